@@ -1,0 +1,238 @@
+#include "DatiProgrammazione.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace editor;
+
+namespace {
+
+QList<int> sequenza(const DatiProgrammazione& d) {
+    return {d.indice(Lista::cmbSegnalazione1), d.indice(Lista::cmbSegnalazione2),
+            d.indice(Lista::cmbSegnalazione3)};
+}
+
+// Every parameter away from its initial value, within the entry rules.
+void cambiaTutto(DatiProgrammazione& d) {
+    for (int g = 0; g < kNumeroGruppiTesto; ++g)
+        for (int i = 0; i < kTesti[g].elementi; ++i)
+            d.setTesto(Testo(g), i, QStringLiteral("9"));
+    for (Opzione o : kOpzioniIniziali)
+        d.seleziona(altraOpzione(o));
+    d.setSpunta(Spunta::chkScarsoCredito, Spuntato);
+    for (int n = 0; n < kNumeriTelefono; ++n)
+        for (int s = 0; s < kAssociazioniPerNumero; ++s)
+            d.setSpunta(Spunta(s), n, Spuntato);
+    d.setIndice(Lista::cmbFormatoDati, 5);
+    d.setIndice(Lista::cmbSegnalazione1, 2);
+}
+
+} // namespace
+
+class TestDatiProgrammazione : public QObject {
+    Q_OBJECT
+private slots:
+    void valoriDiUnaNuovaProgrammazione() {
+        DatiProgrammazione d;
+        QVERIFY(!d.modificato());
+        QCOMPARE(d.testo(Testo::txtCodice), QStringLiteral("0000"));
+        QCOMPARE(d.testo(Testo::txtCodicePC), QStringLiteral("7395"));
+        QCOMPARE(d.testo(Testo::txtCodiceBlocco), QStringLiteral("907264"));
+        QCOMPARE(d.testo(Testo::txtAttesaChiamata), QStringLiteral("40"));
+        QCOMPARE(d.testo(Testo::txtNumeroSquilli), QStringLiteral("15"));
+        QCOMPARE(d.testo(Testo::txtAllarme, 11), QString());
+        QCOMPARE(sequenza(d), (QList<int>{0, 1, 2}));
+        QVERIFY(d.selezionata(Opzione::optScOff));
+        QVERIFY(!d.creditoAbilitato());
+        QVERIFY(d.attesaAbilitata());
+        QVERIFY(d.selezionata(Opzione::optTestSuCellulareNo));
+        QVERIFY(d.selezionata(Opzione::optVeloce));
+        QCOMPARE(d.valori(), valoriIniziali());
+    }
+
+    void cancellaDatiRiportaTuttoAiValoriIniziali() {
+        DatiProgrammazione d;
+        cambiaTutto(d);
+        QVERIFY(d.modificato());
+        QVERIFY(d.valori() != valoriIniziali());
+        d.Cancella_Dati();
+        QCOMPARE(d.valori(), valoriIniziali());
+        QVERIFY(!d.modificato());
+    }
+
+    void cancellaDatiConLeUltimeDueListeScambiate() {
+        DatiProgrammazione d;
+        d.setIndice(Lista::cmbSegnalazione2, 2); // the rule keeps the first list at 0
+        QCOMPARE(sequenza(d), (QList<int>{0, 2, 1}));
+        d.Cancella_Dati();
+        QCOMPARE(sequenza(d), (QList<int>{0, 1, 2}));
+    }
+
+    void modificatoSoloQuandoIlValoreCambia() {
+        DatiProgrammazione d;
+        QSignalSpy testi(&d, &DatiProgrammazione::testoCambiato);
+        d.setTesto(Testo::txtCodice, QStringLiteral("0000"));
+        d.seleziona(Opzione::optTone);
+        d.setSpunta(Spunta::chkF1, 3, NonSpuntato);
+        d.setIndice(Lista::cmbFormatoDati, 0);
+        QVERIFY(!d.modificato());
+        QCOMPARE(testi.count(), 0);
+        d.setSpunta(Spunta::chkF1, 3, Spuntato);
+        QVERIFY(d.modificato());
+    }
+
+    void testoTagliatoAlMassimo() {
+        DatiProgrammazione d;
+        d.setTesto(Testo::txtNumero, 2, QString(25, QLatin1Char('1')));
+        QCOMPARE(d.testo(Testo::txtNumero, 2).size(), 18);
+        d.setTesto(Testo::txtNumeroChiamate, QStringLiteral("12"));
+        QCOMPARE(d.testo(Testo::txtNumeroChiamate), QStringLiteral("1"));
+        d.setTesto(Testo::txtSMS, 0, QString(81, QLatin1Char('x')));
+        QCOMPARE(d.testo(Testo::txtSMS, 0).size(), 80);
+    }
+
+    void listaSenzaQuellaVoce() {
+        DatiProgrammazione d;
+        QVERIFY(!d.setIndice(Lista::cmbFormatoDati, 6));
+        QVERIFY(!d.setIndice(Lista::cmbSegnalazione2, 3));
+        QVERIFY(!d.setIndice(Lista::cmbSegnalazione1, -1));
+        QVERIFY(d.setIndice(Lista::cmbFormatoDati, 5));
+        QVERIFY(d.modificato());
+        QCOMPARE(sequenza(d), (QList<int>{0, 1, 2}));
+    }
+
+    void creditoDipendente() {
+        DatiProgrammazione d;
+        d.seleziona(Opzione::optScOn);
+        QVERIFY(d.creditoAbilitato());
+        d.setSpunta(Spunta::chkScarsoCredito, Spuntato);
+        d.seleziona(Opzione::optScOff);
+        QVERIFY(!d.creditoAbilitato());
+        QCOMPARE(d.spunta(Spunta::chkScarsoCredito), NonSpuntato);
+        d.seleziona(Opzione::optScOn);
+        QVERIFY(d.creditoAbilitato());
+        QCOMPARE(d.spunta(Spunta::chkScarsoCredito), NonSpuntato);
+    }
+
+    void attesaDipendente() {
+        DatiProgrammazione d;
+        d.seleziona(Opzione::optRispostaDisabilitata);
+        QVERIFY(!d.attesaAbilitata());
+        QCOMPARE(d.testo(Testo::txtAttesaChiamata), QString());
+        // A program may still write the field while it is disabled (the file reader does).
+        d.setTesto(Testo::txtAttesaChiamata, QStringLiteral("99"));
+        QCOMPARE(d.testo(Testo::txtAttesaChiamata), QStringLiteral("99"));
+        d.seleziona(Opzione::optRispostaAbilitata);
+        QVERIFY(d.attesaAbilitata());
+        QCOMPARE(d.testo(Testo::txtAttesaChiamata), QStringLiteral("99"));
+        d.seleziona(Opzione::optRispostaDisabilitata);
+        d.seleziona(Opzione::optRispostaAbilitata);
+        QCOMPARE(d.testo(Testo::txtAttesaChiamata), QString());
+    }
+
+    void listeDiSegnalazione_data() {
+        QTest::addColumn<QList<int>>("prima");
+        QTest::addColumn<int>("lista"); // 1 to 3
+        QTest::addColumn<int>("scelta");
+        QTest::addColumn<QList<int>>("dopo");
+        const QList<int> dsf{0, 1, 2};
+        const QList<int> sfd{1, 2, 0};
+        QTest::newRow("first SMS") << dsf << 1 << 1 << QList<int>{1, 2, 0};
+        QTest::newRow("first voice") << dsf << 1 << 2 << QList<int>{2, 0, 1};
+        QTest::newRow("first data again") << sfd << 1 << 0 << QList<int>{0, 1, 2};
+        QTest::newRow("second repeats first") << sfd << 2 << 1 << QList<int>{1, 0, 2};
+        QTest::newRow("second repeats first data") << dsf << 2 << 0 << QList<int>{0, 1, 2};
+        QTest::newRow("second takes third's") << dsf << 2 << 2 << QList<int>{0, 2, 1};
+        QTest::newRow("third any 0") << dsf << 3 << 0 << dsf;
+        QTest::newRow("third any 1") << dsf << 3 << 1 << dsf;
+        QTest::newRow("third in other order") << sfd << 3 << 1 << sfd;
+    }
+    void listeDiSegnalazione() {
+        QFETCH(QList<int>, prima);
+        QFETCH(int, lista);
+        QFETCH(int, scelta);
+        QFETCH(QList<int>, dopo);
+        DatiProgrammazione d;
+        d.setIndice(Lista::cmbSegnalazione1, prima[0]);
+        d.setIndice(Lista::cmbSegnalazione2, prima[1]);
+        QCOMPARE(sequenza(d), prima);
+        QSignalSpy fuoco(&d, &DatiProgrammazione::fuocoRichiesto);
+        d.setIndice(Lista(lista), scelta);
+        QCOMPARE(sequenza(d), dopo);
+        if (scelta != prima[lista - 1]) {
+            QVERIFY(!fuoco.isEmpty());
+            QCOMPARE(fuoco.last().at(0).value<Testo>(), Testo::txtAssenzaLinea);
+        }
+    }
+
+    // A restore writes the three lists one after the other, whatever they hold.
+    void listeScritteDaUnProgramma_data() {
+        QTest::addColumn<QList<int>>("scritte");
+        QTest::addColumn<QList<int>>("risultato");
+        QTest::newRow("a permutation comes back") << QList<int>{2, 0, 1} << QList<int>{2, 0, 1};
+        QTest::newRow("1 1 0 is normalised") << QList<int>{1, 1, 0} << QList<int>{1, 0, 2};
+        QTest::newRow("all the same") << QList<int>{2, 2, 2} << QList<int>{2, 0, 1};
+    }
+    void listeScritteDaUnProgramma() {
+        QFETCH(QList<int>, scritte);
+        QFETCH(QList<int>, risultato);
+        DatiProgrammazione d;
+        for (int l = 0; l < 3; ++l)
+            d.setIndice(Lista(l + 1), scritte[l]);
+        QCOMPARE(sequenza(d), risultato);
+    }
+
+    void formatoChiedeIlFuoco() {
+        DatiProgrammazione d;
+        QSignalSpy fuoco(&d, &DatiProgrammazione::fuocoRichiesto);
+        d.setIndice(Lista::cmbFormatoDati, 1);
+        QCOMPARE(fuoco.count(), 1);
+        QCOMPARE(fuoco.at(0).at(0).value<Testo>(), Testo::txtTentativiDati);
+    }
+
+    void correzioneDelNumeroVuoto() {
+        DatiProgrammazione d;
+        for (int s = 0; s < kAssociazioniPerNumero; ++s) {
+            d.setSpunta(Spunta(s), 2, Spuntato);
+            d.setSpunta(Spunta(s), 3, Spuntato);
+        }
+        d.setTesto(Testo::txtNumero, 3, QStringLiteral("0123"));
+        d.correggi(Testo::txtNumero, 2);
+        d.correggi(Testo::txtNumero, 3);
+        for (int s = 0; s < kAssociazioniPerNumero; ++s) {
+            QCOMPARE(d.spunta(Spunta(s), 2), NonSpuntato);
+            QCOMPARE(d.spunta(Spunta(s), 3), Spuntato);
+        }
+    }
+
+    void correzioneSegnaLaModifica() {
+        DatiProgrammazione d;
+        d.setTesto(Testo::txtCodice, QStringLiteral("7"));
+        d.setModificato(false);
+        d.correggi(Testo::txtCodice);
+        QCOMPARE(d.testo(Testo::txtCodice), QStringLiteral("0007"));
+        QVERIFY(d.modificato());
+        d.setModificato(false);
+        d.correggi(Testo::txtCodice);
+        QVERIFY(!d.modificato());
+    }
+
+    void assegnaPrendeTuttoESegnalaLeDifferenze() {
+        DatiProgrammazione origine;
+        cambiaTutto(origine);
+        DatiProgrammazione d;
+        QSignalSpy testi(&d, &DatiProgrammazione::testoCambiato);
+        QSignalSpy liste(&d, &DatiProgrammazione::indiceCambiato);
+        d.assegna(origine.valori());
+        QCOMPARE(d.valori(), origine.valori());
+        QVERIFY(d.modificato());
+        QCOMPARE(testi.count(), kNumeroTesti);
+        QCOMPARE(liste.count(), 4);
+        d.setModificato(false);
+        d.assegna(origine.valori());
+        QVERIFY(!d.modificato());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDatiProgrammazione)
+#include "test_dati_programmazione.moc"

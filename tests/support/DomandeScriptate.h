@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Domande.h"
+
+#include <QList>
+#include <QString>
+
+#include <deque>
+#include <optional>
+
+// Answers the program's questions from a script and records what was asked, so that tests
+// never block on a window. An unexpected question fails the test that asked it.
+class DomandeScriptate : public editor::Domande {
+public:
+    void rispondi(editor::Risposta r) { risposte_.push_back(r); }
+    void scegliFile(std::optional<QString> percorso) { file_.push_back(std::move(percorso)); }
+
+    editor::Risposta chiedi(const editor::Messaggio& m) override;
+    std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
+    std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+
+    QList<editor::Messaggio> messaggi;    // every message shown, in order
+    QList<editor::DialogoFile> dialoghi;  // every file dialog opened, in order
+    int domandeSenzaRisposta = 0;         // questions the script had no answer for
+
+    bool tuttoRisposto() const { return risposte_.empty() && file_.empty(); }
+    void azzera();
+
+private:
+    std::deque<editor::Risposta> risposte_;
+    std::deque<std::optional<QString>> file_;
+};
