@@ -1,0 +1,14 @@
+#pragma once
+
+#include "RigaDiComando.h"
+
+#include <QTextStream>
+
+namespace cli {
+
+enum StatoUscita { Riuscito = 0, NonRiuscito = 1, RigaErrata = 2 };
+
+// Runs an action that needs no window; gives the exit status.
+int esegui(const Comando& c, QTextStream& out, QTextStream& err);
+
+} // namespace cli

@@ -1,0 +1,41 @@
+#pragma once
+
+// The program's command line: which action it asks for and with which files.
+
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum class Azione {
+    Finestra,  // the window, optionally with a file opened
+    Mostra,    // --mostra FILE.krl
+    Immagine,  // --immagine FILE.krl
+    Converti,  // --converti VECCHIO.krl NUOVO.krl
+    Programma, // --programma FILE.krl
+    Carica,    // --carica FILE.krl
+    Aiuto,     // --help
+    Versione,  // --version
+};
+
+struct Comando {
+    Azione azione = Azione::Finestra;
+    QString file;       // the file the action reads (or writes, for --carica)
+    QString fileUscita; // --converti's second file
+    QString porta;      // --porta DISPOSITIVO: the device for this run only
+    bool json = false;
+    bool simulatore = false; // the window with the demonstration unit
+};
+
+struct Analisi {
+    Comando comando;
+    QString errore; // one Italian line; empty when the command line is right
+};
+
+// Reads the arguments without the program's name.
+Analisi analizza(const QStringList& argomenti);
+
+// The Italian help text for --help.
+QString testoAiuto();
+
+} // namespace cli
