@@ -3,6 +3,7 @@
 // The unit's programmable memory as 27 blocks, in the order the transfer moves them.
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -34,6 +35,20 @@ constexpr int sommaLunghezze() {
     return s;
 }
 static_assert(sommaLunghezze() == kDimensioneImmagine);
+
+// The table's text form holds an address in 4 characters and a length in 2.
+constexpr bool entranoNeiCampi() {
+    for (const Blocco& b : kTabellaBlocchi)
+        if (b.indirizzo < 0 || b.indirizzo > 9999 || b.lunghezza < 10 || b.lunghezza > 99)
+            return false;
+    return true;
+}
+static_assert(entranoNeiCampi());
+
+// The address left-aligned in 4 characters, blanks on the right ("84  ", "2000").
+QString testoIndirizzo(const Blocco& b);
+// The length in its 2 digits.
+QString testoLunghezza(const Blocco& b);
 
 // The contents of the 27 blocks, numbered 1 to 27 like the table. A content is never longer
 // than its block; a shorter one is filled with kRiempimento when it is sent.
