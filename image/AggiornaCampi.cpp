@@ -27,7 +27,9 @@ QByteArray finoAlRiempimento(const QByteArray& byte) {
     return fine < 0 ? byte : byte.left(fine);
 }
 
-unsigned char primo(const QByteArray& byte) { return static_cast<unsigned char>(byte.front()); }
+unsigned char primo(const QByteArray& byte) {
+    return static_cast<unsigned char>(byte.front());
+}
 
 // Each byte of the field gives the decimal text of its value: 12 gives "12", not one digit.
 QString cifre(const QByteArray& byte) {
@@ -61,7 +63,9 @@ void controlloCredito(DatiProgrammazione& dati, unsigned char b) {
 }
 
 // 255, and a byte naming no entry of the list (6 to 254), select "Nessuno".
-int voceFormato(unsigned char b) { return b < editor::numeroVoci(Lista::cmbFormatoDati) ? b : 0; }
+int voceFormato(unsigned char b) {
+    return b < editor::numeroVoci(Lista::cmbFormatoDati) ? b : 0;
+}
 
 // 255 selects the list's place in the usual order (data, SMS, voice). A byte naming no entry
 // (4 to 254) does the same, and so does 0, which would otherwise leave the list without a

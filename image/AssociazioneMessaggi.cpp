@@ -10,9 +10,8 @@ namespace {
 using editor::Spunta;
 
 // The boxes of each byte from bit 7 down; byte 2 has only six.
-constexpr std::array<Spunta, 8> kByte1{Spunta::chkF1, Spunta::chkF2, Spunta::chkF3,
-                                       Spunta::chkF4, Spunta::chkS1, Spunta::chkS2,
-                                       Spunta::chkS3, Spunta::chkS4};
+constexpr std::array<Spunta, 8> kByte1{Spunta::chkF1, Spunta::chkF2, Spunta::chkF3, Spunta::chkF4,
+                                       Spunta::chkS1, Spunta::chkS2, Spunta::chkS3, Spunta::chkS4};
 constexpr std::array<Spunta, 6> kByte2{Spunta::chkS5, Spunta::chkS6, Spunta::chkS7,
                                        Spunta::chkS8, Spunta::chkSB, Spunta::chkSL};
 constexpr unsigned char kBitSempreUno = 3;

@@ -12,7 +12,9 @@ namespace {
 
 using editor::DatiProgrammazione;
 
-char comeByte(int valore) { return static_cast<char>(static_cast<unsigned char>(valore)); }
+char comeByte(int valore) {
+    return static_cast<char>(static_cast<unsigned char>(valore));
+}
 
 QByteArray conRiempimento(const QByteArray& byte, int larghezza) {
     QByteArray r = byte.left(larghezza);
@@ -42,7 +44,8 @@ int conteggio(const QString& testo, editor::Testo t) {
     // correction not yet run: the unit gets the value the correction will give (999 in
     // txtTestGsm becomes 240).
     if (valore > 255)
-        return editor::valoreNumerico(editor::testoCorretto(editor::definizione(t).correzione, testo));
+        return editor::valoreNumerico(
+            editor::testoCorretto(editor::definizione(t).correzione, testo));
     return valore;
 }
 

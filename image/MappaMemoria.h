@@ -33,8 +33,8 @@ struct Campo {
     int offset;
     int larghezza; // bytes the field occupies in the unit
     Codifica codifica;
-    editor::Testo testo = {}; // text codings and counts
-    int indice = 0;           // element of a control array; the phone number of an association
+    editor::Testo testo = {};  // text codings and counts
+    int indice = 0;            // element of a control array; the phone number of an association
     editor::Opzione zero = {}; // Scelta: the option coded 0
     editor::Lista lista = {};
 };

@@ -20,13 +20,15 @@ inline constexpr unsigned char kRiempimento = 255; // fill byte of texts and sho
 
 // Blocks are numbered from 1; entry 0 of the array is block 1.
 inline constexpr std::array<Blocco, kNumeroBlocchi> kTabellaBlocchi{{
-    {0, 80},    {84, 22},   {107, 23},  {256, 20},  {276, 20},  {296, 20},  {316, 20},
-    {336, 20},  {356, 20},  {376, 20},  {396, 20},  {600, 80},  {700, 80},  {800, 80},
-    {900, 80},  {1000, 80}, {1100, 80}, {1200, 80}, {1300, 80}, {1400, 80}, {1500, 80},
-    {416, 60},  {150, 36},  {186, 33},  {476, 60},  {536, 60},  {2000, 20},
+    {0, 80},   {84, 22},   {107, 23},  {256, 20},  {276, 20},  {296, 20},  {316, 20},
+    {336, 20}, {356, 20},  {376, 20},  {396, 20},  {600, 80},  {700, 80},  {800, 80},
+    {900, 80}, {1000, 80}, {1100, 80}, {1200, 80}, {1300, 80}, {1400, 80}, {1500, 80},
+    {416, 60}, {150, 36},  {186, 33},  {476, 60},  {536, 60},  {2000, 20},
 }};
 
-constexpr const Blocco& blocco(int numero) { return kTabellaBlocchi[numero - 1]; }
+constexpr const Blocco& blocco(int numero) {
+    return kTabellaBlocchi[numero - 1];
+}
 
 constexpr int sommaLunghezze() {
     int s = 0;
