@@ -3,6 +3,7 @@
 // The unit's programmable memory as 27 blocks, in the order the transfer moves them.
 
 #include <QByteArray>
+#include <QString>
 
 #include <array>
 
@@ -19,13 +20,15 @@ inline constexpr unsigned char kRiempimento = 255; // fill byte of texts and sho
 
 // Blocks are numbered from 1; entry 0 of the array is block 1.
 inline constexpr std::array<Blocco, kNumeroBlocchi> kTabellaBlocchi{{
-    {0, 80},    {84, 22},   {107, 23},  {256, 20},  {276, 20},  {296, 20},  {316, 20},
-    {336, 20},  {356, 20},  {376, 20},  {396, 20},  {600, 80},  {700, 80},  {800, 80},
-    {900, 80},  {1000, 80}, {1100, 80}, {1200, 80}, {1300, 80}, {1400, 80}, {1500, 80},
-    {416, 60},  {150, 36},  {186, 33},  {476, 60},  {536, 60},  {2000, 20},
+    {0, 80},   {84, 22},   {107, 23},  {256, 20},  {276, 20},  {296, 20},  {316, 20},
+    {336, 20}, {356, 20},  {376, 20},  {396, 20},  {600, 80},  {700, 80},  {800, 80},
+    {900, 80}, {1000, 80}, {1100, 80}, {1200, 80}, {1300, 80}, {1400, 80}, {1500, 80},
+    {416, 60}, {150, 36},  {186, 33},  {476, 60},  {536, 60},  {2000, 20},
 }};
 
-constexpr const Blocco& blocco(int numero) { return kTabellaBlocchi[numero - 1]; }
+constexpr const Blocco& blocco(int numero) {
+    return kTabellaBlocchi[numero - 1];
+}
 
 constexpr int sommaLunghezze() {
     int s = 0;
@@ -34,6 +37,20 @@ constexpr int sommaLunghezze() {
     return s;
 }
 static_assert(sommaLunghezze() == kDimensioneImmagine);
+
+// The table's text form holds an address in 4 characters and a length in 2.
+constexpr bool entranoNeiCampi() {
+    for (const Blocco& b : kTabellaBlocchi)
+        if (b.indirizzo < 0 || b.indirizzo > 9999 || b.lunghezza < 10 || b.lunghezza > 99)
+            return false;
+    return true;
+}
+static_assert(entranoNeiCampi());
+
+// The address left-aligned in 4 characters, blanks on the right ("84  ", "2000").
+QString testoIndirizzo(const Blocco& b);
+// The length in its 2 digits.
+QString testoLunghezza(const Blocco& b);
 
 // The contents of the 27 blocks, numbered 1 to 27 like the table. A content is never longer
 // than its block; a shorter one is filled with kRiempimento when it is sent.
