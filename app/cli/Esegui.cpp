@@ -1,12 +1,15 @@
 #include "Esegui.h"
 
+#include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace cli {
 
@@ -30,6 +33,34 @@ int mostra(const Comando& c, QTextStream& out, QTextStream& err) {
         out << QJsonDocument(editor::elencoJson(dati.valori())).toJson(QJsonDocument::Indented);
     else
         out << editor::elencoTesto(dati.valori());
+    return Riuscito;
+}
+
+// The 27 block contents that programming the file would send, as built, before the frame's fill.
+int immagine(const Comando& c, QTextStream& out, QTextStream& err) {
+    editor::DatiProgrammazione dati;
+    if (!leggi(c.file, dati, err))
+        return NonRiuscito;
+    const image::ImmagineMemoria im = image::costruisciImmagine(dati);
+    QJsonArray blocchi;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        const image::Blocco& b = image::blocco(n);
+        const QString hex = QString::fromLatin1(im[n].toHex(' ').toUpper());
+        if (c.json) {
+            blocchi.append(QJsonObject{{QStringLiteral("blocco"), n},
+                                       {QStringLiteral("indirizzo"), b.indirizzo},
+                                       {QStringLiteral("lunghezza"), b.lunghezza},
+                                       {QStringLiteral("contenuto"), hex}});
+        } else {
+            out << QStringLiteral("%1 %2 %3  %4\n")
+                       .arg(n, 2)
+                       .arg(b.indirizzo, 4)
+                       .arg(b.lunghezza, 2)
+                       .arg(hex);
+        }
+    }
+    if (c.json)
+        out << QJsonDocument(blocchi).toJson(QJsonDocument::Indented);
     return Riuscito;
 }
 
@@ -61,6 +92,7 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
     case Azione::Converti:
         return converti(c, err);
     case Azione::Immagine:
+        return immagine(c, out, err);
     case Azione::Programma:
     case Azione::Carica:
     case Azione::Finestra:
