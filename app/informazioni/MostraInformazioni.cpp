@@ -1,8 +1,14 @@
 #include "MostraInformazioni.h"
 
+#include "Clessidra.h"
+#include "Informazioni.h"
+
 namespace app {
 
-// Placeholder until the About box lands.
-void mostraInformazioni(QWidget*) {}
+void mostraInformazioni(QWidget* genitore) {
+    editor::mostraClessidra();
+    Informazioni finestra(genitore);
+    finestra.exec();
+}
 
 } // namespace app

@@ -1,8 +1,17 @@
 #include "ApriCodiciEvento.h"
 
+#include "Clessidra.h"
+#include "CodiciEvento.h"
+#include "SceltaCodice.h"
+
 namespace editor {
 
-// Placeholder until the picker dialog lands.
-void apriCodiciEvento(QWidget*, DatiProgrammazione&, int) {}
+void apriCodiciEvento(QWidget* genitore, DatiProgrammazione& dati, int destinazioneCodice) {
+    if (dati.indice(Lista::cmbFormatoDati) == kFormatoNessuno)
+        return;
+    mostraClessidra();
+    CodiciEvento dialogo(dati, destinazioneCodice, genitore);
+    dialogo.exec();
+}
 
 } // namespace editor
