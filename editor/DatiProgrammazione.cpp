@@ -21,6 +21,8 @@ void DatiProgrammazione::setModificato(bool m) {
 }
 
 void DatiProgrammazione::setTesto(Testo t, int indice, const QString& testo) {
+    if (indice < 0 || indice >= elementi(t))
+        return; // no such control
     QString& attuale = v_.testi[posizioneTesto(t, indice)];
     const QString nuovo = testo.left(lunghezzaMassima(t));
     if (attuale == nuovo)
@@ -59,6 +61,9 @@ void DatiProgrammazione::seleziona(Opzione o) {
 }
 
 void DatiProgrammazione::setSpunta(Spunta s, int indice, StatoSpunta stato) {
+    const int numeroElementi = s == Spunta::chkScarsoCredito ? 1 : kNumeriTelefono;
+    if (indice < 0 || indice >= numeroElementi)
+        return; // no such control
     std::uint8_t& attuale = v_.spunte[posizioneSpunta(s, indice)];
     if (attuale == stato)
         return;

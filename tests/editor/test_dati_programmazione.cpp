@@ -91,6 +91,17 @@ private slots:
         QCOMPARE(d.testo(Testo::txtSMS, 0).size(), 80);
     }
 
+    void controlloInesistente() {
+        DatiProgrammazione d;
+        const Valori prima = d.valori();
+        d.setTesto(Testo::txtRipristino, 11, QStringLiteral("1")); // the array ends at 10
+        d.setTesto(Testo::txtCodice, 1, QStringLiteral("1"));
+        d.setSpunta(Spunta::chkSL, 8, Spuntato);
+        d.setSpunta(Spunta::chkScarsoCredito, 1, Spuntato);
+        QCOMPARE(d.valori(), prima);
+        QVERIFY(!d.modificato());
+    }
+
     void listaSenzaQuellaVoce() {
         DatiProgrammazione d;
         QVERIFY(!d.setIndice(Lista::cmbFormatoDati, 6));
