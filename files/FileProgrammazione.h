@@ -4,23 +4,18 @@
 
 #include "DatiProgrammazione.h"
 #include "Domande.h"
+#include "Esito.h"
 
 #include <QString>
 
 namespace files {
-
-enum class Esito {
-    Ok,
-    ImpossibileAprire, // the file cannot be opened, read or written
-    FormatoNonValido,  // not a programming file, or a value that fits no control
-};
 
 // Writes the parameter set to the file at `percorso`. An existing file is replaced only once
 // the whole record has been written; on failure it stays as it was.
 Esito Salva_Dati(const editor::DatiProgrammazione& dati, const QString& percorso);
 
 // Reads the file at `percorso` into the parameter set. On failure the parameter set is left as
-// it was.
+// it was. The bytes behind the record are never looked at, so only the record's length is read.
 Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso);
 
 // The message box that reports a failure; `nome` is the file's name as the user knows it.

@@ -1,0 +1,29 @@
+#pragma once
+
+// Putting a parameter set back from the bytes of a programming file, in the current layout or
+// in the older one.
+
+#include "DatiProgrammazione.h"
+#include "Esito.h"
+
+#include <QByteArrayView>
+
+namespace files {
+
+enum class Formato { Attuale, Vecchio, Sconosciuto };
+
+// The layout that the header names: the current header exactly, or any header text holding
+// the older one's words (case matters in both).
+Formato formatoDi(QByteArrayView StringaTotale);
+
+// Restore every field in file order through the record's setters, so that each value runs the
+// editor's reactions. They stop at the first field that fits no control and give false; the
+// fields before it then hold the file's values. The older layout also sets what it lacks.
+bool CaricaDatiNuovaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale);
+bool CaricaDatiVecchiaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale);
+
+// Reads any byte string as a programming file into `dati`: everything or nothing. A rejected
+// header or a restore that stops leaves the parameter set as it was.
+Esito leggiRecord(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale);
+
+} // namespace files

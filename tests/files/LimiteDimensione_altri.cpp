@@ -1,0 +1,5 @@
+#include "LimiteDimensione.h"
+
+std::optional<int> conLimiteDimensione(long, const std::function<int()>&) {
+    return std::nullopt;
+}
