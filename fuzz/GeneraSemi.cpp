@@ -1,0 +1,93 @@
+// Writes the seed corpora of the fuzz targets: programming files in both layouts and the
+// images a unit holds, made from a new programming and from one with every field full.
+// Usage: genera_semi <folder of the file corpus> <folder of the image corpus>
+
+#include "CostruisciImmagine.h"
+#include "DatiProgrammazione.h"
+#include "Scrittura.h"
+#include "Tracciato.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+using editor::Testo;
+
+// Every text at its maximum length, digits where the field takes digits, every other choice
+// than the initial one, every association ticked.
+void riempi(editor::DatiProgrammazione& dati) {
+    for (int g = 0; g < editor::kNumeroGruppiTesto; ++g) {
+        const auto t = Testo(g);
+        const bool libero = editor::definizione(t).classe == editor::Classe::Libero;
+        for (int i = 0; i < editor::elementi(t); ++i) {
+            QString s;
+            for (int k = 0; k < editor::lunghezzaMassima(t); ++k)
+                s.append(libero ? QChar(u'a' + (k + i) % 26) : QChar(u'1' + (k + i) % 9));
+            dati.setTesto(t, i, s);
+        }
+    }
+    for (int c = 0; c < editor::kNumeroScelte; ++c)
+        dati.seleziona(editor::altraOpzione(editor::kOpzioniIniziali[std::size_t(c)]));
+    for (int n = 0; n < editor::kNumeriTelefono; ++n)
+        for (int s = 0; s < editor::kAssociazioniPerNumero; ++s)
+            dati.setSpunta(editor::Spunta(s), n, editor::Spuntato);
+    dati.setSpunta(editor::Spunta::chkScarsoCredito, editor::Grigio);
+    dati.setIndice(editor::Lista::cmbFormatoDati, 1);
+    dati.setIndice(editor::Lista::cmbSegnalazione1, 2);
+}
+
+// The same record at the older layout's offsets, under an older header.
+QByteArray vecchio(const QByteArray& attuale) {
+    QByteArray f(files::kLunghezzaVecchia, files::kRiempimento);
+    for (const files::Campo& c : files::kCampi)
+        if (c.posizioneVecchia >= 0)
+            f.replace(c.posizioneVecchia, c.larghezza, attuale.mid(c.posizione, c.larghezza));
+    const QByteArray intestazione("File di programmazione KORALINE M v. 2.1");
+    f.replace(0, intestazione.size(), intestazione);
+    return f;
+}
+
+QByteArray concatenata(const image::ImmagineMemoria& immagine) {
+    QByteArray tutto;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        tutto += immagine[n].leftJustified(image::blocco(n).lunghezza, char(image::kRiempimento));
+    return tutto;
+}
+
+bool scrivi(const QString& cartella, const char* nome, const QByteArray& byte) {
+    QFile f(QDir(cartella).filePath(QLatin1String(nome)));
+    return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: genera_semi <file corpus> <image corpus>\n");
+        return 2;
+    }
+    const QString cartellaFile = QString::fromLocal8Bit(argv[1]);
+    const QString cartellaImmagini = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(cartellaFile);
+    QDir().mkpath(cartellaImmagini);
+
+    editor::DatiProgrammazione nuovo;
+    editor::DatiProgrammazione pieno;
+    riempi(pieno);
+    const QByteArray filePieno = files::recordDa(pieno.valori());
+    const bool ok =
+        scrivi(cartellaFile, "nuovo.krl", files::recordDa(nuovo.valori())) &&
+        scrivi(cartellaFile, "pieno.krl", filePieno) &&
+        scrivi(cartellaFile, "vecchio.krl", vecchio(filePieno)) &&
+        scrivi(cartellaFile, "troncato.krl", filePieno.left(1200)) &&
+        scrivi(cartellaImmagini, "nuovo.img", concatenata(image::costruisciImmagine(nuovo))) &&
+        scrivi(cartellaImmagini, "pieno.img", concatenata(image::costruisciImmagine(pieno)));
+    if (!ok) {
+        std::fprintf(stderr, "genera_semi: cannot write the seeds\n");
+        return 1;
+    }
+    return 0;
+}
