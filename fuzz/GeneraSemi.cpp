@@ -4,6 +4,7 @@
 
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
+#include "ParametriPieni.h"
 #include "Scrittura.h"
 #include "Tracciato.h"
 
@@ -13,31 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-using editor::Testo;
-
-// Every text at its maximum length, digits where the field takes digits, every other choice
-// than the initial one, every association ticked.
-void riempi(editor::DatiProgrammazione& dati) {
-    for (int g = 0; g < editor::kNumeroGruppiTesto; ++g) {
-        const auto t = Testo(g);
-        const bool libero = editor::definizione(t).classe == editor::Classe::Libero;
-        for (int i = 0; i < editor::elementi(t); ++i) {
-            QString s;
-            for (int k = 0; k < editor::lunghezzaMassima(t); ++k)
-                s.append(libero ? QChar(u'a' + (k + i) % 26) : QChar(u'1' + (k + i) % 9));
-            dati.setTesto(t, i, s);
-        }
-    }
-    for (int c = 0; c < editor::kNumeroScelte; ++c)
-        dati.seleziona(editor::altraOpzione(editor::kOpzioniIniziali[std::size_t(c)]));
-    for (int n = 0; n < editor::kNumeriTelefono; ++n)
-        for (int s = 0; s < editor::kAssociazioniPerNumero; ++s)
-            dati.setSpunta(editor::Spunta(s), n, editor::Spuntato);
-    dati.setSpunta(editor::Spunta::chkScarsoCredito, editor::Grigio);
-    dati.setIndice(editor::Lista::cmbFormatoDati, 1);
-    dati.setIndice(editor::Lista::cmbSegnalazione1, 2);
-}
 
 // The same record at the older layout's offsets, under an older header.
 QByteArray vecchio(const QByteArray& attuale) {
@@ -76,7 +52,7 @@ int main(int argc, char* argv[]) {
 
     editor::DatiProgrammazione nuovo;
     editor::DatiProgrammazione pieno;
-    riempi(pieno);
+    strumenti::riempi(pieno);
     const QByteArray filePieno = files::recordDa(pieno.valori());
     const bool ok =
         scrivi(cartellaFile, "nuovo.krl", files::recordDa(nuovo.valori())) &&
