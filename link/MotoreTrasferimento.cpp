@@ -12,11 +12,11 @@ namespace link {
 namespace {
 
 // States of statoComunicazione during a run.
-constexpr int kAttesaPronto = 0;   // waiting for the unit's next "A"
-constexpr int kAvvio = 1;          // the unit has not yet sent its first "A"
-constexpr int kAttesaRisposta = 2; // a frame is out, its answer is awaited
-constexpr int kRaccolta = 3;       // a data frame is being gathered
-constexpr int kCompletata = 4;     // the run went well; the window is about to close
+constexpr int kStatoPronto = 0;     // waiting for the unit's next "A"
+constexpr int kStatoAvvio = 1;      // the unit has not yet sent its first "A"
+constexpr int kStatoRisposta = 2;   // a frame is out, its answer is awaited
+constexpr int kStatoRaccolta = 3;   // a data frame is being gathered
+constexpr int kStatoCompletato = 4; // the run went well; the window is about to close
 
 constexpr int kColoreProgrammazione = 0x0000FF; // red
 constexpr int kColoreLettura = 0x008000;        // green
@@ -43,6 +43,8 @@ MotoreTrasferimento::MotoreTrasferimento(Porta& porta, Temporizzatore& timer1,
     connect(&porta_, &Porta::guasto, this, &MotoreTrasferimento::suGuastoPorta);
     connect(&timer1_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer1);
     connect(&timer2_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer2);
+    timer1_.setIntervallo(kTempoUnita);
+    timer2_.setIntervallo(kTempoRisposta);
 }
 
 bool MotoreTrasferimento::inCorso() const {
@@ -60,7 +62,7 @@ void MotoreTrasferimento::Leggi() {
 void MotoreTrasferimento::avviaCorsa(int tipo) {
     if (inCorso() || tipoOperazione_ == kTest)
         return; // the main window is disabled meanwhile; a second start would tangle the runs
-    statoComunicazione_ = kAvvio;
+    statoComunicazione_ = kStatoAvvio;
     tipoOperazione_ = tipo;
     statoFrm_.mostra();
     statoFrm_.setTesto(QStringLiteral("ATTENDERE..."));
@@ -80,7 +82,7 @@ void MotoreTrasferimento::apriPorta() {
         statoFrm_.chiudi();
         return;
     }
-    timer1_.setIntervallo(kAttesaUnita);
+    timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
 }
 
@@ -89,7 +91,7 @@ void MotoreTrasferimento::OnComm() {
     if (dati.isEmpty() || inChiusura_)
         return;
     const auto testa = static_cast<unsigned char>(dati[0]);
-    if (statoComunicazione_ == kAvvio && inCorso()) {
+    if (statoComunicazione_ == kStatoAvvio && inCorso()) {
         if (testa == kPronto)
             primaRisposta();
     } else if (tipoOperazione_ == kTest) {
@@ -103,9 +105,9 @@ void MotoreTrasferimento::OnComm() {
 }
 
 void MotoreTrasferimento::primaRisposta() {
-    timer1_.setIntervallo(kAttesaUnita);
+    timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
-    statoComunicazione_ = kAttesaPronto;
+    statoComunicazione_ = kStatoPronto;
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
     const bool programmazione = tipoOperazione_ == kProgrammazione;
@@ -119,8 +121,8 @@ void MotoreTrasferimento::primaRisposta() {
 }
 
 void MotoreTrasferimento::passiProgrammazione(unsigned char testa) {
-    if (statoComunicazione_ == kAttesaPronto && testa == kPronto) {
-        statoComunicazione_ = kAttesaRisposta;
+    if (statoComunicazione_ == kStatoPronto && testa == kPronto) {
+        statoComunicazione_ = kStatoRisposta;
         if (++bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("PROGRAMMAZIONE"));
             return;
@@ -128,10 +130,10 @@ void MotoreTrasferimento::passiProgrammazione(unsigned char testa) {
         InviaPPacchetto(bloccoCorrente_);
         timer1_.avvia();
         timer2_.avvia();
-    } else if (statoComunicazione_ == kAttesaRisposta && testa == kConfermaScrittura) {
+    } else if (statoComunicazione_ == kStatoRisposta && testa == kConfermaScrittura) {
         AggiornaIndicatore(bloccoCorrente_);
         fermaTimer();
-        statoComunicazione_ = kAttesaPronto;
+        statoComunicazione_ = kStatoPronto;
         contatoreErrori_ = 0;
         timer1_.avvia();
         timer2_.avvia();
@@ -139,10 +141,10 @@ void MotoreTrasferimento::passiProgrammazione(unsigned char testa) {
 }
 
 void MotoreTrasferimento::passiLettura(const QByteArray& dati, unsigned char testa) {
-    if (statoComunicazione_ == kAttesaPronto) {
+    if (statoComunicazione_ == kStatoPronto) {
         if (testa != kPronto)
             return;
-        statoComunicazione_ = kAttesaRisposta;
+        statoComunicazione_ = kStatoRisposta;
         if (++bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("LETTURA DATI"));
             return;
@@ -151,14 +153,14 @@ void MotoreTrasferimento::passiLettura(const QByteArray& dati, unsigned char tes
         bufferRicezione_.clear();
         InviaLPacchetto(bloccoCorrente_);
         timer2_.avvia();
-    } else if (statoComunicazione_ == kAttesaRisposta) {
+    } else if (statoComunicazione_ == kStatoRisposta) {
         const qsizetype inizio = dati.indexOf(kLetteraScrittura);
         if (inizio < 0)
             return;
         bufferRicezione_ = dati.mid(inizio);
-        statoComunicazione_ = kRaccolta;
+        statoComunicazione_ = kStatoRaccolta;
         verificaCompletezza();
-    } else if (statoComunicazione_ == kRaccolta) {
+    } else if (statoComunicazione_ == kStatoRaccolta) {
         bufferRicezione_.append(dati);
         verificaCompletezza();
     }
@@ -171,10 +173,10 @@ void MotoreTrasferimento::verificaCompletezza() {
         // Too short to hold an address: not an answer. The request stays unanswered, so
         // Timer2 counts it as a missing one unless a proper frame follows.
         bufferRicezione_.clear();
-        statoComunicazione_ = kAttesaRisposta;
+        statoComunicazione_ = kStatoRisposta;
         return;
     }
-    statoComunicazione_ = kAttesaPronto;
+    statoComunicazione_ = kStatoPronto;
     fermaTimer();
     if (ElaboraPacchetto(bufferRicezione_))
         timer1_.avvia();
@@ -183,7 +185,7 @@ void MotoreTrasferimento::verificaCompletezza() {
 bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
     if (VerificaCK(pacchetto)) {
         contatoreErrori_ = 0;
-        statoComunicazione_ = kAttesaPronto;
+        statoComunicazione_ = kStatoPronto;
         if (const auto contenuto = contenutoDati(pacchetto);
             contenuto && bloccoValido(bloccoCorrente_))
             ImmagineMemoria_[bloccoCorrente_] = *contenuto;
@@ -195,7 +197,7 @@ bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
         return false;
     }
     --bloccoCorrente_;
-    statoComunicazione_ = kAttesaPronto;
+    statoComunicazione_ = kStatoPronto;
     return true;
 }
 
@@ -213,12 +215,12 @@ void MotoreTrasferimento::FineComunicazione(const QString& Messaggio) {
     inChiusura_ = true;
     fermaTimer();
     porta_.chiudi();
-    statoComunicazione_ = kCompletata;
+    statoComunicazione_ = kStatoCompletato;
     for (int p = statoFrm_.percentuale(); p < 100; ++p) {
         statoFrm_.setPercentuale(p + 1);
         statoFrm_.ridisegna();
     }
-    timer1_.setIntervallo(kAttesaChiusura);
+    timer1_.setIntervallo(kTempoChiusura);
     timer1_.avvia();
     statoFrm_.setTesto(Messaggio + QStringLiteral(" TERMINATA."));
     if (tipoOperazione_ == kLettura && AggiornaCampi_)
@@ -230,7 +232,7 @@ void MotoreTrasferimento::Timer1() {
     if (!inCorso() || inChiusura_)
         return;
     fermaTimer();
-    if (statoComunicazione_ == kCompletata) {
+    if (statoComunicazione_ == kStatoCompletato) {
         terminaCorsa();
         statoFrm_.chiudi();
         return;
@@ -239,22 +241,22 @@ void MotoreTrasferimento::Timer1() {
 }
 
 void MotoreTrasferimento::Timer2() {
-    if (!inCorso() || inChiusura_ || statoComunicazione_ == kCompletata)
+    if (!inCorso() || inChiusura_ || statoComunicazione_ == kStatoCompletato)
         return;
     fermaTimer();
-    if (statoComunicazione_ == kAttesaRisposta) {
+    if (statoComunicazione_ == kStatoRisposta) {
         if (++contatoreErrori_ >= kTentativi) {
             interrompi(messaggioNessunaPeriferica());
             return;
         }
         --bloccoCorrente_;
-        statoComunicazione_ = kAttesaPronto;
+        statoComunicazione_ = kStatoPronto;
     }
     timer1_.avvia();
 }
 
 void MotoreTrasferimento::Annulla() {
-    if (!inCorso() || statoComunicazione_ != kAvvio)
+    if (!inCorso() || statoComunicazione_ != kStatoAvvio)
         return;
     fermaTimer();
     porta_.chiudi();
@@ -263,7 +265,7 @@ void MotoreTrasferimento::Annulla() {
 }
 
 void MotoreTrasferimento::suGuastoPorta() {
-    if (inCorso() && statoComunicazione_ != kCompletata) {
+    if (inCorso() && statoComunicazione_ != kStatoCompletato) {
         interrompi(messaggioNessunaPeriferica());
         return;
     }
@@ -296,7 +298,7 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
 
 void MotoreTrasferimento::terminaCorsa() {
     tipoOperazione_ = kNessuna;
-    statoComunicazione_ = kAttesaPronto;
+    statoComunicazione_ = kStatoPronto;
     inChiusura_ = false;
 }
 

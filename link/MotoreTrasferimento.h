@@ -29,10 +29,10 @@ public:
     using CostruisciImmagine = std::function<image::ImmagineMemoria()>;
     using RipristinaImmagine = std::function<void(const image::ImmagineMemoria&)>;
 
-    static constexpr int kAttesaUnita = 5000;    // Timer1 during a run
-    static constexpr int kAttesaRisposta = 3000; // Timer2
-    static constexpr int kAttesaChiusura = 2000; // Timer1 after a run that went well
-    static constexpr int kTentativi = 3;         // failures of one block that end a run
+    static constexpr int kTempoUnita = 5000;    // Timer1 during a run
+    static constexpr int kTempoRisposta = 3000; // Timer2
+    static constexpr int kTempoChiusura = 2000; // Timer1 after a run that went well
+    static constexpr int kTentativi = 3;        // failures of one block that end a run
 
     MotoreTrasferimento(Porta& porta, Temporizzatore& timer1, Temporizzatore& timer2,
                         IndicatoreAvanzamento& statoFrm, editor::Domande& domande,
