@@ -5,6 +5,7 @@
 // Only built where pseudo-terminals exist.
 
 #include "Opzioni.h"
+#include "Reazione.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,12 +15,6 @@
 #include <memory>
 
 namespace simulatore {
-
-struct ComandoUscita {
-    int uscita = 0; // 1..8
-    int stato = 0;  // 1 on, 0 off
-    bool operator==(const ComandoUscita& o) const { return uscita == o.uscita && stato == o.stato; }
-};
 
 class SimulatorePty : public QObject {
     Q_OBJECT
@@ -38,12 +33,14 @@ public:
 
     // The unit's 2020 bytes of memory; a new unit holds 255 everywhere.
     QByteArray memoria() const;
-    void setMemoria(const QByteArray& memoria);
+    // False, and no change, for a memory of another size.
+    bool setMemoria(const QByteArray& memoria);
 
     // Pulls the cable: the PC's port sees the line go away. avvia() plugs a new one.
     void scollega();
 
-    // Sends an input report for input 1..8, state 1 active or 0 inactive.
+    // Sends an input report for input 1..8, state 1 active or 0 inactive (any byte values go
+    // out as given, so that a test can send a report the PC must reject).
     void inviaIngresso(int ingresso, int stato);
 
     // Every intact output command received, oldest first, and the outputs' states (index 0 is
@@ -57,12 +54,19 @@ signals:
     void frameMemorizzato(int blocco);
     // The answer to a frame (acknowledgement or data frame) has been written on the line.
     void frameRisposto(int blocco);
-    // A frame was dropped for its wrong check byte.
+    // A frame was dropped: wrong check byte, too short for its address, or outside the memory.
     void frameScartato();
     void comandoUscitaRicevuto(int uscita, int stato);
     void scollegato();
 
 private:
+    void chiudi();
+    void leggi();
+    void attesa();
+    void esegui(const Reazione& r);
+    void prossimoInvio();
+    void scrivi(const QByteArray& dati);
+
     struct Stato;
     std::unique_ptr<Stato> s_;
 };
