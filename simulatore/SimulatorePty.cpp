@@ -124,6 +124,11 @@ QList<int> SimulatorePty::statoUscite() const {
     return QList<int>(u.begin(), u.end());
 }
 
+QList<int> SimulatorePty::statoIngressi() const {
+    const auto& i = s_->periferica.statoIngressi();
+    return QList<int>(i.begin(), i.end());
+}
+
 void SimulatorePty::scollega() {
     if (!attivo())
         return;

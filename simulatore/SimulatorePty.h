@@ -47,6 +47,8 @@ public:
     // output 1).
     QList<ComandoUscita> comandiUscita() const;
     QList<int> statoUscite() const;
+    // The last state reported for each input (index 0 is input 1).
+    QList<int> statoIngressi() const;
 
 signals:
     // A write frame was stored; blocco is its number in the block table, 0 when its address
