@@ -164,7 +164,7 @@ void SimulatorePty::leggi() {
         } else {
             // EIO: the PC has closed its end. The notifier would fire without end, so it rests
             // until the waiting tick finds the line open again.
-            if (n == 0 || errno != EAGAIN) {
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
                 s_->lettura->setEnabled(false);
                 svuotaVersoPc(s_->master);
             }
