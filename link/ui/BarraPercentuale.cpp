@@ -2,6 +2,8 @@
 
 #include "Colori.h"
 
+#include <algorithm>
+
 #include <QPainter>
 #include <QStyleOptionFrame>
 

@@ -30,6 +30,8 @@ Collegamento::~Collegamento() {
     // The engine refers to the port, the timers and the window: it goes first.
     motore_.reset();
     porta_->chiudi();
+    if (!finestraPrincipale_)
+        delete statoFrm_; // otherwise the main window owns it
 }
 
 void Collegamento::caricaPortaCom() {

@@ -7,6 +7,7 @@
 #include "Porta.h"
 
 #include <QComboBox>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QSerialPortInfo>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace link {
 
