@@ -1,11 +1,15 @@
+#include "Form1.h"
+#include "QtDomande.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setObjectName(QStringLiteral("Form1"));
-    w.setWindowTitle(QStringLiteral("Programmazione periferiche 59347"));
-    w.showMaximized();
-    return app.exec();
+    QApplication applicazione(argc, argv);
+    app::QtDomande domande;
+    app::Form1 finestra(domande);
+    domande.setGenitore(&finestra);
+    QObject::connect(&finestra, &app::Form1::programmaTerminato, &applicazione, &QApplication::quit,
+                     Qt::QueuedConnection);
+    finestra.avvia();
+    return applicazione.exec();
 }
