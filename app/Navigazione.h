@@ -21,8 +21,12 @@ public:
 
     void SelezionaTab(int pagina);
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void cambioPagina(int pagina);
+    void fuocoNelPrimoCampo(int pagina);
 
     SchedeParametri& schede_;
     QList<QAction*> voci_;
