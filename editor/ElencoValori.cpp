@@ -9,9 +9,9 @@ namespace editor {
 namespace {
 
 // Walks every control once, in the catalogue's order.
-void perOgniControllo(const Valori& v,
-                      const std::function<void(const QString&, const QJsonValue&, const QString&)>&
-                          visita) {
+void perOgniControllo(
+    const Valori& v,
+    const std::function<void(const QString&, const QJsonValue&, const QString&)>& visita) {
     for (int g = 0; g < kNumeroGruppiTesto; ++g)
         for (int i = 0; i < kTesti[g].elementi; ++i) {
             const QString& t = v.testo(Testo(g), i);

@@ -11,10 +11,14 @@ struct Opzione {
 };
 
 constexpr Opzione kAzioni[] = {
-    {"--mostra", Azione::Mostra, 1},       {"--immagine", Azione::Immagine, 1},
-    {"--converti", Azione::Converti, 2},   {"--programma", Azione::Programma, 1},
-    {"--carica", Azione::Carica, 1},       {"--help", Azione::Aiuto, 0},
-    {"-h", Azione::Aiuto, 0},              {"--version", Azione::Versione, 0},
+    {"--mostra", Azione::Mostra, 1},
+    {"--immagine", Azione::Immagine, 1},
+    {"--converti", Azione::Converti, 2},
+    {"--programma", Azione::Programma, 1},
+    {"--carica", Azione::Carica, 1},
+    {"--help", Azione::Aiuto, 0},
+    {"-h", Azione::Aiuto, 0},
+    {"--version", Azione::Versione, 0},
 };
 
 const Opzione* trovaAzione(const QString& a) {
@@ -24,15 +28,17 @@ const Opzione* trovaAzione(const QString& a) {
     return nullptr;
 }
 
-bool eOpzione(const QString& a) { return a.startsWith(QLatin1Char('-')) && a.size() > 1; }
+bool eOpzione(const QString& a) {
+    return a.startsWith(QLatin1Char('-')) && a.size() > 1;
+}
 
 } // namespace
 
 Analisi analizza(const QStringList& argomenti) {
     Analisi r;
     Comando& c = r.comando;
-    bool azioneScelta = false;
-    QStringList liberi;
+    // The modifiers may stand anywhere, also between an action and its files.
+    QStringList resto;
     for (int i = 0; i < argomenti.size(); ++i) {
         const QString& a = argomenti[i];
         if (a == QLatin1String("--json")) {
@@ -45,21 +51,29 @@ Analisi analizza(const QStringList& argomenti) {
                 return r;
             }
             c.porta = argomenti[++i];
-        } else if (const Opzione* o = trovaAzione(a)) {
+        } else {
+            resto.append(a);
+        }
+    }
+    bool azioneScelta = false;
+    QStringList liberi;
+    for (int i = 0; i < resto.size(); ++i) {
+        const QString& a = resto[i];
+        if (const Opzione* o = trovaAzione(a)) {
             if (azioneScelta) {
                 r.errore = QStringLiteral("Indicare una sola operazione per volta.");
                 return r;
             }
             azioneScelta = true;
             c.azione = o->azione;
-            if (i + o->file >= argomenti.size()) {
+            if (i + o->file >= resto.size()) {
                 r.errore = QStringLiteral("Manca il nome del file dopo %1.").arg(a);
                 return r;
             }
             if (o->file >= 1)
-                c.file = argomenti[++i];
+                c.file = resto[++i];
             if (o->file >= 2)
-                c.fileUscita = argomenti[++i];
+                c.fileUscita = resto[++i];
         } else if (eOpzione(a)) {
             r.errore = QStringLiteral("Opzione sconosciuta: %1 (vedere --help).").arg(a);
             return r;

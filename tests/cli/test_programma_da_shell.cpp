@@ -1,9 +1,13 @@
 // The command line as a user runs it: the program spawned as a process.
 
+#include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
+#include "Scrittura.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -33,6 +37,27 @@ Esecuzione esegui(const QStringList& argomenti) {
     return e;
 }
 
+// A programming away from the defaults in every kind of parameter.
+void riempi(editor::DatiProgrammazione& d) {
+    using namespace editor;
+    d.setTesto(Testo::txtNome, QStringLiteral("Rossi Mario"));
+    d.setTesto(Testo::txtNote, QStringLiteral("riga 1\r\nriga \\2\t"));
+    d.setTesto(Testo::txtNumero, 3, QStringLiteral("0212345P6"));
+    d.setTesto(Testo::txtSMS, 9, QString::fromUtf8("Linea assente: città"));
+    d.setTesto(Testo::txtAllarme, 2, QStringLiteral("3A"));
+    d.seleziona(Opzione::optPulse);
+    d.seleziona(Opzione::optScOn);
+    d.setSpunta(Spunta::chkScarsoCredito, Spuntato);
+    d.setSpunta(Spunta::chkS8, 7, Spuntato);
+    d.setIndice(Lista::cmbFormatoDati, 4);
+    d.setIndice(Lista::cmbSegnalazione1, 2);
+}
+
+QByteArray contenuto(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestProgrammaDaShell : public QObject {
@@ -47,12 +72,105 @@ private slots:
         QVERIFY(versione.out.startsWith("Programmatore 59347 versione "));
     }
 
+    void mostraJsonEGualeAlSalvato() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.krl"));
+        editor::DatiProgrammazione d;
+        riempi(d);
+        QCOMPARE(files::Salva_Dati(d, file), files::Esito::Ok);
+        const Esecuzione json =
+            esegui({QStringLiteral("--mostra"), QStringLiteral("--json"), file});
+        QCOMPARE(json.stato, 0);
+        QCOMPARE(QJsonDocument::fromJson(json.out).object(), editor::elencoJson(d.valori()));
+        const Esecuzione testo = esegui({QStringLiteral("--mostra"), file});
+        QCOMPARE(testo.stato, 0);
+        QCOMPARE(QString::fromUtf8(testo.out), editor::elencoTesto(d.valori()));
+        QVERIFY(testo.out.contains("txtNote = riga 1\\r\\nriga \\\\2\\t\n"));
+        QVERIFY(testo.out.contains("chkS8(7) = 1\n"));
+        QVERIFY(testo.out.contains("cmbSegnalazione1 = 2\n"));
+    }
+
+    void immagineComeQuellaInviata() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("p.krl"));
+        editor::DatiProgrammazione d;
+        riempi(d);
+        QCOMPARE(files::Salva_Dati(d, file), files::Esito::Ok);
+        const Esecuzione e = esegui({QStringLiteral("--immagine"), QStringLiteral("--json"), file});
+        QCOMPARE(e.stato, 0);
+        const QJsonArray blocchi = QJsonDocument::fromJson(e.out).array();
+        QCOMPARE(blocchi.size(), image::kNumeroBlocchi);
+        const image::ImmagineMemoria attesa = image::costruisciImmagine(d);
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+            const QJsonObject b = blocchi[n - 1].toObject();
+            QCOMPARE(b[QStringLiteral("blocco")].toInt(), n);
+            QCOMPARE(b[QStringLiteral("indirizzo")].toInt(), image::blocco(n).indirizzo);
+            QCOMPARE(b[QStringLiteral("lunghezza")].toInt(), image::blocco(n).lunghezza);
+            QCOMPARE(QByteArray::fromHex(b[QStringLiteral("contenuto")].toString().toLatin1()),
+                     attesa[n]);
+        }
+        const Esecuzione righe = esegui({QStringLiteral("--immagine"), file});
+        QCOMPARE(righe.stato, 0);
+        QCOMPARE(righe.out.count('\n'), image::kNumeroBlocchi);
+        QVERIFY(righe.out.startsWith(" 1    0 80  "));
+    }
+
+    void convertiUnFileVecchio() {
+        QTemporaryDir dir;
+        // An older-layout file: the current record without txtCentrale(3) and the last four
+        // fields, under a header that only contains the common part.
+        editor::DatiProgrammazione d;
+        riempi(d);
+        d.setTesto(editor::Testo::txtCentrale, 2, QStringLiteral("0612"));
+        const QByteArray attuale = files::recordDa(d.valori());
+        QByteArray vecchio =
+            QByteArray("File di programmazione KORALINE v. 2.0").leftJustified(50, '\x80');
+        vecchio += attuale.mid(50, 639 - 50) + attuale.mid(657, 1984 - 657);
+        QCOMPARE(vecchio.size(), 1966);
+        const QString origine = dir.filePath(QStringLiteral("vecchio.krl"));
+        QFile f(origine);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(vecchio);
+        f.close();
+        const QString destinazione = dir.filePath(QStringLiteral("nuovo.krl"));
+        const Esecuzione e = esegui({QStringLiteral("--converti"), origine, destinazione});
+        QCOMPARE(e.stato, 0);
+        const QByteArray nuovo = contenuto(destinazione);
+        QCOMPARE(nuovo.size(), 2005);
+        QVERIFY(nuovo.startsWith("File di programmazione KORALINE M v. 3.0\x80"));
+        editor::DatiProgrammazione letto;
+        QCOMPARE(files::Carica_Dati(letto, destinazione), files::Esito::Ok);
+        QCOMPARE(letto.testo(editor::Testo::txtCentrale, 2), QStringLiteral("0612"));
+        QCOMPARE(letto.testo(editor::Testo::txtNome), QStringLiteral("Rossi Mario"));
+        QVERIFY(letto.selezionata(editor::Opzione::optScOff)); // the older layout has no credit
+    }
+
+    void convertiNonRiuscitoLasciaIlFile() {
+        QTemporaryDir dir;
+        const QString destinazione = dir.filePath(QStringLiteral("nuovo.krl"));
+        QFile f(destinazione);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("contenuto di prima");
+        f.close();
+        const QString estraneo = dir.filePath(QStringLiteral("estraneo.krl"));
+        QFile g(estraneo);
+        QVERIFY(g.open(QIODevice::WriteOnly));
+        g.write("non un file di programmazione");
+        g.close();
+        const Esecuzione e = esegui({QStringLiteral("--converti"), estraneo, destinazione});
+        QCOMPARE(e.stato, 1);
+        QVERIFY(e.err.contains("Formato del file dati non valido."));
+        QCOMPARE(contenuto(destinazione), QByteArray("contenuto di prima"));
+    }
+
     void statiDiUscitaDegliErrori_data() {
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<int>("stato");
         QTest::addColumn<QByteArray>("messaggio");
-        QTest::newRow("unknown option") << QStringList{"--boh"} << 2 << QByteArray("Opzione sconosciuta");
-        QTest::newRow("missing argument") << QStringList{"--mostra"} << 2 << QByteArray("Manca il nome");
+        QTest::newRow("unknown option")
+            << QStringList{"--boh"} << 2 << QByteArray("Opzione sconosciuta");
+        QTest::newRow("missing argument")
+            << QStringList{"--mostra"} << 2 << QByteArray("Manca il nome");
         QTest::newRow("missing file") << QStringList{"--mostra", "/nessuna/cartella/x.krl"} << 1
                                       << QByteArray("Impossibile aprire il file: ");
     }

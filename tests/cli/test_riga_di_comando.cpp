@@ -16,8 +16,10 @@ private slots:
         QTest::newRow("nothing") << QStringList{} << Azione::Finestra << QString();
         QTest::newRow("file") << QStringList{"a.krl"} << Azione::Finestra << "a.krl";
         QTest::newRow("show") << QStringList{"--mostra", "a.krl"} << Azione::Mostra << "a.krl";
-        QTest::newRow("show json") << QStringList{"--json", "--mostra", "a.krl"} << Azione::Mostra
-                                   << "a.krl";
+        QTest::newRow("show json")
+            << QStringList{"--json", "--mostra", "a.krl"} << Azione::Mostra << "a.krl";
+        QTest::newRow("json between action and file")
+            << QStringList{"--mostra", "--json", "a.krl"} << Azione::Mostra << "a.krl";
         QTest::newRow("image") << QStringList{"--immagine", "b.krl"} << Azione::Immagine << "b.krl";
         QTest::newRow("convert") << QStringList{"--converti", "v.krl", "n.krl"} << Azione::Converti
                                  << "v.krl";
@@ -26,7 +28,8 @@ private slots:
             << "a.krl";
         QTest::newRow("read") << QStringList{"--carica", "c.krl"} << Azione::Carica << "c.krl";
         QTest::newRow("help") << QStringList{"--help"} << Azione::Aiuto << QString();
-        QTest::newRow("demo window") << QStringList{"--simulatore"} << Azione::Finestra << QString();
+        QTest::newRow("demo window")
+            << QStringList{"--simulatore"} << Azione::Finestra << QString();
     }
     void righeGiuste() {
         QFETCH(QStringList, argomenti);

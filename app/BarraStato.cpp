@@ -1,0 +1,38 @@
+#include "BarraStato.h"
+
+#include "Caratteri.h"
+#include "Twips.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace app {
+
+namespace {
+
+constexpr int kAltezza = 465;         // twips
+constexpr int kLarghezzaPorta = 2400; // twips
+
+QLabel* pannello(const char* nome) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(nome));
+    l->setFont(fontGrassetto());
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return l;
+}
+
+} // namespace
+
+BarraStato::BarraStato(QWidget* genitore)
+    : QFrame(genitore), pannello1_(pannello("lblPanel1")), pannello2_(pannello("lblPanel2")) {
+    setObjectName(QStringLiteral("picStatusBar"));
+    setFixedHeight(pixelDaTwips(kAltezza));
+    pannello2_->setFixedWidth(pixelDaTwips(kLarghezzaPorta));
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(2, 2, 2, 2);
+    h->setSpacing(2);
+    h->addWidget(pannello1_, 1);
+    h->addWidget(pannello2_);
+}
+
+} // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+
+namespace app {
+
+// picStatusBar along the bottom edge: lblPanel1 for the hints, lblPanel2 for the serial port.
+class BarraStato : public QFrame {
+    Q_OBJECT
+public:
+    explicit BarraStato(QWidget* genitore = nullptr);
+
+    QLabel& lblPanel1() const { return *pannello1_; }
+    QLabel& lblPanel2() const { return *pannello2_; }
+
+private:
+    QLabel* pannello1_;
+    QLabel* pannello2_;
+};
+
+} // namespace app

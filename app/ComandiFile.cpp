@@ -1,0 +1,110 @@
+#include "ComandiFile.h"
+
+#include "ArchivioProgrammazioni.h"
+#include "Clessidra.h"
+#include "TitoloFinestra.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+using namespace editor;
+
+namespace app {
+
+ComandiFile::ComandiFile(DatiProgrammazione& dati, Domande& domande,
+                         ArchivioProgrammazioni& archivio, QObject* genitore)
+    : QObject(genitore), dati_(dati), domande_(domande), archivio_(&archivio) {}
+
+QString ComandiFile::nomeFile() const {
+    return QFileInfo(percorso_).fileName();
+}
+
+DialogoFile ComandiFile::dialogo() const {
+    return {QStringLiteral("File di programmazione (.krl) (*.krl)"),
+            QCoreApplication::applicationDirPath()};
+}
+
+bool ComandiFile::domandaSalvataggio() {
+    if (!dati_.modificato())
+        return true;
+    switch (domande_.chiedi({QStringLiteral("Salvare le modifiche apportate ?"),
+                             QStringLiteral("Avviso"), Icona::Critica, Pulsanti::SiNoAnnulla})) {
+    case Risposta::Si:
+        return salva();
+    case Risposta::No:
+        return true;
+    case Risposta::Ok:
+    case Risposta::Annulla:
+        break;
+    }
+    return false;
+}
+
+bool ComandiFile::nuovo() {
+    if (!domandaSalvataggio())
+        return false;
+    editor::mostraClessidra();
+    dati_.Cancella_Dati();
+    fileSenzaNome_ = true;
+    dati_.setModificato(false);
+    emit titoloCambiato(titoloNuovoFile());
+    editor::togliClessidra();
+    return true;
+}
+
+bool ComandiFile::apri() {
+    if (!domandaSalvataggio())
+        return false;
+    const std::optional<QString> scelto = domande_.fileDaAprire(dialogo());
+    if (!scelto)
+        return false;
+    editor::mostraClessidra();
+    const files::Esito esito = archivio_->carica(dati_, *scelto);
+    editor::togliClessidra();
+    if (esito != files::Esito::Ok) {
+        // The reader leaves the parameter set as it was, and so is everything else.
+        segnalaErrore(esito, *scelto);
+        return false;
+    }
+    percorso_ = *scelto;
+    fileSenzaNome_ = false;
+    dati_.setModificato(false);
+    emit titoloCambiato(titoloFile(nomeFile()));
+    return true;
+}
+
+bool ComandiFile::salva() {
+    if (!dati_.modificato())
+        return true;
+    if (fileSenzaNome_)
+        return salvaCome();
+    return scrivi(percorso_);
+}
+
+bool ComandiFile::salvaCome() {
+    const std::optional<QString> scelto = domande_.fileDaSalvare(dialogo());
+    if (!scelto || !scrivi(*scelto))
+        return false;
+    percorso_ = *scelto;
+    emit titoloCambiato(titoloFile(nomeFile()));
+    return true;
+}
+
+bool ComandiFile::scrivi(const QString& percorso) {
+    editor::mostraClessidra();
+    const files::Esito esito = archivio_->salva(dati_, percorso);
+    editor::togliClessidra();
+    if (esito != files::Esito::Ok) {
+        segnalaErrore(esito, percorso);
+        return false;
+    }
+    fileSenzaNome_ = false;
+    dati_.setModificato(false);
+    return true;
+}
+
+void ComandiFile::segnalaErrore(files::Esito esito, const QString& percorso) {
+    domande_.chiedi(files::messaggioErrore(esito, QFileInfo(percorso).fileName()));
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DatiProgrammazione.h"
+#include "Domande.h"
+#include "FileProgrammazione.h"
+
+#include <QObject>
+#include <QString>
+
+namespace app {
+
+class ArchivioProgrammazioni;
+
+// "Nuovo", "Apri...", "Salva", "Salva come..." and the save question, with the state they
+// keep: fileSenzaNome and the current file. The file is kept with its full path, so that a
+// later "Salva" writes where the last dialog pointed, whatever the working directory; the title
+// shows its bare name. Each command gives true when it went through, false when the user
+// cancelled it or it failed, in which case title and flags stay as they were.
+class ComandiFile : public QObject {
+    Q_OBJECT
+public:
+    ComandiFile(editor::DatiProgrammazione& dati, editor::Domande& domande,
+                ArchivioProgrammazioni& archivio, QObject* genitore = nullptr);
+
+    void setArchivio(ArchivioProgrammazioni& archivio) { archivio_ = &archivio; }
+
+    bool fileSenzaNome() const { return fileSenzaNome_; }
+    // nomeFile: the current file's name without its folder, as the title shows it.
+    QString nomeFile() const;
+    QString percorsoFile() const { return percorso_; }
+
+    // Asked before the data is discarded, only when it has changed. Yes saves, and a save
+    // that is cancelled or fails abandons the command as Cancel does.
+    bool domandaSalvataggio();
+    bool nuovo();
+    bool apri();
+    bool salva();
+    bool salvaCome();
+
+signals:
+    void titoloCambiato(const QString& titolo);
+
+private:
+    editor::DialogoFile dialogo() const;
+    bool scrivi(const QString& percorso);
+    void segnalaErrore(files::Esito esito, const QString& percorso);
+
+    editor::DatiProgrammazione& dati_;
+    editor::Domande& domande_;
+    ArchivioProgrammazioni* archivio_;
+    bool fileSenzaNome_ = true;
+    QString percorso_;
+};
+
+} // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace app {
+
+// The commands that talk to the unit over the serial line. The main window shows the hourglass
+// and corrects the field holding the focus before programma() and carica(); each
+// implementation disables the main window while its own window is shown and enables it again
+// when that window closes.
+class ComandiPeriferica {
+public:
+    virtual ~ComandiPeriferica() = default;
+    virtual void programma() = 0;          // "Programma": write the parameter set into the unit
+    virtual void carica() = 0;             // "Carica": read the unit's programming back
+    virtual void configura() = 0;          // "Configurazione": the port dialog
+    virtual void testIngressiUscite() = 0; // "Test ingressi uscite"
+};
+
+} // namespace app

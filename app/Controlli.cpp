@@ -1,0 +1,112 @@
+#include "Controlli.h"
+
+#include "CampoTesto.h"
+#include "Caratteri.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace editor;
+
+namespace app {
+
+CampoTesto* campo(Testo testo, int indice) {
+    return new CampoTesto(testo, indice);
+}
+
+QLabel* etichetta(const QString& testo, const QString& nome) {
+    auto* l = new QLabel(testo);
+    l->setFont(fontNormale());
+    if (!nome.isEmpty())
+        l->setObjectName(nome);
+    return l;
+}
+
+QGroupBox* cornice(const QString& titolo) {
+    auto* c = new QGroupBox(titolo);
+    c->setFont(fontGrassetto());
+    return c;
+}
+
+QRadioButton* opzione(Opzione o, const QString& testo) {
+    auto* b = new QRadioButton(testo);
+    b->setObjectName(nomeControllo(o));
+    b->setFont(fontNormale());
+    return b;
+}
+
+QCheckBox* spunta(Spunta s, int indice, const QString& testo) {
+    auto* c = new QCheckBox(testo);
+    c->setObjectName(nomeControllo(s, indice));
+    c->setFont(fontNormale());
+    return c;
+}
+
+QComboBox* lista(Lista l) {
+    auto* c = new QComboBox;
+    c->setObjectName(nomeControllo(l));
+    c->setFont(fontNormale());
+    c->setEditable(false);
+    if (l == Lista::cmbFormatoDati)
+        for (const char* voce : kVociFormatoDati)
+            c->addItem(QString::fromLatin1(voce));
+    else
+        for (const char* voce : kVociSegnalazione)
+            c->addItem(QString::fromLatin1(voce));
+    return c;
+}
+
+QPushButton* pulsanteCodice(int destinazione) {
+    const bool ripristino = destinazione >= 100;
+    auto* b = new QPushButton(QStringLiteral("..."));
+    b->setObjectName(
+        (ripristino ? QStringLiteral("cmdRipristino(") : QStringLiteral("cmdAllarme(")) +
+        QString::number(ripristino ? destinazione - 100 : destinazione) + QLatin1Char(')'));
+    b->setProperty(kProprietaDestinazione, destinazione);
+    b->setFont(fontNormale());
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 12);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QGroupBox* corniceScelta(const QString& titolo, Opzione prima, const QString& testoPrima,
+                         const QString& testoSeconda) {
+    QGroupBox* c = cornice(titolo);
+    auto* v = new QVBoxLayout(c);
+    v->addWidget(opzione(prima, testoPrima));
+    v->addWidget(opzione(altraOpzione(prima), testoSeconda));
+    return c;
+}
+
+QGridLayout* righe(std::initializer_list<Riga> elenco) {
+    auto* g = new QGridLayout;
+    int r = 0;
+    for (const Riga& riga : elenco) {
+        QLabel* l = etichetta(riga.didascalia);
+        l->setBuddy(riga.campo);
+        g->addWidget(l, r, 0);
+        g->addWidget(riga.campo, r, 1, Qt::AlignLeft);
+        if (!riga.unita.isEmpty())
+            g->addWidget(etichetta(riga.unita), r, 2);
+        ++r;
+    }
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
+QGroupBox* corniceTreNumeri(const QString& titolo, Testo numeri) {
+    QGroupBox* c = cornice(titolo);
+    const QString didascalia = QStringLiteral("Numero telefonico %1");
+    c->setLayout(righe({{didascalia.arg(1), campo(numeri, 0)},
+                        {didascalia.arg(2), campo(numeri, 1)},
+                        {didascalia.arg(3), campo(numeri, 2)}}));
+    return c;
+}
+
+} // namespace app

@@ -1,0 +1,297 @@
+#include "Form1.h"
+
+#include "AreaSchede.h"
+#include "BarraPulsanti.h"
+#include "BarraStato.h"
+#include "Clessidra.h"
+#include "ComandiFile.h"
+#include "ComandiPeriferica.h"
+#include "LegameDati.h"
+#include "MostraInformazioni.h"
+#include "Navigazione.h"
+#include "PortaCom.h"
+#include "SchedeParametri.h"
+#include "SuggerimentiPulsanti.h"
+#include "TitoloFinestra.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSessionManager>
+#include <QVBoxLayout>
+
+using namespace editor;
+
+namespace app {
+
+namespace {
+enum Comando { kUscita = 0, kProgramma, kNuovo, kApri, kSalva, kSalvaCome, kCarica };
+} // namespace
+
+Form1::Form1(Domande& domande, QWidget* genitore) : QMainWindow(genitore), domande_(domande) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(titoloIniziale());
+    costruisci();
+    collegaComandi();
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::fineSessione);
+}
+
+Form1::~Form1() {
+    qApp->removeEventFilter(this);
+}
+
+void Form1::costruisci() {
+    pulsanti_ = new BarraPulsanti;
+    stato_ = new BarraStato;
+    schede_ = new SchedeParametri;
+    area_ = new AreaSchede(schede_);
+
+    auto* centro = new QWidget;
+    auto* v = new QVBoxLayout(centro);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    v->addWidget(pulsanti_);
+    v->addWidget(area_, 1);
+    v->addWidget(stato_);
+    setCentralWidget(centro);
+
+    menu_ = creaMenu(*menuBar());
+    file_ = new ComandiFile(dati_, domande_, fileKrl_, this);
+    legame_ = new LegameDati(dati_, schede_, this);
+    navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
+    suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
+    for (int i = 0; i < BarraPulsanti::kNumeroPulsanti; ++i)
+        suggerimenti_->aggiungi(pulsanti_->pulsante(i), BarraPulsanti::suggerimento(i));
+    // The user data is editable only once a programming has been started ("Nuovo").
+    schede_->widget(0)->setEnabled(false);
+}
+
+void Form1::collegaComandi() {
+    const std::pair<int, void (Form1::*)()> comandi[] = {
+        {kUscita, &Form1::Uscita}, {kProgramma, &Form1::Programma}, {kNuovo, &Form1::Nuovo},
+        {kApri, &Form1::Apri},     {kSalva, &Form1::Salva},         {kSalvaCome, &Form1::SalvaCome},
+        {kCarica, &Form1::Carica}};
+    for (const auto& [indice, slot] : comandi)
+        connect(pulsanti_->pulsante(indice), &QPushButton::clicked, this, slot);
+
+    // A menu item presses its button, with exactly the effect of a click.
+    const std::pair<QAction*, int> premono[] = {
+        {menu_.nuovo, kNuovo},         {menu_.apri, kApri},   {menu_.salva, kSalva},
+        {menu_.salvaCome, kSalvaCome}, {menu_.esci, kUscita}, {menu_.programma, kProgramma},
+        {menu_.carica, kCarica}};
+    for (const auto& [voce, indice] : premono)
+        connect(voce, &QAction::triggered, pulsanti_->pulsante(indice), &QPushButton::click);
+    connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
+    connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
+    connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+
+    // "Uscita" is the window's cancel button: Esc presses it.
+    auto* esc = new QAction(this);
+    esc->setObjectName(QStringLiteral("escUscita"));
+    esc->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(esc, &QAction::triggered, pulsanti_->pulsante(kUscita), &QPushButton::click);
+    addAction(esc);
+
+    for (QAction* a : menu_.conScorciatoia())
+        scorciatoie_.append(a->shortcut());
+    scorciatoie_.append(esc->shortcut());
+
+    connect(file_, &ComandiFile::titoloCambiato, this, &QWidget::setWindowTitle);
+}
+
+void Form1::avvia() {
+    suggerimenti_->azzera();
+    showMaximized();
+    editor::mostraClessidra();
+    SelezionaTab(0);
+    schede_->impostaScorrimento();
+    area_->centra();
+    mostraPortaCom(caricaPortaCom());
+    editor::togliClessidra();
+    pulsanti_->pulsante(kNuovo)->click();
+}
+
+bool Form1::fileSenzaNome() const {
+    return file_->fileSenzaNome();
+}
+QString Form1::nomeFile() const {
+    return file_->nomeFile();
+}
+QString Form1::percorsoFile() const {
+    return file_->percorsoFile();
+}
+
+void Form1::setArchivio(ArchivioProgrammazioni& archivio) {
+    file_->setArchivio(archivio);
+}
+
+void Form1::mostraPortaCom(int portaCom) { mostraTestoPorta(testoPortaCom(portaCom)); }
+
+void Form1::mostraTestoPorta(const QString& testo) {
+    stato_->lblPanel2().setText(testo);
+}
+
+void Form1::SelezionaTab(int pagina) {
+    navigazione_->SelezionaTab(pagina);
+}
+
+QPushButton* Form1::Command1(int indice) const {
+    return pulsanti_->pulsante(indice);
+}
+
+void Form1::inizioComando() {
+    stato_->lblPanel1().clear();
+}
+
+// A command that reads the parameter set first corrects the field being edited, as leaving it
+// would, so that no uncorrected value reaches a file or the unit.
+void Form1::correggiCampoConFuoco() {
+    legame_->correggi(focusWidget());
+}
+
+void Form1::Nuovo() {
+    inizioComando();
+    correggiCampoConFuoco();
+    if (!file_->nuovo())
+        return;
+    schede_->widget(0)->setEnabled(true);
+    schede_->widget(2)->setEnabled(true);
+    // The current page does not change; txtNome takes the focus only where it can.
+    QWidget* nome = legame_->campo(Testo::txtNome);
+    if (nome->isVisible())
+        nome->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::Apri() {
+    inizioComando();
+    correggiCampoConFuoco();
+    file_->apri();
+}
+
+void Form1::Salva() {
+    inizioComando();
+    correggiCampoConFuoco();
+    file_->salva();
+}
+
+void Form1::SalvaCome() {
+    inizioComando();
+    correggiCampoConFuoco();
+    file_->salvaCome();
+}
+
+void Form1::Programma() {
+    inizioComando();
+    correggiCampoConFuoco();
+    if (!periferica_)
+        return;
+    editor::mostraClessidra();
+    periferica_->programma();
+}
+
+void Form1::Carica() {
+    inizioComando();
+    correggiCampoConFuoco();
+    if (!periferica_)
+        return;
+    editor::mostraClessidra();
+    periferica_->carica();
+}
+
+void Form1::Uscita() {
+    inizioComando();
+    close();
+}
+
+void Form1::Configurazione() {
+    inizioComando();
+    if (!periferica_)
+        return;
+    editor::mostraClessidra();
+    periferica_->configura();
+}
+
+void Form1::TestIngressiUscite() {
+    inizioComando();
+    if (!periferica_)
+        return;
+    editor::mostraClessidra();
+    periferica_->testIngressiUscite();
+}
+
+void Form1::Informazioni() {
+    inizioComando();
+    editor::mostraClessidra();
+    mostraInformazioni(this);
+    editor::togliClessidra();
+}
+
+bool Form1::chiediUscita() {
+    correggiCampoConFuoco();
+    if (!file_->domandaSalvataggio())
+        return false;
+    return domande_.chiedi({QStringLiteral("Si vuol terminare l'esecuzione del programma?"),
+                            QStringLiteral("Fine Programma"), Icona::Domanda, Pulsanti::SiNo}) ==
+           Risposta::Si;
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    if (uscitaConfermata_ || chiediUscita()) {
+        uscitaConfermata_ = true;
+        evento->accept();
+        emit programmaTerminato();
+    } else {
+        evento->ignore();
+    }
+}
+
+// The desktop session is ending: the same questions as any other way of closing; No or Cancel
+// asks the session to go on.
+void Form1::fineSessione(QSessionManager& sessione) {
+    if (uscitaConfermata_ || !sessione.allowsInteraction())
+        return;
+    const bool esci = chiediUscita();
+    sessione.release();
+    if (!esci) {
+        sessione.cancel();
+        return;
+    }
+    uscitaConfermata_ = true;
+    close();
+}
+
+void Form1::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        area_->centra();
+}
+
+// Whenever the main window is active again (a dialog or a transfer window has closed) the
+// pointer is the arrow again.
+bool Form1::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate)
+        editor::togliClessidra();
+    return QMainWindow::event(evento);
+}
+
+// The menu shortcuts act anywhere in the window: the line edits would otherwise keep Ctrl+A
+// and Ctrl+C (select all, copy) for themselves.
+bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride) {
+        auto* w = qobject_cast<QWidget*>(oggetto);
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (w && w->window() == this &&
+            scorciatoie_.contains(QKeySequence(tasto->keyCombination()))) {
+            evento->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+} // namespace app

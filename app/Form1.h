@@ -1,0 +1,107 @@
+#pragma once
+
+#include "ArchivioProgrammazioni.h"
+#include "DatiProgrammazione.h"
+#include "Domande.h"
+#include "MenuPrincipale.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QPushButton;
+class QSessionManager;
+
+namespace app {
+
+class AreaSchede;
+class BarraPulsanti;
+class BarraStato;
+class ComandiFile;
+class ComandiPeriferica;
+class LegameDati;
+class Navigazione;
+class SchedeParametri;
+class SuggerimentiPulsanti;
+
+// The main window: the parameter pages, the command buttons and menus, the title, and the
+// start and end of the program.
+class Form1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form1(editor::Domande& domande, QWidget* genitore = nullptr);
+    ~Form1() override;
+
+    // The start-up sequence: shows the window maximised on page 0 with the stored serial port
+    // and the values of a new programming.
+    void avvia();
+
+    editor::DatiProgrammazione& dati() { return dati_; }
+    bool datiModificati() const { return dati_.modificato(); }
+    bool fileSenzaNome() const;
+    QString nomeFile() const;     // without its folder, as the title shows it
+    QString percorsoFile() const; // the same file with its folder
+
+    // The serial link; without one, "Programma", "Carica", "Configurazione" and "Test
+    // ingressi uscite" do nothing.
+    void setComandiPeriferica(ComandiPeriferica* comandi) { periferica_ = comandi; }
+    // Where the programming files are read and written (the .krl files unless replaced).
+    void setArchivio(ArchivioProgrammazioni& archivio);
+    // lblPanel2, for the port dialog.
+    void mostraPortaCom(int portaCom);
+    void mostraTestoPorta(const QString& testo);
+
+    void SelezionaTab(int pagina);
+
+    QPushButton* Command1(int indice) const;
+
+    // The exit sequence's questions: the save question, then the exit confirmation. True when
+    // the program is to end.
+    bool chiediUscita();
+
+public slots:
+    void Nuovo();
+    void Apri();
+    void Salva();
+    void SalvaCome();
+    void Programma();
+    void Carica();
+    void Uscita();
+    void Configurazione();
+    void TestIngressiUscite();
+    void Informazioni();
+
+signals:
+    // The user confirmed the end of the program.
+    void programmaTerminato();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool event(QEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void costruisci();
+    void collegaComandi();
+    void inizioComando();
+    void correggiCampoConFuoco();
+    void fineSessione(QSessionManager& sessione);
+
+    editor::DatiProgrammazione dati_;
+    editor::Domande& domande_;
+    FileKrl fileKrl_;
+    ComandiPeriferica* periferica_ = nullptr;
+    ComandiFile* file_ = nullptr;
+    BarraPulsanti* pulsanti_ = nullptr;
+    BarraStato* stato_ = nullptr;
+    SchedeParametri* schede_ = nullptr;
+    AreaSchede* area_ = nullptr;
+    LegameDati* legame_ = nullptr;
+    Navigazione* navigazione_ = nullptr;
+    SuggerimentiPulsanti* suggerimenti_ = nullptr;
+    MenuPrincipale menu_{};
+    QList<QKeySequence> scorciatoie_;
+    bool uscitaConfermata_ = false;
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+
+class QAction;
+class QMenuBar;
+
+namespace app {
+
+// The menu bar of the main window: "&File", "&Visualizza", "&Opzioni" and the item
+// "&Informazioni su...". The window connects the items to its commands.
+struct MenuPrincipale {
+    QAction* nuovo;
+    QAction* apri;
+    QAction* salva;
+    QAction* salvaCome;
+    QAction* stampa;    // disabled, never enabled
+    QAction* anteprima; // disabled, never enabled
+    QAction* esci;
+    QList<QAction*> mnuDati; // one item per page, exactly one checked
+    QAction* configurazione;
+    QAction* programma;
+    QAction* carica;
+    QAction* testIngressiUscite;
+    QAction* informazioni;
+
+    // Every item that has a shortcut.
+    QList<QAction*> conScorciatoia() const;
+};
+
+MenuPrincipale creaMenu(QMenuBar& barra);
+
+} // namespace app

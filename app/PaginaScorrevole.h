@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollBar;
+
+namespace app {
+
+// A page taller than the tab control: a viewport of fixed size shows part of an inner panel,
+// which a vertical scroll bar at the viewport's right edge moves up and down. The panel moves
+// when the thumb is released, not while it is dragged; arrow and track clicks move it at once.
+class PaginaScorrevole : public QWidget {
+    Q_OBJECT
+public:
+    // Sizes in twips, as the window is designed. The panel is as tall as its contents need,
+    // and never shorter than `altezzaPannello`.
+    struct Misure {
+        const char* viewport;
+        const char* pannello;
+        const char* barra;
+        int larghezzaViewport;
+        int altezzaViewport;
+        int altezzaPannello;
+        int massimoProgetto; // the design maximum of the scroll bar
+    };
+
+    PaginaScorrevole(const Misure& misure, QWidget* contenuto, QWidget* genitore = nullptr);
+
+    QScrollBar* barra() const { return barra_; }
+    QWidget* pannello() const { return pannello_; }
+
+    // Sets the scroll range: the taller of the design maximum and the contents, less the
+    // viewport's height.
+    void impostaScorrimento();
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void mostraConFuoco(QWidget* conFuoco);
+
+    Misure misure_;
+    QWidget* viewport_;
+    QWidget* pannello_;
+    QScrollBar* barra_;
+};
+
+} // namespace app

@@ -1,0 +1,104 @@
+#include "QtDomande.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+
+using namespace editor;
+
+namespace app {
+
+namespace {
+
+// Boxes that give no title of their own show the application's title.
+const QString& titoloApplicazione() {
+    static const QString titolo = QStringLiteral("Programmatore 59347");
+    return titolo;
+}
+
+QMessageBox::Icon iconaQt(Icona i) {
+    switch (i) {
+    case Icona::Critica:
+        return QMessageBox::Critical;
+    case Icona::Domanda:
+        return QMessageBox::Question;
+    case Icona::Esclamazione:
+        return QMessageBox::Warning;
+    case Icona::Informazione:
+        return QMessageBox::Information;
+    case Icona::Nessuna:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+struct Pulsante {
+    QMessageBox::StandardButton qt;
+    const char* testo;
+    Risposta risposta;
+};
+
+const Pulsante kPulsanti[] = {
+    {QMessageBox::Ok, "OK", Risposta::Ok},
+    {QMessageBox::Yes, "S\u00ec", Risposta::Si},
+    {QMessageBox::No, "No", Risposta::No},
+    {QMessageBox::Cancel, "Annulla", Risposta::Annulla},
+};
+
+QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
+    switch (p) {
+    case Pulsanti::SiNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Pulsanti::SiNoAnnulla:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Pulsanti::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+std::optional<QString> esegui(QFileDialog& dialogo) {
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialogo.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+} // namespace
+
+Risposta QtDomande::chiedi(const Messaggio& m) {
+    QMessageBox box(iconaQt(m.icona), m.titolo.isEmpty() ? titoloApplicazione() : m.titolo, m.testo,
+                    pulsantiQt(m.pulsanti), genitore_);
+    for (const Pulsante& p : kPulsanti)
+        if (QAbstractButton* b = box.button(p.qt))
+            b->setText(QString::fromUtf8(p.testo));
+    const auto premuto = QMessageBox::StandardButton(box.exec());
+    for (const Pulsante& p : kPulsanti)
+        if (p.qt == premuto)
+            return p.risposta;
+    // Closed without a button: the box's escape answer.
+    return m.pulsanti == Pulsanti::SiNo ? Risposta::No
+           : m.pulsanti == Pulsanti::Ok ? Risposta::Ok
+                                        : Risposta::Annulla;
+}
+
+std::optional<QString> QtDomande::fileDaAprire(const DialogoFile& d) {
+    QFileDialog dialogo(genitore_, QStringLiteral("Apri"), d.cartellaIniziale, d.filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    return esegui(dialogo);
+}
+
+std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
+    QFileDialog dialogo(genitore_, QStringLiteral("Salva con nome"), d.cartellaIniziale, d.filtro);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    dialogo.setOption(QFileDialog::HideNameFilterDetails);
+    // A name typed without extension still makes a programming file.
+    dialogo.setDefaultSuffix(QStringLiteral("krl"));
+    // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
+    return esegui(dialogo);
+}
+
+} // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Domande.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace app {
+
+// The program's questions as the user sees them: message boxes and the file dialogs.
+class QtDomande : public editor::Domande {
+public:
+    explicit QtDomande(QWidget* genitore = nullptr) : genitore_(genitore) {}
+    // The window the boxes and dialogs stand over.
+    void setGenitore(QWidget* genitore) { genitore_ = genitore; }
+
+    editor::Risposta chiedi(const editor::Messaggio& m) override;
+    std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
+    std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+
+private:
+    QPointer<QWidget> genitore_;
+};
+
+} // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QTabWidget>
+
+#include <array>
+
+namespace app {
+
+class PaginaScorrevole;
+
+// SSTab1, the tab control with the seven parameter pages; pages 1, 3 and 4 scroll.
+class SchedeParametri : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit SchedeParametri(QWidget* genitore = nullptr);
+
+    // The scrolling viewport of a page, or nothing for a page that does not scroll.
+    PaginaScorrevole* scorrevole(int pagina) const { return scorrevoli_[pagina]; }
+    // Puts each inner panel at the top of its viewport and sets the scroll ranges.
+    void impostaScorrimento();
+
+private:
+    std::array<PaginaScorrevole*, 7> scorrevoli_{};
+};
+
+} // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+
+// Every byte string that crosses the line to the unit: the frames the PC builds and the checks
+// it applies to what the unit sends. Positions in the comments count from 1, as the unit's
+// documentation does.
+
+#include "TabellaBlocchi.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace link {
+
+inline constexpr char kPronto = 'A';                     // the unit is ready for a frame
+inline constexpr unsigned char kConfermaScrittura = 228; // the unit has stored a write frame
+inline constexpr char kLetteraScrittura = 'S';           // write frame, and the unit's data frame
+inline constexpr char kLetteraLettura = 'L';             // read request
+inline constexpr char kLetteraUscita = 'T';              // output command of the live test
+inline constexpr char kLetteraIngresso = 'I';            // input report of the live test
+
+// XOR of the bytes from position 2 to the end; 0 for fewer than 2 bytes.
+int CalcolaCK(const QByteArray& pacchetto);
+
+// True when the XOR from position 2 to the end, check byte included, is 0.
+bool VerificaCK(const QByteArray& pacchetto);
+
+// True when the string holds exactly the bytes its length byte (position 2) announces, plus 2.
+bool PacchettoTotale(const QByteArray& pacchetto);
+
+// The write frame ("S") and the read request ("L") of block `count_` (1..27) with the block's
+// current content in `immagine`.
+QByteArray pacchettoScrittura(int count_, const image::ImmagineMemoria& immagine);
+QByteArray pacchettoLettura(int count_, const image::ImmagineMemoria& immagine);
+
+// The content of a complete data frame: every byte between the four header bytes and the check
+// byte. Nothing for a frame whose length byte is below 3, which cannot hold the header.
+std::optional<QByteArray> contenutoDati(const QByteArray& pacchetto);
+
+// Output commands of the live test for output `Index` + 1 (Index 0..7).
+QByteArray AttivaUscita(int Index);
+QByteArray DisattivaUscita(int Index);
+
+} // namespace link

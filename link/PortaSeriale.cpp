@@ -1,0 +1,67 @@
+#include "PortaSeriale.h"
+
+#include "ErroriPorta.h"
+
+namespace link {
+
+PortaSeriale::PortaSeriale(QObject* parent) : Porta(parent) {
+    // Both notifications reach the engine from the event loop rather than from inside the
+    // port's own notifier: the engine may close the port and show a message box in answer.
+    connect(&porta_, &QSerialPort::readyRead, this, &Porta::datiArrivati, Qt::QueuedConnection);
+    connect(&porta_, &QSerialPort::errorOccurred, this, &PortaSeriale::suErrore);
+}
+
+void PortaSeriale::setDispositivo(const QString& dispositivo) {
+    porta_.setPortName(dispositivo);
+}
+
+QString PortaSeriale::dispositivo() const {
+    return porta_.portName();
+}
+
+EsitoApertura PortaSeriale::apri() {
+    if (porta_.isOpen())
+        return EsitoApertura::GiaAperta;
+    porta_.setBaudRate(QSerialPort::Baud9600);
+    porta_.setDataBits(QSerialPort::Data8);
+    porta_.setParity(QSerialPort::NoParity);
+    porta_.setStopBits(QSerialPort::OneStop);
+    porta_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!porta_.open(QIODevice::ReadWrite))
+        return esitoApertura(porta_.error(), porta_.portName());
+    porta_.clearError();
+    guastoSegnalato_ = false;
+    return EsitoApertura::Aperta;
+}
+
+QString PortaSeriale::descrizioneErrore() const {
+    return porta_.errorString();
+}
+
+void PortaSeriale::chiudi() {
+    if (porta_.isOpen())
+        porta_.close();
+}
+
+bool PortaSeriale::isOpen() const {
+    return porta_.isOpen();
+}
+
+void PortaSeriale::scrivi(const QByteArray& dati) {
+    if (porta_.isOpen())
+        porta_.write(dati);
+}
+
+QByteArray PortaSeriale::leggiTutto() {
+    return porta_.isOpen() ? porta_.readAll() : QByteArray();
+}
+
+void PortaSeriale::suErrore(QSerialPort::SerialPortError errore) {
+    // A vanished device repeats its error until the port is closed; one report is enough.
+    if (!porta_.isOpen() || !guastoDurante(errore) || guastoSegnalato_)
+        return;
+    guastoSegnalato_ = true;
+    QMetaObject::invokeMethod(this, &Porta::guasto, Qt::QueuedConnection);
+}
+
+} // namespace link

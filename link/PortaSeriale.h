@@ -1,0 +1,33 @@
+#pragma once
+
+// The real serial port, with the line settings the unit uses: 9600 bit/s, 8 data bits, no
+// parity, 1 stop bit, no flow control, every byte passed unchanged.
+
+#include "Porta.h"
+
+#include <QSerialPort>
+
+namespace link {
+
+class PortaSeriale : public Porta {
+    Q_OBJECT
+public:
+    explicit PortaSeriale(QObject* parent = nullptr);
+
+    void setDispositivo(const QString& dispositivo) override;
+    QString dispositivo() const override;
+    EsitoApertura apri() override;
+    QString descrizioneErrore() const override;
+    void chiudi() override;
+    bool isOpen() const override;
+    void scrivi(const QByteArray& dati) override;
+    QByteArray leggiTutto() override;
+
+private:
+    void suErrore(QSerialPort::SerialPortError errore);
+
+    QSerialPort porta_;
+    bool guastoSegnalato_ = false;
+};
+
+} // namespace link

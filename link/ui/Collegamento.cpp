@@ -1,0 +1,110 @@
+#include "Collegamento.h"
+
+#include "Configurazione.h"
+#include "ImpostazioniPorta.h"
+#include "PortaSeriale.h"
+#include "TemporizzatoreQt.h"
+#include "statoFrm.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace link {
+
+Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande,
+                           MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
+                           MotoreTrasferimento::RipristinaImmagine AggiornaCampi, int divisoreTempi)
+    : QObject(finestraPrincipale), finestraPrincipale_(finestraPrincipale), domande_(domande),
+      porta_(std::make_unique<PortaSeriale>()),
+      timer1_(std::make_unique<TemporizzatoreQt>(divisoreTempi)),
+      timer2_(std::make_unique<TemporizzatoreQt>(divisoreTempi)),
+      statoFrm_(new statoFrm(finestraPrincipale)),
+      motore_(std::make_unique<MotoreTrasferimento>(*porta_, *timer1_, *timer2_, *statoFrm_,
+                                                    domande, std::move(costruisciImmagine),
+                                                    std::move(AggiornaCampi))) {
+    connect(statoFrm_, &statoFrm::annullaPremuto, motore_.get(), &MotoreTrasferimento::Annulla);
+    connect(statoFrm_, &statoFrm::chiuso, this, &Collegamento::riabilitaFinestraPrincipale);
+}
+
+Collegamento::~Collegamento() {
+    // The engine refers to the port, the timers and the window: it goes first.
+    motore_.reset();
+    porta_->chiudi();
+    if (!finestraPrincipale_)
+        delete statoFrm_; // otherwise the main window owns it
+}
+
+void Collegamento::caricaPortaCom() {
+    portaCom_ = link::caricaPortaCom();
+    emit testoStatoCambiato(testoStato());
+}
+
+QString Collegamento::testoStato() const {
+    return testoStatoPorta(portaCom_);
+}
+
+Porta& Collegamento::porta() {
+    return *porta_;
+}
+
+void Collegamento::programma() {
+    avvia(&MotoreTrasferimento::Programma);
+}
+
+void Collegamento::carica() {
+    avvia(&MotoreTrasferimento::Leggi);
+}
+
+void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
+    if (motore_->tipoOperazione() != kNessuna || configurazione_)
+        return;
+    porta_->setDispositivo(dispositivoPorta(portaCom_));
+    disabilitaFinestraPrincipale(); // the progress window re-enables it when it closes
+    (motore_.get()->*operazione)();
+}
+
+void Collegamento::configura() {
+    if (motore_->tipoOperazione() != kNessuna || configurazione_)
+        return;
+    configurazione_ = new Configurazione(*porta_, domande_, portaCom_, finestraPrincipale_);
+    configurazione_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(configurazione_, &Configurazione::portaScelta, this, [this](int numero) {
+        portaCom_ = numero;
+        emit testoStatoCambiato(testoStato());
+    });
+    configurazione_->show();
+    disabilitaFinoA(configurazione_);
+}
+
+void Collegamento::disabilitaFinoA(QWidget* finestra) {
+    disabilitaFinestraPrincipale();
+    // A child window shares its parent's disabling unless enabled again explicitly.
+    finestra->setEnabled(true);
+    finestra->installEventFilter(this);
+}
+
+bool Collegamento::eventFilter(QObject* oggetto, QEvent* evento) {
+    // Closing a window hides it, whether it is then deleted or kept.
+    if (evento->type() == QEvent::Hide) {
+        oggetto->removeEventFilter(this);
+        riabilitaFinestraPrincipale();
+    }
+    return false;
+}
+
+void Collegamento::disabilitaFinestraPrincipale() {
+    if (!finestraPrincipale_)
+        return;
+    finestraPrincipale_->setCursor(Qt::WaitCursor);
+    finestraPrincipale_->setEnabled(false);
+}
+
+void Collegamento::riabilitaFinestraPrincipale() {
+    if (!finestraPrincipale_)
+        return;
+    finestraPrincipale_->setEnabled(true);
+    finestraPrincipale_->unsetCursor();
+    finestraPrincipale_->activateWindow();
+}
+
+} // namespace link

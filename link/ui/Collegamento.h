@@ -1,0 +1,75 @@
+#pragma once
+
+// What the main window needs of the serial link: the port number and its status-bar text,
+// "Programma", "Carica" and the port dialog. It owns the serial port, the two timers, the
+// progress window and the transfer engine, and keeps the main window disabled while a
+// transfer or the dialog is shown.
+
+#include "MotoreTrasferimento.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace link {
+
+class Configurazione;
+class PortaSeriale;
+class TemporizzatoreQt;
+class statoFrm;
+
+class Collegamento : public QObject {
+    Q_OBJECT
+public:
+    // `divisoreTempi` shortens the unit's time-outs by that factor, for tests on a real line.
+    Collegamento(QWidget* finestraPrincipale, editor::Domande& domande,
+                 MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
+                 MotoreTrasferimento::RipristinaImmagine AggiornaCampi, int divisoreTempi = 1);
+    ~Collegamento() override;
+
+    // At start-up: reads the stored port number and announces its status-bar text.
+    void caricaPortaCom();
+    int portaCom() const { return portaCom_; }
+    QString testoStato() const;
+
+    void programma();
+    void carica();
+    // Shows "Configurazione Parametri" (not modal).
+    void configura();
+
+    MotoreTrasferimento& motore() { return *motore_; }
+    Porta& porta();
+    statoFrm& finestraAvanzamento() { return *statoFrm_; }
+    // The dialog while it is shown, otherwise null.
+    Configurazione* configurazione() const { return configurazione_; }
+
+    // The main window is disabled from here until the window `finestra` closes; `finestra`
+    // itself, a child of the main window, stays usable. For the live test's window too.
+    void disabilitaFinoA(QWidget* finestra);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+signals:
+    void testoStatoCambiato(const QString& testo);
+
+private:
+    void avvia(void (MotoreTrasferimento::*operazione)());
+    void disabilitaFinestraPrincipale();
+    void riabilitaFinestraPrincipale();
+
+    QWidget* finestraPrincipale_;
+    editor::Domande& domande_;
+    std::unique_ptr<PortaSeriale> porta_;
+    std::unique_ptr<TemporizzatoreQt> timer1_;
+    std::unique_ptr<TemporizzatoreQt> timer2_;
+    statoFrm* statoFrm_; // a child of the main window
+    std::unique_ptr<MotoreTrasferimento> motore_;
+    QPointer<Configurazione> configurazione_;
+    int portaCom_ = 1;
+};
+
+} // namespace link

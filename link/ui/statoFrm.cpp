@@ -1,0 +1,105 @@
+#include "statoFrm.h"
+
+#include "BarraPercentuale.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace link {
+
+statoFrm::statoFrm(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      SSPanel1_(new BarraPercentuale(this)), Label1_(new QLabel(this)),
+      Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
+    setObjectName(QStringLiteral("statoFrm"));
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    Label1_->setAlignment(Qt::AlignCenter);
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(SSPanel1_);
+    colonna->addWidget(Label1_);
+    colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
+    colonna->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(360);
+    connect(Command1_, &QPushButton::clicked, this, &statoFrm::annullaPremuto);
+}
+
+void statoFrm::mostra() {
+    setWindowTitle(QString());
+    SSPanel1_->setPercentuale(0);
+    SSPanel1_->setTestoVisibile(false);
+    Label1_->clear();
+    Command1_->setEnabled(true);
+    chiusuraConsentita_ = false;
+    setCursor(Qt::ArrowCursor);
+    adjustSize();
+    centraSulloSchermo();
+    show();
+    // The main window, our parent, is disabled while a transfer runs; that must not reach us.
+    setEnabled(true);
+    raise();
+    activateWindow();
+}
+
+void statoFrm::chiudi() {
+    chiusuraConsentita_ = true;
+    close();
+}
+
+void statoFrm::closeEvent(QCloseEvent* evento) {
+    if (!chiusuraConsentita_) {
+        evento->ignore(); // no close box, and neither Alt+F4 nor the task bar ends a transfer
+        return;
+    }
+    chiusuraConsentita_ = false;
+    evento->accept();
+    emit chiuso();
+}
+
+void statoFrm::centraSulloSchermo() {
+    const QScreen* schermo = parentWidget() ? parentWidget()->screen() : screen();
+    if (!schermo)
+        return;
+    QRect r = frameGeometry();
+    r.moveCenter(schermo->availableGeometry().center());
+    move(r.topLeft());
+}
+
+void statoFrm::setTesto(const QString& testo) {
+    Label1_->setText(testo);
+}
+int statoFrm::percentuale() const {
+    return SSPanel1_->percentuale();
+}
+void statoFrm::setPercentuale(int percentuale) {
+    SSPanel1_->setPercentuale(percentuale);
+}
+void statoFrm::setColoreRiempimento(int colore) {
+    SSPanel1_->setColoreRiempimento(colore);
+}
+void statoFrm::setColoreTesto(int colore) {
+    SSPanel1_->setColoreTesto(colore);
+}
+int statoFrm::coloreSfondo() const {
+    return SSPanel1_->coloreSfondo();
+}
+void statoFrm::mostraPercentuale(bool mostra) {
+    SSPanel1_->setTestoVisibile(mostra);
+}
+void statoFrm::abilitaAnnulla(bool abilita) {
+    Command1_->setEnabled(abilita);
+}
+
+void statoFrm::ridisegna() {
+    // repaint() draws at once and lets no other event in, unlike processing the event queue.
+    SSPanel1_->repaint();
+    Label1_->repaint();
+}
+
+} // namespace link

@@ -1,0 +1,53 @@
+#pragma once
+
+// The progress window of a transfer: the bar SSPanel1, the status text Label1 and "Annulla".
+// It has no close box; only the engine closes it.
+
+#include "IndicatoreAvanzamento.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace link {
+
+class BarraPercentuale;
+
+class statoFrm : public QWidget, public IndicatoreAvanzamento {
+    Q_OBJECT
+public:
+    explicit statoFrm(QWidget* parent = nullptr);
+
+    void mostra() override;
+    void chiudi() override;
+    void setTesto(const QString& testo) override;
+    int percentuale() const override;
+    void setPercentuale(int percentuale) override;
+    void setColoreRiempimento(int colore) override;
+    void setColoreTesto(int colore) override;
+    int coloreSfondo() const override;
+    void mostraPercentuale(bool mostra) override;
+    void abilitaAnnulla(bool abilita) override;
+    void ridisegna() override;
+
+    BarraPercentuale* barra() const { return SSPanel1_; }
+
+signals:
+    void annullaPremuto();
+    // The window has closed, whatever closed it.
+    void chiuso();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void centraSulloSchermo();
+
+    BarraPercentuale* SSPanel1_;
+    QLabel* Label1_;
+    QPushButton* Command1_;
+    bool chiusuraConsentita_ = false;
+};
+
+} // namespace link

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the simulated unit does wrong, and how fast it talks. The defaults play a sound unit.
+
+namespace simulatore {
+
+// A fault that hits the frames of one block a number of times, then stops.
+struct Guasto {
+    int blocco = 0; // block number 1..27 whose frames it hits; 0: no fault
+    int volte = 0;  // how many frames of that block it hits
+};
+
+struct Opzioni {
+    // The unit sends nothing at all and ignores the line: no unit connected.
+    bool muta = false;
+    // The write acknowledgement or the data frame of the block is never sent.
+    Guasto rispostaMancante;
+    // The data frame of the block goes out with a wrong check byte.
+    Guasto checkErrato;
+    // One more byte follows the acknowledgement or the data frame in the same write.
+    Guasto byteInPiu;
+    // Data frames and input reports are written in this many pieces (1: whole).
+    int pezzi = 1;
+    // The cable is pulled right after the answer to this block (0: never).
+    int scollegaDopoBlocco = 0;
+    // Bytes leave at the pace of 9600 bit/s and frames take their transfer time to arrive.
+    bool velocitaLinea = false;
+    // Quiet time after an answer or an input report before the next "A". The PC looks only at
+    // the first byte of each read, so an "A" that arrives together with a data frame spoils it:
+    // the pause must outlast a busy event loop on a loaded machine, yet keep a run short.
+    int pausaMs = 150;
+    // How often "A" is repeated while the unit waits for a frame.
+    int intervalloProntoMs = 250;
+    // Time between the pieces of a frame written in pieces.
+    int intervalloPezziMs = 20;
+};
+
+} // namespace simulatore

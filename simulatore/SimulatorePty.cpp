@@ -1,0 +1,247 @@
+#include "SimulatorePty.h"
+
+#include "Periferica.h"
+
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#if defined(__APPLE__)
+#include <util.h>
+#elif defined(__FreeBSD__)
+#include <libutil.h>
+#else
+#include <pty.h>
+#endif
+
+namespace simulatore {
+
+namespace {
+
+QString erroreDiSistema() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// True while someone holds the other end open. With nobody there the master reports a hang-up,
+// and bytes written now would wait in the terminal for whoever opens it next: a real line
+// loses them, and so does this one.
+bool lineaAperta(int master) {
+    pollfd p{master, POLLOUT, 0};
+    return ::poll(&p, 1, 0) >= 0 && (p.revents & POLLHUP) == 0;
+}
+
+void svuotaVersoPc(int master) {
+    ::tcflush(master, TCOFLUSH);
+}
+
+} // namespace
+
+struct SimulatorePty::Stato {
+    Periferica periferica;
+    int master = -1;
+    QString percorso;
+    QString errore;
+    std::unique_ptr<QSocketNotifier> lettura;
+    QTimer timerPronto; // the unit's waiting interval between two "A"
+    QTimer timerCoda;   // the next write of the reaction in progress
+    QList<Invio> coda;
+};
+
+SimulatorePty::SimulatorePty(QObject* parent) : QObject(parent), s_(std::make_unique<Stato>()) {
+    s_->timerCoda.setSingleShot(true);
+    s_->timerPronto.setTimerType(Qt::PreciseTimer);
+    s_->timerCoda.setTimerType(Qt::PreciseTimer);
+    connect(&s_->timerPronto, &QTimer::timeout, this, &SimulatorePty::attesa);
+    connect(&s_->timerCoda, &QTimer::timeout, this, &SimulatorePty::prossimoInvio);
+}
+
+SimulatorePty::~SimulatorePty() {
+    chiudi();
+}
+
+bool SimulatorePty::avvia(const Opzioni& opzioni) {
+    if (s_->master >= 0)
+        scollega();
+    Periferica nuova(opzioni);
+    nuova.setMemoria(s_->periferica.memoria());
+    s_->periferica = nuova;
+    s_->errore.clear();
+
+    int master = -1;
+    int slave = -1;
+    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+        s_->errore =
+            QStringLiteral("Impossibile aprire uno pseudo-terminale: %1").arg(erroreDiSistema());
+        return false;
+    }
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::cfsetispeed(&t, B9600);
+    ::cfsetospeed(&t, B9600);
+    ::tcsetattr(slave, TCSANOW, &t);
+    s_->percorso = QString::fromLocal8Bit(::ttyname(slave));
+    // The other end stays closed until the PC opens it, as an unplugged port would be.
+    ::close(slave);
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    s_->master = master;
+
+    s_->lettura = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
+    connect(s_->lettura.get(), &QSocketNotifier::activated, this, &SimulatorePty::leggi);
+    s_->timerPronto.start(opzioni.intervalloProntoMs);
+    return true;
+}
+
+QString SimulatorePty::errore() const {
+    return s_->errore;
+}
+bool SimulatorePty::attivo() const {
+    return s_->master >= 0;
+}
+QString SimulatorePty::percorsoDispositivo() const {
+    return s_->percorso;
+}
+QByteArray SimulatorePty::memoria() const {
+    return s_->periferica.memoria();
+}
+bool SimulatorePty::setMemoria(const QByteArray& memoria) {
+    return s_->periferica.setMemoria(memoria);
+}
+
+QList<ComandoUscita> SimulatorePty::comandiUscita() const {
+    return s_->periferica.comandiUscita();
+}
+
+QList<int> SimulatorePty::statoUscite() const {
+    const auto& u = s_->periferica.statoUscite();
+    return QList<int>(u.begin(), u.end());
+}
+
+QList<int> SimulatorePty::statoIngressi() const {
+    const auto& i = s_->periferica.statoIngressi();
+    return QList<int>(i.begin(), i.end());
+}
+
+void SimulatorePty::scollega() {
+    if (!attivo())
+        return;
+    chiudi();
+    emit scollegato();
+}
+
+void SimulatorePty::inviaIngresso(int ingresso, int stato) {
+    if (attivo())
+        esegui(s_->periferica.ingresso(ingresso, stato));
+}
+
+void SimulatorePty::chiudi() {
+    s_->timerPronto.stop();
+    s_->timerCoda.stop();
+    s_->coda.clear();
+    s_->lettura.reset();
+    if (s_->master >= 0)
+        ::close(s_->master);
+    s_->master = -1;
+    s_->periferica.scollega();
+}
+
+void SimulatorePty::leggi() {
+    QByteArray arrivati;
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(s_->master, buffer, sizeof buffer);
+        if (n > 0) {
+            arrivati.append(buffer, n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            // EIO: the PC has closed its end. The notifier would fire without end, so it rests
+            // until the waiting tick finds the line open again.
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+                s_->lettura->setEnabled(false);
+                svuotaVersoPc(s_->master);
+            }
+            break;
+        }
+    }
+    if (!arrivati.isEmpty())
+        esegui(s_->periferica.ricevi(arrivati));
+}
+
+void SimulatorePty::attesa() {
+    if (!attivo())
+        return;
+    if (!s_->lettura->isEnabled() && lineaAperta(s_->master))
+        s_->lettura->setEnabled(true);
+    if (s_->coda.isEmpty())
+        esegui(s_->periferica.attesa());
+}
+
+void SimulatorePty::esegui(const Reazione& r) {
+    for (const Evento& e : r.eventi) {
+        switch (e.tipo) {
+        case Evento::Tipo::Memorizzato:
+            emit frameMemorizzato(e.blocco);
+            break;
+        case Evento::Tipo::Scartato:
+            emit frameScartato();
+            break;
+        case Evento::Tipo::Uscita:
+            emit comandoUscitaRicevuto(e.comando.uscita, e.comando.stato);
+            break;
+        }
+    }
+    if (r.invii.isEmpty() || !attivo())
+        return;
+    const bool ferma = s_->coda.isEmpty();
+    s_->coda.append(r.invii);
+    if (ferma) {
+        s_->timerPronto.stop();
+        s_->timerCoda.start(s_->coda.first().ritardoMs);
+    }
+}
+
+void SimulatorePty::prossimoInvio() {
+    if (s_->coda.isEmpty())
+        return;
+    const Invio invio = s_->coda.takeFirst();
+    if (invio.azione == Invio::Azione::Scollega) {
+        scollega();
+        return;
+    }
+    scrivi(invio.dati);
+    if (invio.bloccoRisposto >= 0)
+        emit frameRisposto(invio.bloccoRisposto);
+    if (!attivo())
+        return;
+    if (!s_->coda.isEmpty())
+        s_->timerCoda.start(s_->coda.first().ritardoMs);
+    else
+        s_->timerPronto.start(s_->periferica.opzioni().intervalloProntoMs);
+}
+
+void SimulatorePty::scrivi(const QByteArray& dati) {
+    if (!lineaAperta(s_->master)) {
+        svuotaVersoPc(s_->master);
+        return;
+    }
+    qsizetype scritti = 0;
+    while (scritti < dati.size()) {
+        const ssize_t n =
+            ::write(s_->master, dati.constData() + scritti, size_t(dati.size() - scritti));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return; // the PC reads nothing and its buffer is full: the rest is lost on the line
+        scritti += n;
+    }
+}
+
+} // namespace simulatore

@@ -1,0 +1,180 @@
+// Moving between the pages, scrolling the tall pages, centring the tab control and the
+// status-bar hints of the command buttons.
+
+#include "BancoProva.h"
+#include "Twips.h"
+
+#include <QAction>
+#include <QEnterEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace editor;
+
+class TestNavigazione : public QObject {
+    Q_OBJECT
+    BancoProva b;
+
+    QTabWidget* schede() const { return b.controllo<QTabWidget>(QStringLiteral("SSTab1")); }
+    QScrollBar* barra(int n) const {
+        return b.controllo<QScrollBar>(QStringLiteral("VScroll%1").arg(n));
+    }
+    QLabel* pannello() const { return b.controllo<QLabel>(QStringLiteral("lblPanel1")); }
+
+private slots:
+    void initTestCase() { QVERIFY(b.avvia()); }
+    void init() { b.f().SelezionaTab(0); }
+
+    void cambioPagina_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("primoCampo");
+        const char* const primi[] = {"txtNome",         "txtCentrale(0)", "txtNumeroChiamate",
+                                     "txtNumero(0)",    "txtSMS(0)",      "txtTestPeriodico",
+                                     "txtNumeroSquilli"};
+        for (const char* modo : {"linguetta", "menu", "SelezionaTab"})
+            for (int p = 6; p >= 0; --p)
+                QTest::addRow("%s %d", modo, p)
+                    << QString::fromLatin1(modo) << p << QString::fromLatin1(primi[p]);
+    }
+    void cambioPagina() {
+        QFETCH(QString, modo);
+        QFETCH(int, pagina);
+        QFETCH(QString, primoCampo);
+        b.f().SelezionaTab(pagina == 3 ? 2 : 3);
+        b.dati().setTesto(Testo::txtNome, QStringLiteral("Rossi"));
+        if (modo == QLatin1String("linguetta")) {
+            QTabBar* linguette = schede()->tabBar();
+            QTest::mouseClick(linguette, Qt::LeftButton, {}, linguette->tabRect(pagina).center());
+        } else if (modo == QLatin1String("menu")) {
+            b.controllo<QAction>(QStringLiteral("mnuDati(%1)").arg(pagina))->trigger();
+        } else {
+            b.f().SelezionaTab(pagina);
+        }
+        QCOMPARE(schede()->currentIndex(), pagina);
+        for (int p = 0; p < 7; ++p)
+            QCOMPARE(b.controllo<QAction>(QStringLiteral("mnuDati(%1)").arg(p))->isChecked(),
+                     p == pagina);
+        QCOMPARE(b.f().focusWidget()->objectName(), primoCampo);
+        auto* campo = qobject_cast<QLineEdit*>(b.f().focusWidget());
+        QCOMPARE(campo->cursorPosition(), 0);
+        QVERIFY(!campo->hasSelectedText());
+    }
+
+    void paginaScorrevoleRiapreInCima() {
+        b.controllo<QAction>(QStringLiteral("mnuDati(4)"))->trigger();
+        barra(3)->setValue(barra(3)->maximum());
+        QVERIFY(barra(3)->maximum() > 0);
+        QCOMPARE(b.controllo(QStringLiteral("Picture9"))->y(), -barra(3)->maximum());
+        b.controllo<QAction>(QStringLiteral("mnuDati(1)"))->trigger();
+        b.controllo<QAction>(QStringLiteral("mnuDati(4)"))->trigger();
+        QCOMPARE(barra(3)->value(), 0);
+        QCOMPARE(b.controllo(QStringLiteral("Picture9"))->y(), 0);
+        QCOMPARE(b.f().focusWidget()->objectName(), QStringLiteral("txtSMS(0)"));
+        QVERIFY(b.controllo<QAction>(QStringLiteral("mnuDati(4)"))->isChecked());
+    }
+
+    void passiEMovimentoAlRilascio() {
+        b.f().SelezionaTab(1);
+        QScrollBar* s = barra(1);
+        QWidget* pannello = b.controllo(QStringLiteral("Picture3"));
+        QCOMPARE(s->singleStep(), app::pixelDaTwips(250));
+        QCOMPARE(s->pageStep(), app::pixelDaTwips(1000));
+        s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(pannello->y(), -app::pixelDaTwips(250));
+        s->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        const int dopoDuePassi = -(s->singleStep() + s->pageStep());
+        QCOMPARE(pannello->y(), dopoDuePassi);
+
+        s->setSliderDown(true); // the thumb is dragged: the panel stays
+        s->setSliderPosition(s->maximum());
+        QCOMPARE(pannello->y(), dopoDuePassi);
+        s->setSliderDown(false);
+        QCOMPARE(pannello->y(), -s->maximum());
+    }
+
+    void tabTieneInVistaIlCampo() {
+        b.f().SelezionaTab(4);
+        QWidget* viewport = b.controllo(QStringLiteral("Picture8"));
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(b.f().focusWidget(), Qt::Key_Tab);
+        QWidget* ultimo = b.controllo(QStringLiteral("txtSMS(9)"));
+        QCOMPARE(b.f().focusWidget(), ultimo);
+        const QRect inVista(ultimo->mapTo(viewport, QPoint(0, 0)), ultimo->size());
+        QVERIFY(viewport->rect().contains(inVista));
+        QVERIFY(barra(3)->value() > 0);
+    }
+
+    // A value a program wrote into the field that last had the focus on a page is not corrected
+    // by coming back to the page: the user has not entered the field.
+    void tornandoAllaPaginaNessunaCorrezioneSpuria() {
+        b.f().SelezionaTab(6);
+        b.vaiA(QStringLiteral("txtAttesaChiamata"));
+        b.f().SelezionaTab(0);
+        b.dati().setTesto(Testo::txtAttesaChiamata, QStringLiteral("99"));
+        b.f().SelezionaTab(6);
+        QCOMPARE(b.f().focusWidget()->objectName(), QStringLiteral("txtNumeroSquilli"));
+        QCOMPARE(b.dati().testo(Testo::txtAttesaChiamata), QStringLiteral("99"));
+    }
+
+    void centratoSoloSeMassimizzata() {
+        QWidget* area = schede()->parentWidget();
+        QVERIFY(b.f().isMaximized());
+        // Kept in sight on a screen narrower than the tab control.
+        const QPoint centrato(std::max(0, (area->width() - schede()->width()) / 2),
+                              std::max(0, (area->height() - schede()->height()) / 2));
+        QCOMPARE(schede()->pos(), centrato);
+        b.f().showNormal();
+        b.f().resize(b.f().width() - 100, b.f().height() - 100);
+        QTest::qWait(1);
+        QCOMPARE(schede()->pos(), centrato);
+        b.f().showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return b.f().isMaximized(); }));
+    }
+
+    void suggerimentoSulPulsante() {
+        QPushButton* carica = b.f().Command1(6);
+        const QPointF dentro(5, 5);
+        QEnterEvent entra(dentro, dentro, carica->mapToGlobal(dentro));
+        QCoreApplication::sendEvent(carica, &entra);
+        QCOMPARE(pannello()->text(),
+                 QStringLiteral(" Carica dati di programmazione dal dispositivo"));
+        QEvent esce(QEvent::Leave);
+        QCoreApplication::sendEvent(carica, &esce);
+        QVERIFY(pannello()->text().isEmpty());
+
+        QCoreApplication::sendEvent(carica, &entra);
+        QTest::mouseMove(carica, QPoint(carica->width() + 5, 5)); // first move outside
+        QMouseEvent fuori(QEvent::MouseMove, QPointF(carica->width() + 5, 5),
+                          carica->mapToGlobal(QPointF(carica->width() + 5, 5)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(carica, &fuori);
+        QVERIFY(pannello()->text().isEmpty());
+
+        QPushButton* stampa = b.f().Command1(7); // never enabled: no hint
+        QCoreApplication::sendEvent(stampa, &entra);
+        QVERIFY(pannello()->text().isEmpty());
+    }
+
+    void nessunSuggerimentoConIlTastoPremuto() {
+        QPushButton* nuovo = b.f().Command1(2);
+        QPushButton* apri = b.f().Command1(3);
+        QTest::mousePress(nuovo, Qt::LeftButton);
+        const QPointF dentro(5, 5);
+        QEnterEvent entra(dentro, dentro, apri->mapToGlobal(dentro));
+        QCoreApplication::sendEvent(apri, &entra);
+        QVERIFY(pannello()->text().isEmpty());
+        QTest::mouseRelease(nuovo, Qt::LeftButton, {}, QPoint(-50, -50)); // released outside
+        QCoreApplication::sendEvent(apri, &entra);
+        QCOMPARE(pannello()->text(), QStringLiteral(" Apre file di programmazione"));
+    }
+};
+
+QTEST_MAIN(TestNavigazione)
+#include "test_navigazione.moc"

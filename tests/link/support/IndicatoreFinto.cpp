@@ -1,0 +1,21 @@
+#include "IndicatoreFinto.h"
+
+void IndicatoreFinto::mostra() {
+    aperto = true;
+    testo.clear();
+    percento = 0;
+    percentualeVisibile = false;
+    annullaAbilitato = true;
+}
+
+void IndicatoreFinto::chiudi() {
+    if (aperto)
+        ++chiusure;
+    aperto = false;
+}
+
+void IndicatoreFinto::ridisegna() {
+    ++ridisegni;
+    if (allaRidisegna)
+        allaRidisegna();
+}

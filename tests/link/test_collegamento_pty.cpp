@@ -1,0 +1,99 @@
+// The facade the main window uses, with its real windows, against the simulated unit.
+
+#include "Collegamento.h"
+#include "Configurazione.h"
+#include "DomandeScriptate.h"
+#include "Porta.h"
+#include "SimulatorePty.h"
+#include "statoFrm.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using image::ImmagineMemoria;
+
+namespace {
+
+ImmagineMemoria immagineDiProva() {
+    ImmagineMemoria i;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        i[n] = QByteArray(image::blocco(n).lunghezza, static_cast<char>(n * 9));
+    return i;
+}
+
+} // namespace
+
+class TestCollegamentoPty : public QObject {
+    Q_OBJECT
+private slots:
+    void configuraProgrammaECavoStaccato();
+};
+
+void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
+    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear();
+    simulatore::SimulatorePty unita;
+    simulatore::Opzioni opzioni;
+    opzioni.pausaMs = 60;
+    opzioni.intervalloProntoMs = 100;
+    QVERIFY(unita.avvia(opzioni));
+
+    QWidget principale;
+    principale.show();
+    DomandeScriptate domande;
+    const ImmagineMemoria immagine = immagineDiProva();
+    int ripristini = 0;
+    link::Collegamento c(
+        &principale, domande, [&] { return immagine; },
+        [&](const ImmagineMemoria&) { ++ripristini; }, 5);
+    QSignalSpy stato(&c, &link::Collegamento::testoStatoCambiato);
+    c.caricaPortaCom();
+    QCOMPARE(stato.last().first().toString(), QStringLiteral(" Porta seriale COM1"));
+
+    // Bind COM2 to the simulator's device.
+    c.configura();
+    link::Configurazione* dialogo = c.configurazione();
+    QVERIFY(dialogo && dialogo->isVisible() && dialogo->isEnabled());
+    QVERIFY(!principale.isEnabled());
+    dialogo->findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->setChecked(true);
+    dialogo->findChild<QComboBox*>(QStringLiteral("cmbDispositivo"))
+        ->setEditText(unita.percorsoDispositivo());
+    dialogo->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+    QVERIFY(domande.messaggi.isEmpty());
+    QVERIFY(principale.isEnabled());
+    QCOMPARE(c.portaCom(), 2);
+    QCOMPARE(stato.last().first().toString(), QStringLiteral(" Porta seriale COM2"));
+    QTRY_VERIFY(!c.configurazione()); // deleted once closed
+
+    c.programma();
+    QVERIFY(!principale.isEnabled());
+    QVERIFY(c.finestraAvanzamento().isVisible() && c.finestraAvanzamento().isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+    QVERIFY(domande.messaggi.isEmpty());
+    QVERIFY(!c.finestraAvanzamento().isVisible());
+    QVERIFY(principale.isEnabled());
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        QCOMPARE(unita.memoria().mid(image::blocco(n).indirizzo, image::blocco(n).lunghezza),
+                 immagine[n]);
+
+    // The cable comes out in the middle of a reading.
+    connect(&unita, &simulatore::SimulatorePty::frameRisposto, &unita, [&](int blocco) {
+        if (blocco == 8)
+            unita.scollega();
+    });
+    c.carica();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+    QCOMPARE(domande.messaggi.size(), 1);
+    QVERIFY(domande.messaggi.first().testo.startsWith(
+        QStringLiteral("Errore di comunicazione. Non è stata riscontrata")));
+    QVERIFY(!c.porta().isOpen());
+    QVERIFY(!c.finestraAvanzamento().isVisible());
+    QVERIFY(principale.isEnabled());
+    QCOMPARE(ripristini, 0);
+}
+
+QTEST_MAIN(TestCollegamentoPty)
+#include "test_collegamento_pty.moc"

@@ -1,0 +1,155 @@
+#include "BarraPercentuale.h"
+#include "Configurazione.h"
+#include "DomandeScriptate.h"
+#include "ImpostazioniPorta.h"
+#include "PortaFinta.h"
+#include "statoFrm.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+QSettings impostazioni() {
+    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
+}
+
+template <typename T> T* figlio(QWidget& w, const QString& nome) {
+    return w.findChild<T*>(nome);
+}
+
+} // namespace
+
+class TestFinestreLink : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { impostazioni().clear(); }
+    void statoFrmSiChiudeSoloDalMotore();
+    void configurazioneAllApertura();
+    void configurazioneOkFallito();
+    void configurazioneOkRiuscito();
+    void configurazioneAnnulla();
+};
+
+void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
+    link::statoFrm f;
+    QSignalSpy annulla(&f, &link::statoFrm::annullaPremuto);
+    QSignalSpy chiuso(&f, &link::statoFrm::chiuso);
+    f.mostra();
+    QVERIFY(f.isVisible());
+    QVERIFY(f.windowTitle().isEmpty());
+    QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+    auto* Command1 = figlio<QPushButton>(f, QStringLiteral("Command1"));
+    QVERIFY(Command1 && Command1->isEnabled());
+    QCOMPARE(Command1->text(), QStringLiteral("Annulla"));
+    QVERIFY(figlio<QLabel>(f, QStringLiteral("Label1")));
+    auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
+    QVERIFY(barra && !barra->testoVisibile() && barra->percentuale() == 0);
+
+    f.setPercentuale(130);
+    QCOMPARE(f.percentuale(), 100);
+    Command1->click();
+    QCOMPARE(annulla.size(), 1);
+    f.close(); // Alt+F4 and the like
+    QVERIFY(f.isVisible());
+    QCOMPARE(chiuso.size(), 0);
+    f.chiudi();
+    QVERIFY(!f.isVisible());
+    QCOMPARE(chiuso.size(), 1);
+}
+
+void TestFinestreLink::configurazioneAllApertura() {
+    PortaFinta porta;
+    DomandeScriptate domande;
+    link::Configurazione c(porta, domande, 3);
+    c.show();
+    QCOMPARE(c.windowTitle(), QStringLiteral("Configurazione Parametri"));
+    auto* tab = figlio<QTabWidget>(c, QStringLiteral("SSTab1"));
+    QCOMPARE(tab->tabText(0), QStringLiteral("Comunicazione"));
+    QCOMPARE(figlio<QGroupBox>(c, QStringLiteral("Frame1"))->title(),
+             QStringLiteral(" Porta di comunicazione: "));
+    for (int i = 0; i < 6; ++i) {
+        auto* o = figlio<QRadioButton>(c, QStringLiteral("Option1(%1)").arg(i));
+        QVERIFY(o);
+        QCOMPARE(o->text(), QStringLiteral("COM%1").arg(i + 1));
+        QCOMPARE(o->isChecked(), i == 2);
+        if (i % 2) { // two columns: COM1 beside COM2, ...
+            auto* sinistra = figlio<QRadioButton>(c, QStringLiteral("Option1(%1)").arg(i - 1));
+            QCOMPARE(o->y(), sinistra->y());
+            QVERIFY(o->x() > sinistra->x());
+        }
+    }
+    QCOMPARE(figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->text(), QStringLiteral("Ok"));
+    QCOMPARE(figlio<QPushButton>(c, QStringLiteral("Command1(0)"))->text(),
+             QStringLiteral("Annulla"));
+    QCOMPARE(c.dispositivoScelto(), link::dispositivoPorta(3));
+    link::legaDispositivo(5, QStringLiteral("/dev/ttyUSB1"));
+    figlio<QRadioButton>(c, QStringLiteral("Option1(4)"))->setChecked(true);
+    QCOMPARE(c.dispositivoScelto(), QStringLiteral("/dev/ttyUSB1"));
+}
+
+void TestFinestreLink::configurazioneOkFallito() {
+    PortaFinta porta;
+    porta.setDispositivo(QStringLiteral("vecchio"));
+    porta.esitoProssimaApertura = link::EsitoApertura::NonPresente;
+    DomandeScriptate domande;
+    link::salvaPortaCom(2);
+    link::Configurazione c(porta, domande, 2);
+    QSignalSpy scelta(&c, &link::Configurazione::portaScelta);
+    c.show();
+    figlio<QRadioButton>(c, QStringLiteral("Option1(5)"))->setChecked(true);
+    figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->click();
+    QCOMPARE(domande.messaggi.size(), 1);
+    QCOMPARE(domande.messaggi.first().testo,
+             QStringLiteral("Porta di comunicazione non presente nel sistema"));
+    QCOMPARE(domande.messaggi.first().titolo, QStringLiteral("Errore di comunicazione"));
+    QVERIFY(c.isVisible());
+    QCOMPARE(scelta.size(), 0);
+    QCOMPARE(link::caricaPortaCom(), 2);
+    QCOMPARE(porta.dispositivo(), QStringLiteral("vecchio"));
+    QVERIFY(!porta.isOpen());
+}
+
+void TestFinestreLink::configurazioneOkRiuscito() {
+    PortaFinta porta;
+    DomandeScriptate domande;
+    link::Configurazione c(porta, domande, 1);
+    QSignalSpy scelta(&c, &link::Configurazione::portaScelta);
+    c.show();
+    figlio<QRadioButton>(c, QStringLiteral("Option1(3)"))->setChecked(true);
+    figlio<QComboBox>(c, QStringLiteral("cmbDispositivo"))
+        ->setEditText(QStringLiteral(" /dev/pts/7 "));
+    figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->click();
+    QVERIFY(domande.messaggi.isEmpty());
+    QCOMPARE(porta.aperture, 1);
+    QCOMPARE(porta.dispositivo(), QStringLiteral("/dev/pts/7"));
+    QVERIFY(!porta.isOpen());
+    QCOMPARE(scelta.size(), 1);
+    QCOMPARE(scelta.first().first().toInt(), 4);
+    QVERIFY(!c.isVisible());
+    QCOMPARE(impostazioni().value(QStringLiteral("Default/COM port")).toString(),
+             QStringLiteral("4"));
+    QCOMPARE(link::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
+}
+
+void TestFinestreLink::configurazioneAnnulla() {
+    PortaFinta porta;
+    DomandeScriptate domande;
+    link::Configurazione c(porta, domande, 1);
+    c.show();
+    figlio<QRadioButton>(c, QStringLiteral("Option1(1)"))->setChecked(true);
+    QTest::keyClick(&c, Qt::Key_Escape);
+    QVERIFY(!c.isVisible());
+    QCOMPARE(porta.aperture, 0);
+    QVERIFY(!impostazioni().contains(QStringLiteral("Default/COM port")));
+}
+
+QTEST_MAIN(TestFinestreLink)
+#include "test_finestre_link.moc"

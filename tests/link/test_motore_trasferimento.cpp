@@ -1,0 +1,629 @@
+#include "DomandeScriptate.h"
+#include "FrameDati.h"
+#include "IndicatoreFinto.h"
+#include "MotoreTrasferimento.h"
+#include "Pacchetti.h"
+#include "PortaFinta.h"
+#include "RicevitoreTest.h"
+#include "TemporizzatoreManuale.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+using image::ImmagineMemoria;
+using link::MotoreTrasferimento;
+
+namespace {
+
+const QByteArray kA("A");
+const QByteArray kAck("\xE4");
+
+// Bar after each block 1..27.
+const QList<int> kAvanzamento{5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 25, 30,
+                              35, 40, 45, 50, 55, 60, 65, 69, 71, 73, 77, 81, 82};
+
+ImmagineMemoria immagineDiProva(char seme) {
+    ImmagineMemoria i;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        i[n] = QByteArray(image::blocco(n).lunghezza, static_cast<char>(seme + n));
+    return i;
+}
+
+// Records, with every message, whether anything could still act on the run.
+class DomandeOsservate : public DomandeScriptate {
+public:
+    std::function<bool()> tuttoFermo;
+    std::function<void()> durante;
+    bool qualcosaAttivoAlMessaggio = false;
+
+    editor::Risposta chiedi(const editor::Messaggio& m) override {
+        if (tuttoFermo && !tuttoFermo())
+            qualcosaAttivoAlMessaggio = true;
+        if (durante)
+            durante();
+        return DomandeScriptate::chiedi(m);
+    }
+};
+
+class TestRicevitore : public link::RicevitoreTest {
+public:
+    void ricevi(const QByteArray& dati) override { ricevuti.append(dati); }
+    void portaGuasta() override { ++guasti; }
+    QList<QByteArray> ricevuti;
+    int guasti = 0;
+};
+
+struct Banco {
+    PortaFinta porta;
+    TemporizzatoreManuale timer1;
+    TemporizzatoreManuale timer2;
+    IndicatoreFinto statoFrm;
+    DomandeOsservate domande;
+    ImmagineMemoria daProgrammare = immagineDiProva('a');
+    ImmagineMemoria memoriaUnita = immagineDiProva('k');
+    QList<ImmagineMemoria> ripristini;
+    MotoreTrasferimento motore{porta,
+                               timer1,
+                               timer2,
+                               statoFrm,
+                               domande,
+                               [this] { return daProgrammare; },
+                               [this](const ImmagineMemoria& i) { ripristini.append(i); }};
+
+    Banco() {
+        domande.tuttoFermo = [this] {
+            return !porta.isOpen() && !timer1.attivo() && !timer2.attivo();
+        };
+    }
+
+    void invia(const QByteArray& dati) { porta.ricevi(dati); }
+    QByteArray frameBlocco(int n) const {
+        return frameDati(image::blocco(n).indirizzo, memoriaUnita[n]);
+    }
+    // The unit's answer to the frame of block n in the current operation.
+    void rispondi(int n) {
+        invia(motore.tipoOperazione() == link::kLettura ? frameBlocco(n) : kAck);
+    }
+    // Start, first "A", then blocks 1..ultimo answered at once.
+    void avvia(int tipo) {
+        tipo == link::kLettura ? motore.Leggi() : motore.Programma();
+        invia(kA);
+    }
+    void blocchiFinoA(int ultimo) {
+        for (int n = motore.bloccoCorrente() + 1; n <= ultimo; ++n) {
+            invia(kA);
+            rispondi(n);
+        }
+    }
+    QString ultimoMessaggio() const {
+        return domande.messaggi.isEmpty() ? QString() : domande.messaggi.last().testo;
+    }
+    // The run has ended and left nothing behind.
+    bool tuttoChiuso() const {
+        return !porta.isOpen() && !timer1.attivo() && !timer2.attivo() && !statoFrm.aperto &&
+               motore.tipoOperazione() == link::kNessuna && !motore.inCorso();
+    }
+};
+
+const QString kNessunaPeriferica = QStringLiteral(
+    "Errore di comunicazione. Non è stata riscontrata alcuna periferica collegata alla porta "
+    "seriale. Verificare che la stessa sia correttamente collegata alla porta di "
+    "comunicazione e, quindi, ritentare.");
+const QString kErrorePeriferica = QStringLiteral(
+    "Errore di comunicazione con la periferica. Verificare che la stessa sia correttamente "
+    "collegata alla porta di comunicazione e, quindi, ritentare.");
+
+} // namespace
+
+class TestMotoreTrasferimento : public QObject {
+    Q_OBJECT
+private slots:
+    void corsaCompleta_data();
+    void corsaCompleta();
+    void avvioEPrimaRisposta_data();
+    void avvioEPrimaRisposta();
+    void portaInaccessibile();
+    void annulla();
+    void nessunaPeriferica();
+    void bloccoMaiConfermato_data();
+    void bloccoMaiConfermato();
+    void silenzioDopoUnFallimento();
+    void checkErrato_data();
+    void checkErrato();
+    void fallimentiSuBlocchiDiversi_data();
+    void fallimentiSuBlocchiDiversi();
+    void raccoltaDelFrame_data();
+    void raccoltaDelFrame();
+    void frameIncompletoFinisceCoiTimer();
+    void frameTroppoCortoScartato();
+    void contenutoDiLunghezzaDiversa();
+    void soloIlPrimoByteConta();
+    void byteCheNonAppartengonoAlloStato();
+    void guastoDellaPorta_data();
+    void guastoDellaPorta();
+    void nienteAgisceDuranteLaChiusura();
+    void nienteAgisceDuranteIlMessaggio();
+    void operazioneDiTest();
+    void byteQualsiasiNonRompono();
+};
+
+void TestMotoreTrasferimento::corsaCompleta_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("colore");
+    QTest::addColumn<QString>("fine");
+    QTest::newRow("programmazione")
+        << int(link::kProgrammazione) << 255 << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
+    QTest::newRow("lettura") << int(link::kLettura) << 0x8000
+                             << QStringLiteral("LETTURA DATI TERMINATA.");
+}
+
+void TestMotoreTrasferimento::corsaCompleta() {
+    QFETCH(int, tipo);
+    QFETCH(int, colore);
+    QFETCH(QString, fine);
+    Banco b;
+    b.avvia(tipo);
+    const bool lettura = tipo == link::kLettura;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        b.invia(kA);
+        QCOMPARE(b.motore.statoComunicazione(), 2);
+        QVERIFY(b.timer1.attivo() && b.timer2.attivo());
+        const ImmagineMemoria& inviata = lettura ? b.motore.immagine() : b.daProgrammare;
+        QCOMPARE(b.porta.scritti.last(), lettura ? link::pacchettoLettura(n, inviata)
+                                                 : link::pacchettoScrittura(n, inviata));
+        b.rispondi(n);
+        QCOMPARE(b.motore.statoComunicazione(), 0);
+        QCOMPARE(b.statoFrm.percento, kAvanzamento[n - 1]);
+        // The percentage text keeps the fill colour until the bar reaches 50.
+        QCOMPARE(b.statoFrm.coloreTesto, n < 18 ? colore : IndicatoreFinto::kSfondo);
+    }
+    QCOMPARE(b.porta.scritti.size(), image::kNumeroBlocchi);
+    QVERIFY(b.ripristini.isEmpty());
+
+    b.invia(kA);
+    QCOMPARE(b.statoFrm.percento, 100);
+    QCOMPARE(b.statoFrm.ridisegni, 100 - 82);
+    QCOMPARE(b.statoFrm.testo, fine);
+    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QVERIFY(!b.porta.isOpen());
+    QVERIFY(!b.timer2.attivo());
+    QVERIFY(b.timer1.attivo());
+    QCOMPARE(b.timer1.intervallo(), 2000);
+    QVERIFY(b.statoFrm.aperto);
+    QCOMPARE(b.ripristini.size(), lettura ? 1 : 0);
+    if (lettura)
+        QVERIFY(b.ripristini.first() == b.memoriaUnita);
+
+    QVERIFY(b.timer1.scatta());
+    QVERIFY(b.tuttoChiuso());
+    QCOMPARE(b.porta.scritti.size(), image::kNumeroBlocchi);
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::avvioEPrimaRisposta_data() {
+    corsaCompleta_data();
+}
+
+void TestMotoreTrasferimento::avvioEPrimaRisposta() {
+    QFETCH(int, tipo);
+    QFETCH(int, colore);
+    Banco b;
+    tipo == link::kLettura ? b.motore.Leggi() : b.motore.Programma();
+    QCOMPARE(b.motore.statoComunicazione(), 1);
+    QCOMPARE(b.motore.tipoOperazione(), tipo);
+    QVERIFY(b.statoFrm.aperto);
+    QCOMPARE(b.statoFrm.testo, QStringLiteral("ATTENDERE..."));
+    QVERIFY(b.statoFrm.annullaAbilitato);
+    QVERIFY(!b.statoFrm.percentualeVisibile);
+    QVERIFY(b.porta.isOpen());
+    QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
+    QCOMPARE(b.timer1.intervallo(), 5000);
+    QCOMPARE(b.timer2.intervallo(), 3000);
+    QVERIFY(b.porta.scritti.isEmpty());
+    if (tipo == link::kLettura) {
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+            QCOMPARE(b.motore.immagine()[n], QByteArray(image::blocco(n).lunghezza, '\0'));
+    } else {
+        QVERIFY(b.motore.immagine() == b.daProgrammare);
+    }
+
+    b.invia("xA"); // not an "A" at the head
+    QCOMPARE(b.motore.statoComunicazione(), 1);
+    const int conteggi = b.timer1.conteggi;
+    b.invia(kA);
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.timer1.conteggi, conteggi + 1); // restarted
+    QCOMPARE(b.statoFrm.testo, tipo == link::kLettura
+                                   ? QStringLiteral("LETTURA DATI IN CORSO...")
+                                   : QStringLiteral("PROGRAMMAZIONE IN CORSO..."));
+    QCOMPARE(b.statoFrm.coloreRiempimento, colore);
+    QCOMPARE(b.statoFrm.coloreTesto, colore);
+    QVERIFY(b.statoFrm.percentualeVisibile);
+    QVERIFY(!b.statoFrm.annullaAbilitato);
+    QVERIFY(b.porta.scritti.isEmpty()); // the first block goes out at the next "A"
+
+    b.motore.Annulla(); // disabled by now: no effect
+    QVERIFY(b.statoFrm.aperto);
+    QVERIFY(b.porta.isOpen());
+}
+
+void TestMotoreTrasferimento::portaInaccessibile() {
+    Banco b;
+    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    b.motore.Programma();
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    const editor::Messaggio m = b.domande.messaggi.first();
+    QCOMPARE(m.testo, QStringLiteral("Impossibile accedere alla porta di comunicazione"));
+    QCOMPARE(m.titolo, QStringLiteral("Messaggio di errore"));
+    QCOMPARE(m.icona, editor::Icona::Critica);
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(b.porta.scritti.isEmpty());
+    QCOMPARE(b.statoFrm.chiusure, 1);
+}
+
+void TestMotoreTrasferimento::annulla() {
+    Banco b;
+    b.motore.Leggi();
+    b.motore.Annulla();
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(b.domande.messaggi.isEmpty());
+    b.invia(kA); // the unit answers late: nothing happens
+    QVERIFY(b.porta.scritti.isEmpty());
+    QVERIFY(b.tuttoChiuso());
+}
+
+void TestMotoreTrasferimento::nessunaPeriferica() {
+    Banco b;
+    b.motore.Programma();
+    QVERIFY(b.timer1.scatta());
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    const editor::Messaggio m = b.domande.messaggi.first();
+    QCOMPARE(m.testo, kNessunaPeriferica);
+    QCOMPARE(m.titolo, QStringLiteral("Attenzione!"));
+    QCOMPARE(m.icona, editor::Icona::Esclamazione);
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(!b.domande.qualcosaAttivoAlMessaggio);
+}
+
+void TestMotoreTrasferimento::bloccoMaiConfermato_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::newRow("programmazione") << int(link::kProgrammazione);
+    QTest::newRow("lettura") << int(link::kLettura);
+}
+
+void TestMotoreTrasferimento::bloccoMaiConfermato() {
+    QFETCH(int, tipo);
+    Banco b;
+    b.avvia(tipo);
+    for (int fallimento = 1; fallimento <= 3; ++fallimento) {
+        b.invia(kA);
+        QCOMPARE(b.motore.bloccoCorrente(), 1);
+        QCOMPARE(b.porta.scritti.size(), fallimento);
+        QCOMPARE(b.porta.scritti.last(), b.porta.scritti.first());
+        QVERIFY(b.timer2.scatta());
+        if (fallimento < 3) {
+            QCOMPARE(b.motore.contatoreErrori(), fallimento);
+            QCOMPARE(b.motore.statoComunicazione(), 0);
+            QCOMPARE(b.motore.bloccoCorrente(), 0);
+            QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
+            QVERIFY(b.domande.messaggi.isEmpty());
+        }
+    }
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(!b.domande.qualcosaAttivoAlMessaggio);
+}
+
+void TestMotoreTrasferimento::silenzioDopoUnFallimento() {
+    Banco b;
+    b.avvia(link::kProgrammazione);
+    b.blocchiFinoA(3);
+    b.invia(kA);
+    QVERIFY(b.timer2.scatta());
+    QVERIFY(b.timer1.scatta()); // no "A" within the watchdog's time
+    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QVERIFY(b.tuttoChiuso());
+}
+
+void TestMotoreTrasferimento::checkErrato_data() {
+    // What happens to block 7 before it is answered properly: 'c' a wrong check byte, 't' a
+    // time-out. The run ends with the third failure, with the message of that failure's kind.
+    QTest::addColumn<QString>("fallimenti");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("una volta") << QStringLiteral("c") << QString();
+    QTest::newRow("due volte") << QStringLiteral("cc") << QString();
+    QTest::newRow("tre volte") << QStringLiteral("ccc") << kErrorePeriferica;
+    QTest::newRow("tempo, tempo, check") << QStringLiteral("ttc") << kErrorePeriferica;
+    QTest::newRow("check, check, tempo") << QStringLiteral("cct") << kNessunaPeriferica;
+}
+
+void TestMotoreTrasferimento::checkErrato() {
+    QFETCH(QString, fallimenti);
+    QFETCH(QString, messaggio);
+    Banco b;
+    b.avvia(link::kLettura);
+    b.blocchiFinoA(6);
+    for (const QChar f : fallimenti) {
+        b.invia(kA);
+        QCOMPARE(b.motore.bloccoCorrente(), 7);
+        if (f == QLatin1Char('c')) {
+            QByteArray guasto = b.frameBlocco(7);
+            guasto[10] = static_cast<char>(guasto[10] ^ 0x40);
+            b.invia(guasto);
+        } else {
+            QVERIFY(b.timer2.scatta());
+        }
+    }
+    if (!messaggio.isEmpty()) {
+        QCOMPARE(b.domande.messaggi.size(), 1);
+        QCOMPARE(b.ultimoMessaggio(), messaggio);
+        QVERIFY(b.tuttoChiuso());
+        QVERIFY(b.ripristini.isEmpty());
+        QVERIFY(!b.domande.qualcosaAttivoAlMessaggio);
+        return;
+    }
+    QCOMPARE(b.motore.contatoreErrori(), fallimenti.size());
+    QVERIFY(b.motore.immagine()[7] == QByteArray(20, '\0')); // nothing stored
+    b.blocchiFinoA(image::kNumeroBlocchi);
+    b.invia(kA);
+    QVERIFY(b.timer1.scatta());
+    QVERIFY(b.domande.messaggi.isEmpty());
+    QCOMPARE(b.ripristini.size(), 1);
+    QVERIFY(b.ripristini.first() == b.memoriaUnita);
+}
+
+void TestMotoreTrasferimento::fallimentiSuBlocchiDiversi_data() {
+    bloccoMaiConfermato_data();
+}
+
+void TestMotoreTrasferimento::fallimentiSuBlocchiDiversi() {
+    QFETCH(int, tipo);
+    Banco b;
+    b.avvia(tipo);
+    b.blocchiFinoA(4);
+    for (int n : {5, 6}) {
+        for (int i = 0; i < 2; ++i) {
+            b.invia(kA);
+            QVERIFY(b.timer2.scatta());
+        }
+        b.invia(kA);
+        b.rispondi(n);
+        QCOMPARE(b.motore.contatoreErrori(), 0);
+    }
+    b.blocchiFinoA(image::kNumeroBlocchi);
+    b.invia(kA);
+    QCOMPARE(b.statoFrm.percento, 100);
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::raccoltaDelFrame_data() {
+    QTest::addColumn<QByteArray>("prima");
+    QTest::addColumn<int>("pezzo");
+    QTest::newRow("intero") << QByteArray() << 1000;
+    QTest::newRow("byte prima della S") << QByteArray("\x00\xE4xy", 4) << 1000;
+    QTest::newRow("a un byte per volta") << QByteArray() << 1;
+    QTest::newRow("in pezzi di 7, dopo rumore") << QByteArray("A\x01") << 7;
+}
+
+void TestMotoreTrasferimento::raccoltaDelFrame() {
+    QFETCH(QByteArray, prima);
+    QFETCH(int, pezzo);
+    Banco b;
+    b.avvia(link::kLettura);
+    b.invia(kA);
+    const QByteArray tutto = prima + b.frameBlocco(1);
+    for (qsizetype i = 0; i < tutto.size(); i += pezzo) {
+        QCOMPARE(b.motore.statoComunicazione(), i > prima.size() ? 3 : 2);
+        b.invia(tutto.mid(i, pezzo));
+    }
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.motore.immagine()[1], b.memoriaUnita[1]);
+    QCOMPARE(b.statoFrm.percento, 5);
+    QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
+}
+
+void TestMotoreTrasferimento::frameIncompletoFinisceCoiTimer() {
+    Banco b;
+    b.avvia(link::kLettura);
+    b.invia(kA);
+    b.invia(b.frameBlocco(1) + "A"); // one byte more: never complete
+    QCOMPARE(b.motore.statoComunicazione(), 3);
+    QVERIFY(b.timer2.scatta());
+    QCOMPARE(b.motore.contatoreErrori(), 0); // still gathering: only the watchdog restarts
+    QCOMPARE(b.motore.statoComunicazione(), 3);
+    QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
+    b.invia(kA); // appended, still not complete
+    QVERIFY(b.timer1.scatta());
+    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QVERIFY(b.tuttoChiuso());
+}
+
+void TestMotoreTrasferimento::frameTroppoCortoScartato() {
+    Banco b;
+    b.avvia(link::kLettura);
+    b.blocchiFinoA(2);
+    b.invia(kA);
+    for (const QByteArray& corto :
+         {QByteArray("S\x02\x00\x02", 4), QByteArray("S\x00", 2), QByteArray("S\x01\x01", 3)}) {
+        b.invia(corto);
+        QCOMPARE(b.motore.statoComunicazione(), 2);
+        QCOMPARE(b.motore.contatoreErrori(), 0);
+        QVERIFY(b.motore.immagine()[3] == QByteArray(23, '\0'));
+        QVERIFY(b.timer2.attivo());
+    }
+    b.rispondi(3); // a proper frame still completes the block
+    QCOMPARE(b.motore.immagine()[3], b.memoriaUnita[3]);
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::contenutoDiLunghezzaDiversa() {
+    Banco b;
+    b.memoriaUnita[1] = QByteArray(83, 'L');
+    b.memoriaUnita[2] = QByteArray("corto");
+    b.memoriaUnita[3] = QByteArray();
+    b.avvia(link::kLettura);
+    b.blocchiFinoA(3);
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(b.motore.immagine()[n], b.memoriaUnita[n]);
+}
+
+void TestMotoreTrasferimento::soloIlPrimoByteConta() {
+    Banco b;
+    b.avvia(link::kProgrammazione);
+    b.invia(kA);
+    b.invia(kAck + kA); // the "A" behind the acknowledgement is lost
+    QCOMPARE(b.porta.scritti.size(), 1);
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    b.invia("\xE4"
+            "A"); // in state 0 the head is not "A"
+    QCOMPARE(b.porta.scritti.size(), 1);
+    b.invia("Axyz");
+    QCOMPARE(b.porta.scritti.size(), 2);
+    QCOMPARE(b.porta.scritti.last(), link::pacchettoScrittura(2, b.daProgrammare));
+}
+
+void TestMotoreTrasferimento::byteCheNonAppartengonoAlloStato() {
+    Banco b;
+    b.avvia(link::kProgrammazione);
+    b.blocchiFinoA(2);
+    const int conteggi1 = b.timer1.conteggi;
+    b.invia(kAck);             // a second acknowledgement
+    b.invia(b.frameBlocco(3)); // a data frame while programming
+    b.invia(kA);
+    b.invia(kA); // a second "A" while the frame is out
+    QCOMPARE(b.porta.scritti.size(), 3);
+    QCOMPARE(b.motore.statoComunicazione(), 2);
+    QCOMPARE(b.motore.bloccoCorrente(), 3);
+    QCOMPARE(b.timer1.conteggi, conteggi1); // Timer1 goes on counting
+    b.invia(kAck);
+    QCOMPARE(b.statoFrm.percento, 7);
+}
+
+void TestMotoreTrasferimento::guastoDellaPorta_data() {
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<int>("blocchi");
+    QTest::newRow("in attesa della periferica") << int(link::kProgrammazione) << -1;
+    QTest::newRow("programmazione") << int(link::kProgrammazione) << 12;
+    QTest::newRow("lettura") << int(link::kLettura) << 20;
+}
+
+void TestMotoreTrasferimento::guastoDellaPorta() {
+    QFETCH(int, tipo);
+    QFETCH(int, blocchi);
+    Banco b;
+    tipo == link::kLettura ? b.motore.Leggi() : b.motore.Programma();
+    if (blocchi >= 0) {
+        b.invia(kA);
+        b.blocchiFinoA(blocchi);
+        b.invia(kA);
+    }
+    for (int i = 0; i < 5; ++i)
+        b.porta.guasta();
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QVERIFY(!b.domande.qualcosaAttivoAlMessaggio);
+    QVERIFY(b.tuttoChiuso());
+    QCOMPARE(b.statoFrm.chiusure, 1);
+    QVERIFY(b.ripristini.isEmpty());
+}
+
+void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {
+    Banco b;
+    b.avvia(link::kLettura);
+    b.blocchiFinoA(image::kNumeroBlocchi);
+    const qsizetype scritti = b.porta.scritti.size();
+    b.statoFrm.allaRidisegna = [&] {
+        b.invia(kA);
+        b.timer2.scatta();
+        b.timer1.scatta();
+        b.porta.guasta();
+    };
+    b.invia(kA);
+    QCOMPARE(b.porta.scritti.size(), scritti);
+    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QVERIFY(b.statoFrm.aperto);
+    QCOMPARE(b.ripristini.size(), 1);
+    QVERIFY(b.domande.messaggi.isEmpty());
+    b.statoFrm.allaRidisegna = nullptr;
+    b.invia(kA); // the port is closed, but even a stray chunk changes nothing now
+    b.timer2.scatta();
+    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QVERIFY(b.timer1.scatta());
+    QVERIFY(b.tuttoChiuso());
+}
+
+void TestMotoreTrasferimento::nienteAgisceDuranteIlMessaggio() {
+    Banco b;
+    b.motore.Programma();
+    // While the message box is open the window's buttons and the line still deliver events.
+    b.domande.durante = [&] {
+        b.motore.Annulla();
+        b.invia(kA);
+        b.porta.guasta();
+        b.timer1.scatta();
+    };
+    QVERIFY(b.timer1.scatta());
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.statoFrm.chiusure, 1);
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(b.porta.scritti.isEmpty());
+}
+
+void TestMotoreTrasferimento::operazioneDiTest() {
+    Banco b;
+    TestRicevitore ricevitore;
+    b.motore.setRicevitoreTest(&ricevitore);
+    b.motore.setTipoOperazione(link::kTest);
+    b.motore.setStatoComunicazione(0);
+    b.motore.Programma(); // the test holds the line: no run starts meanwhile
+    QVERIFY(!b.statoFrm.aperto);
+    b.porta.apri();
+    b.invia("I\x03\x01\x00\x00");
+    b.invia(kA);
+    QCOMPARE(ricevitore.ricevuti, (QList<QByteArray>{"I\x03\x01\x00\x00", kA}));
+    QVERIFY(b.porta.scritti.isEmpty());
+    b.porta.guasta();
+    QCOMPARE(ricevitore.guasti, 1);
+    QVERIFY(!b.porta.isOpen());
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::byteQualsiasiNonRompono() {
+    // Whatever the line brings, in whatever chunks, the engine ends in a sound state.
+    QRandomGenerator caso(59347);
+    const QByteArray utili = QByteArray("ASL\xE4\x03\x00\x02\x17", 8);
+    for (int corsa = 0; corsa < 400; ++corsa) {
+        Banco b;
+        b.avvia(corsa % 2 ? link::kLettura : link::kProgrammazione);
+        for (int evento = 0; evento < 200 && b.motore.inCorso(); ++evento) {
+            const quint32 scelta = caso.bounded(10);
+            if (scelta == 0) {
+                b.timer2.scatta();
+            } else if (scelta == 1 && caso.bounded(20) == 0) {
+                b.timer1.scatta();
+            } else if (scelta < 5) {
+                b.invia(kA);
+                if (b.motore.bloccoCorrente() >= 1 && b.motore.bloccoCorrente() <= 27)
+                    b.rispondi(b.motore.bloccoCorrente());
+            } else {
+                QByteArray pezzo;
+                const int lunghezza = int(caso.bounded(1, 100));
+                for (int i = 0; i < lunghezza; ++i)
+                    pezzo.append(caso.bounded(3) ? utili[caso.bounded(int(utili.size()))]
+                                                 : char(caso.bounded(256)));
+                b.invia(pezzo);
+            }
+            QVERIFY(b.motore.bloccoCorrente() >= 0 && b.motore.bloccoCorrente() <= 28);
+            QVERIFY(b.motore.contatoreErrori() >= 0 && b.motore.contatoreErrori() < 3);
+            QVERIFY(b.statoFrm.percento <= 100);
+        }
+        b.timer1.scatta();
+        b.timer1.scatta();
+        QVERIFY(b.tuttoChiuso());
+        QVERIFY(b.domande.messaggi.size() <= 1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMotoreTrasferimento)
+#include "test_motore_trasferimento.moc"

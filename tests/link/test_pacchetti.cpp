@@ -1,0 +1,187 @@
+#include "Pacchetti.h"
+
+#include <QTest>
+
+using image::ImmagineMemoria;
+
+namespace {
+
+QByteArray byte(std::initializer_list<int> valori) {
+    QByteArray b;
+    for (int v : valori)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+ImmagineMemoria immagineCon(int n, const QByteArray& contenuto) {
+    ImmagineMemoria i;
+    i[n] = contenuto;
+    return i;
+}
+
+} // namespace
+
+class TestPacchetti : public QObject {
+    Q_OBJECT
+private slots:
+    void esempiBlocchi_data();
+    void esempiBlocchi();
+    void comandiUscita_data();
+    void comandiUscita();
+    void calcolaCK_data();
+    void calcolaCK();
+    void pacchettoTotale_data();
+    void pacchettoTotale();
+    void ogniFrameCostruitoEIntegro();
+    void unBitCambiatoSiVede();
+    void riempimentoDelContenuto_data();
+    void riempimentoDelContenuto();
+    void contenutoDati_data();
+    void contenutoDati();
+};
+
+void TestPacchetti::esempiBlocchi_data() {
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("atteso");
+    const QByteArray ff20(20, '\xFF');
+    QTest::newRow("scrittura blocco 27") << link::pacchettoScrittura(27, immagineCon(27, {}))
+                                         << byte({0x53, 0x17, 0x07, 0xD0}) + ff20 + byte({0xC0});
+    QTest::newRow("scrittura blocco 4") << link::pacchettoScrittura(4, immagineCon(4, ff20))
+                                        << byte({83, 23, 1, 0}) + ff20 + byte({22});
+    QTest::newRow("richiesta blocco 1")
+        << link::pacchettoLettura(1, immagineCon(1, QByteArray(80, '\0')))
+        << byte({76, 83, 0, 0}) + QByteArray(80, '\0') + byte({83});
+}
+
+void TestPacchetti::esempiBlocchi() {
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, atteso);
+    QCOMPARE(frame.toHex(' '), atteso.toHex(' '));
+}
+
+void TestPacchetti::comandiUscita_data() {
+    QTest::addColumn<QByteArray>("frame");
+    QTest::addColumn<QByteArray>("atteso");
+    QTest::newRow("1 on") << link::AttivaUscita(0) << QByteArray::fromHex("540455010151");
+    QTest::newRow("1 off") << link::DisattivaUscita(0) << QByteArray::fromHex("540455010050");
+    QTest::newRow("3 on") << link::AttivaUscita(2) << QByteArray::fromHex("540455030153");
+    QTest::newRow("3 off") << link::DisattivaUscita(2) << QByteArray::fromHex("540455030052");
+    QTest::newRow("8 on") << link::AttivaUscita(7) << QByteArray::fromHex("540455080158");
+    QTest::newRow("8 off") << link::DisattivaUscita(7) << QByteArray::fromHex("540455080059");
+}
+
+void TestPacchetti::comandiUscita() {
+    QFETCH(QByteArray, frame);
+    QFETCH(QByteArray, atteso);
+    QCOMPARE(frame.toHex(' '), atteso.toHex(' '));
+}
+
+void TestPacchetti::calcolaCK_data() {
+    QTest::addColumn<QByteArray>("pacchetto");
+    QTest::addColumn<int>("ck");
+    QTest::newRow("vuoto") << QByteArray() << 0;
+    QTest::newRow("solo la lettera") << byte({0xFF}) << 0;
+    QTest::newRow("la lettera non conta") << byte({0xFF, 0x12}) << 0x12;
+    QTest::newRow("xor") << byte({'T', 4, 'U', 3, 1}) << 0x53;
+    QTest::newRow("byte alti") << byte({0, 0xF0, 0x0F, 0xFF}) << 0;
+}
+
+void TestPacchetti::calcolaCK() {
+    QFETCH(QByteArray, pacchetto);
+    QFETCH(int, ck);
+    QCOMPARE(link::CalcolaCK(pacchetto), ck);
+}
+
+void TestPacchetti::pacchettoTotale_data() {
+    QTest::addColumn<QByteArray>("pacchetto");
+    QTest::addColumn<bool>("totale");
+    QTest::newRow("vuoto") << QByteArray() << false;
+    QTest::newRow("un byte") << byte({'S'}) << false;
+    QTest::newRow("lunghezza 0, due byte") << byte({'S', 0}) << true;
+    QTest::newRow("uno in meno") << byte({'S', 3, 0, 0}) << false;
+    QTest::newRow("esatto") << byte({'S', 3, 0, 0, 3}) << true;
+    QTest::newRow("uno in più") << byte({'S', 3, 0, 0, 3, 'A'}) << false;
+    QTest::newRow("lunghezza 255") << byte({'S', 255}) + QByteArray(255, 'x') << true;
+}
+
+void TestPacchetti::pacchettoTotale() {
+    QFETCH(QByteArray, pacchetto);
+    QFETCH(bool, totale);
+    QCOMPARE(link::PacchettoTotale(pacchetto), totale);
+}
+
+void TestPacchetti::ogniFrameCostruitoEIntegro() {
+    ImmagineMemoria immagine;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        immagine[n] = QByteArray(n % 7 == 0 ? 0 : image::blocco(n).lunghezza - n % 5,
+                                 static_cast<char>(n * 37));
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        for (const QByteArray& f :
+             {link::pacchettoScrittura(n, immagine), link::pacchettoLettura(n, immagine)}) {
+            QVERIFY2(link::VerificaCK(f), qPrintable(QString::number(n)));
+            QVERIFY(link::PacchettoTotale(f));
+            QCOMPARE(f.size(), image::blocco(n).lunghezza + 5);
+            const int indirizzo =
+                static_cast<unsigned char>(f[2]) * 256 + static_cast<unsigned char>(f[3]);
+            QCOMPARE(indirizzo, image::blocco(n).indirizzo);
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        QVERIFY(link::VerificaCK(link::AttivaUscita(i)));
+        QVERIFY(link::PacchettoTotale(link::DisattivaUscita(i)));
+    }
+}
+
+void TestPacchetti::unBitCambiatoSiVede() {
+    const QByteArray f = link::pacchettoScrittura(23, immagineCon(23, "prova"));
+    for (qsizetype pos = 0; pos < f.size(); ++pos) {
+        for (int bit = 0; bit < 8; ++bit) {
+            QByteArray g = f;
+            g[pos] = static_cast<char>(g[pos] ^ (1 << bit));
+            QCOMPARE(link::VerificaCK(g), pos == 0);
+        }
+    }
+}
+
+void TestPacchetti::riempimentoDelContenuto_data() {
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QByteArray>("campoDati");
+    QTest::newRow("vuoto") << QByteArray() << QByteArray(20, '\xFF');
+    QTest::newRow("corto") << QByteArray("abc") << QByteArray("abc") + QByteArray(17, '\xFF');
+    QTest::newRow("pieno") << QByteArray(20, '\x00') << QByteArray(20, '\x00');
+    // Sending the excess would make the length byte lie about the frame.
+    QTest::newRow("troppo lungo") << QByteArray(25, 'z') << QByteArray(20, 'z');
+}
+
+void TestPacchetti::riempimentoDelContenuto() {
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QByteArray, campoDati);
+    const QByteArray f = link::pacchettoScrittura(5, immagineCon(5, contenuto));
+    QCOMPARE(f.mid(4, 20), campoDati);
+    QVERIFY(link::VerificaCK(f));
+    QVERIFY(link::PacchettoTotale(f));
+}
+
+void TestPacchetti::contenutoDati_data() {
+    QTest::addColumn<QByteArray>("pacchetto");
+    QTest::addColumn<bool>("presente");
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::newRow("normale") << byte({'S', 5, 0, 0, 'x', 'y', 0}) << true << QByteArray("xy");
+    QTest::newRow("vuoto") << byte({'S', 3, 0, 0, 3}) << true << QByteArray();
+    QTest::newRow("lunghezza 2") << byte({'S', 2, 0, 2}) << false << QByteArray();
+    QTest::newRow("lunghezza 0") << byte({'S', 0}) << false << QByteArray();
+    QTest::newRow("troppo corto") << byte({'S'}) << false << QByteArray();
+}
+
+void TestPacchetti::contenutoDati() {
+    QFETCH(QByteArray, pacchetto);
+    QFETCH(bool, presente);
+    QFETCH(QByteArray, contenuto);
+    const auto c = link::contenutoDati(pacchetto);
+    QCOMPARE(c.has_value(), presente);
+    if (c)
+        QCOMPARE(*c, contenuto);
+}
+
+QTEST_APPLESS_MAIN(TestPacchetti)
+#include "test_pacchetti.moc"

@@ -1,0 +1,91 @@
+#include "RigaComando.h"
+
+#include <QTest>
+
+using namespace simulatore;
+
+class TestRigaComando : public QObject {
+    Q_OBJECT
+private:
+    static std::optional<Avvio> leggi(const QString& riga, QString& messaggio, bool& errore) {
+        QStringList argomenti{QStringLiteral("simulatore-periferica")};
+        argomenti += riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        return leggiRigaComando(argomenti, messaggio, errore);
+    }
+
+private slots:
+    void predefinite() {
+        QString messaggio;
+        bool errore = true;
+        const auto a = leggi({}, messaggio, errore);
+        QVERIFY(a);
+        QVERIFY(!errore);
+        QCOMPARE(a->opzioni.pausaMs, Opzioni{}.pausaMs);
+        QCOMPARE(a->opzioni.rispostaMancante.blocco, 0);
+        QVERIFY(!a->opzioni.muta);
+        QVERIFY(a->fileMemoria.isEmpty());
+    }
+
+    void opzioni() {
+        QString messaggio;
+        bool errore = true;
+        const auto a =
+            leggi(QStringLiteral("--senza-risposta 5:2 --check-errato=3:1 "
+                                 "--byte-in-piu 27:4 --pezzi 3 --scollega-dopo 4 "
+                                 "--velocita-linea --pausa 0 --intervallo 10 --muta "
+                                 "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso"),
+                  messaggio, errore);
+        QVERIFY2(a, qPrintable(messaggio));
+        const Opzioni& o = a->opzioni;
+        QCOMPARE(o.rispostaMancante.blocco, 5);
+        QCOMPARE(o.rispostaMancante.volte, 2);
+        QCOMPARE(o.checkErrato.blocco, 3);
+        QCOMPARE(o.checkErrato.volte, 1);
+        QCOMPARE(o.byteInPiu.blocco, 27);
+        QCOMPARE(o.byteInPiu.volte, 4);
+        QCOMPARE(o.pezzi, 3);
+        QCOMPARE(o.scollegaDopoBlocco, 4);
+        QVERIFY(o.velocitaLinea);
+        QCOMPARE(o.pausaMs, 0);
+        QCOMPARE(o.intervalloProntoMs, 10);
+        QVERIFY(o.muta);
+        QCOMPARE(a->fileMemoria, QStringLiteral("/tmp/m.bin"));
+        QCOMPARE(a->dimostrazioneMs, 500);
+        QVERIFY(a->silenzioso);
+    }
+
+    void errori_data() {
+        QTest::addColumn<QString>("riga");
+        QTest::newRow("blocco 28") << QStringLiteral("--senza-risposta 28:1");
+        QTest::newRow("blocco 0") << QStringLiteral("--check-errato 0:1");
+        QTest::newRow("senza volte") << QStringLiteral("--byte-in-piu 5");
+        QTest::newRow("volte 0") << QStringLiteral("--byte-in-piu 5:0");
+        QTest::newRow("pezzi 0") << QStringLiteral("--pezzi 0");
+        QTest::newRow("pausa negativa") << QStringLiteral("--pausa -1");
+        QTest::newRow("non un numero") << QStringLiteral("--intervallo tanto");
+        QTest::newRow("opzione sconosciuta") << QStringLiteral("--boh");
+        QTest::newRow("valore mancante") << QStringLiteral("--pausa");
+        QTest::newRow("argomento in piu") << QStringLiteral("/dev/ttyS0");
+    }
+    void errori() {
+        QFETCH(QString, riga);
+        QString messaggio;
+        bool errore = false;
+        QVERIFY(!leggi(riga, messaggio, errore));
+        QVERIFY(errore);
+        QVERIFY(!messaggio.isEmpty());
+    }
+
+    void aiuto() {
+        QString messaggio;
+        bool errore = true;
+        QVERIFY(!leggi(QStringLiteral("--aiuto"), messaggio, errore));
+        QVERIFY(!errore);
+        QVERIFY(messaggio.startsWith(QStringLiteral("Uso: simulatore-periferica")));
+        QVERIFY(messaggio.contains(QStringLiteral("--senza-risposta BLOCCO:VOLTE")));
+        QVERIFY(messaggio.contains(QStringLiteral("ingresso N S")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestRigaComando)
+#include "test_riga_comando.moc"
