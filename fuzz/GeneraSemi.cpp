@@ -1,6 +1,6 @@
 // Writes the seed corpora of the fuzz targets: programming files in both layouts and the
 // images a unit holds, made from a new programming and from one with every field full.
-// Usage: genera_semi <folder of the file corpus> <folder of the image corpus>
+// Usage: genera_semi <file corpus> <image corpus> <engine corpus>
 
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
@@ -33,6 +33,29 @@ QByteArray concatenata(const image::ImmagineMemoria& immagine) {
     return tutto;
 }
 
+// Scripts of the engine target (RicezioneMotore.cpp): whole runs that go well, one that
+// fails, and a live test, so that the fuzzer starts from every state of a run.
+QByteArray corsaCompleta(char tipo, char risposta) {
+    QByteArray s;
+    s.append(tipo).append('\1'); // start, first "A"
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        s.append('\1').append(risposta);
+        if (risposta == '\3')
+            s.append('\x55').append('\xFF'); // the frame's content byte, and whole
+    }
+    return s.append('\1').append('\4'); // the "A" after the last block, the window closes
+}
+
+QByteArray corsaFallita() {
+    QByteArray s("\0\1\1\2\1\5\1\5\1\5", 10); // block 2 never answered
+    return s;
+}
+
+QByteArray testDalVivo() {
+    QByteArray s("\2\0\6I\3\1\0\2A\7", 11);
+    return s;
+}
+
 bool scrivi(const QString& cartella, const char* nome, const QByteArray& byte) {
     QFile f(QDir(cartella).filePath(QLatin1String(nome)));
     return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size();
@@ -41,14 +64,15 @@ bool scrivi(const QString& cartella, const char* nome, const QByteArray& byte) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: genera_semi <file corpus> <image corpus>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: genera_semi <file corpus> <image corpus> <engine corpus>\n");
         return 2;
     }
     const QString cartellaFile = QString::fromLocal8Bit(argv[1]);
     const QString cartellaImmagini = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(cartellaFile);
-    QDir().mkpath(cartellaImmagini);
+    const QString cartellaMotore = QString::fromLocal8Bit(argv[3]);
+    for (const QString& c : {cartellaFile, cartellaImmagini, cartellaMotore})
+        QDir().mkpath(c);
 
     editor::DatiProgrammazione nuovo;
     editor::DatiProgrammazione pieno;
@@ -60,7 +84,11 @@ int main(int argc, char* argv[]) {
         scrivi(cartellaFile, "vecchio.krl", vecchio(filePieno)) &&
         scrivi(cartellaFile, "troncato.krl", filePieno.left(1200)) &&
         scrivi(cartellaImmagini, "nuovo.img", concatenata(image::costruisciImmagine(nuovo))) &&
-        scrivi(cartellaImmagini, "pieno.img", concatenata(image::costruisciImmagine(pieno)));
+        scrivi(cartellaImmagini, "pieno.img", concatenata(image::costruisciImmagine(pieno))) &&
+        scrivi(cartellaMotore, "programmazione", corsaCompleta('\0', '\2')) &&
+        scrivi(cartellaMotore, "lettura", corsaCompleta('\1', '\3')) &&
+        scrivi(cartellaMotore, "fallita", corsaFallita()) &&
+        scrivi(cartellaMotore, "test", testDalVivo());
     if (!ok) {
         std::fprintf(stderr, "genera_semi: cannot write the seeds\n");
         return 1;

@@ -14,13 +14,14 @@ CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInf
 obiettivi=(
   "fuzz_lettura_file file 4096"
   "fuzz_ripristino_immagine immagine 2048"
+  "fuzz_ricezione_motore motore 1024"
 )
 nomi=(genera_semi)
 for o in "${obiettivi[@]}"; do nomi+=("${o%% *}"); done
 cmake --build "$build_dir" -j"$(nproc)" --target "${nomi[@]}"
 
 semi=$build_dir/fuzz/semi
-"$build_dir"/fuzz/genera_semi "$semi/file" "$semi/immagine"
+"$build_dir"/fuzz/genera_semi "$semi/file" "$semi/immagine" "$semi/motore"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0

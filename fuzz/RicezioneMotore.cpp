@@ -1,0 +1,168 @@
+// libFuzzer target: the transfer engine's receive path. The input is a script of events in any
+// order: chunks of bytes from the line (raw, or the unit's usual answers to go deeper), the
+// two watchdogs running out, "Annulla" and a failing port, in a programming, reading or test
+// run, on the port and timers in memory that the engine's tests use.
+
+#include "AggiornaCampi.h"
+#include "CostruisciImmagine.h"
+#include "DatiProgrammazione.h"
+#include "DomandeScriptate.h"
+#include "FrameDati.h"
+#include "IndicatoreFinto.h"
+#include "Invarianti.h"
+#include "MotoreTrasferimento.h"
+#include "PortaFinta.h"
+#include "RicevitoreTest.h"
+#include "TemporizzatoreManuale.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+using link::MotoreTrasferimento;
+
+class Ricevitore : public link::RicevitoreTest {
+public:
+    void ricevi(const QByteArray& dati) override {
+        fuzz::verifica(!dati.isEmpty(), "the live test got an empty chunk");
+    }
+    void portaGuasta() override {}
+};
+
+// Reads the script byte by byte; past its end every read gives 0.
+class Copione {
+public:
+    Copione(const std::uint8_t* byte, std::size_t n) : byte_(byte), n_(n) {}
+    bool finito() const { return i_ >= n_; }
+    std::uint8_t prossimo() { return i_ < n_ ? byte_[i_++] : 0; }
+    QByteArray pezzo(std::size_t lunghezza) {
+        lunghezza = std::min(lunghezza, n_ - std::min(i_, n_));
+        QByteArray b(reinterpret_cast<const char*>(byte_ + i_), qsizetype(lunghezza));
+        i_ += lunghezza;
+        return b;
+    }
+
+private:
+    const std::uint8_t* byte_;
+    std::size_t n_;
+    std::size_t i_ = 0;
+};
+
+struct Banco {
+    PortaFinta porta;
+    TemporizzatoreManuale timer1;
+    TemporizzatoreManuale timer2;
+    IndicatoreFinto statoFrm;
+    DomandeScriptate domande;
+    Ricevitore ricevitore;
+    editor::DatiProgrammazione dati;
+    int ripristini = 0;
+    MotoreTrasferimento motore{porta,
+                               timer1,
+                               timer2,
+                               statoFrm,
+                               domande,
+                               [this] { return image::costruisciImmagine(dati); },
+                               [this](const image::ImmagineMemoria& i) {
+                                   ++ripristini;
+                                   image::AggiornaCampi(i, dati);
+                               }};
+
+    void avvia(std::uint8_t tipo) {
+        motore.setRicevitoreTest(&ricevitore);
+        if (motore.tipoOperazione() == link::kNessuna)
+            ripristini = 0;
+        switch (tipo % 3) {
+        case 0:
+            motore.Programma();
+            break;
+        case 1:
+            motore.Leggi();
+            break;
+        default:
+            // The live test opens the port and hands the line to its window.
+            porta.apri();
+            motore.setTipoOperazione(link::kTest);
+            break;
+        }
+    }
+
+    // The data frame the unit sends for the block the engine is at.
+    QByteArray frameDelBlocco(std::uint8_t seme) const {
+        const int n = std::clamp(motore.bloccoCorrente(), 1, image::kNumeroBlocchi);
+        return frameDati(image::blocco(n).indirizzo,
+                         QByteArray(image::blocco(n).lunghezza, char(seme)));
+    }
+
+    void passo(Copione& c) {
+        const std::uint8_t azione = c.prossimo();
+        switch (azione % 9) {
+        case 0:
+            porta.ricevi(c.pezzo(c.prossimo() % 96));
+            break;
+        case 1:
+            porta.ricevi(QByteArrayLiteral("A"));
+            break;
+        case 2:
+            porta.ricevi(QByteArrayLiteral("\xE4"));
+            break;
+        case 3: {
+            // A proper data frame, whole or cut in two chunks.
+            const QByteArray f = frameDelBlocco(c.prossimo());
+            const qsizetype taglio = c.prossimo() % (f.size() + 1);
+            porta.ricevi(f.left(taglio));
+            porta.ricevi(f.mid(taglio));
+            break;
+        }
+        case 4:
+            timer1.scatta();
+            break;
+        case 5:
+            timer2.scatta();
+            break;
+        case 6:
+            motore.Annulla();
+            break;
+        case 7:
+            porta.guasta();
+            break;
+        default:
+            // A run started while another is in progress must change nothing.
+            avvia(c.prossimo());
+            break;
+        }
+    }
+
+    void verifica() const {
+        fuzz::verifica(motore.bloccoCorrente() >= 0 &&
+                           motore.bloccoCorrente() <= image::kNumeroBlocchi + 1,
+                       "bloccoCorrente out of range");
+        fuzz::verifica(motore.contatoreErrori() >= 0 &&
+                           motore.contatoreErrori() <= MotoreTrasferimento::kTentativi,
+                       "contatoreErrori out of range");
+        fuzz::verifica(statoFrm.percento >= 0 && statoFrm.percento <= 100,
+                       "progress bar beyond 0..100");
+        if (motore.tipoOperazione() == link::kNessuna) {
+            fuzz::verifica(!timer1.attivo() && !timer2.attivo(),
+                           "a watchdog still counts after the run ended");
+            fuzz::verifica(!porta.isOpen(), "the port stays open after the run ended");
+        }
+        fuzz::verifica(ripristini <= 1, "a reading run restored the image twice");
+        fuzz::verificaValori(dati.valori());
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dimensione) {
+    Copione copione(byte, dimensione);
+    Banco banco;
+    banco.avvia(copione.prossimo());
+    while (!copione.finito()) {
+        banco.passo(copione);
+        banco.verifica();
+    }
+    return 0;
+}
