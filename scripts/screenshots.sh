@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Renders every page of the main window and every dialog to PNG files under Xvfb with the X11
+# platform plugin, and fails when a picture is blank or a window is missing.
+# SCREENSHOT_DIR sets the folder of the pictures (default: <build dir>/screenshots).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${BUILD_DIR:-build}
+cartella=${SCREENSHOT_DIR:-$build_dir/screenshots}
+[ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" >/dev/null
+cmake --build "$build_dir" -j"$(nproc)" --target programmatore_screenshots >/dev/null
+
+# Every window that must be pictured. frmTest joins once the live test's window exists.
+attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
+  Form1_pagina6 Configurazione CodiciEvento statoFrm Informazioni)
+
+rm -rf "$cartella"
+mkdir -p "$cartella"
+impostazioni=$(mktemp -d)
+trap 'rm -rf "$impostazioni"' EXIT
+esito=0
+XDG_CONFIG_HOME=$impostazioni XDG_RUNTIME_DIR=$impostazioni QT_QPA_PLATFORM=xcb \
+  QT_LOGGING_RULES='qt.qpa.*=false' \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$build_dir/tools/screenshots/programmatore_screenshots" "$cartella" || esito=1
+for nome in "${attese[@]}"; do
+  if [ ! -s "$cartella/$nome.png" ]; then
+    echo "screenshots: $nome missing" >&2
+    esito=1
+  fi
+done
+[ "$esito" -eq 0 ] && echo "screenshots: ${#attese[@]} pictures in $cartella"
+exit "$esito"
