@@ -11,7 +11,8 @@ namespace app {
 
 namespace {
 
-QAction* voce(QMenu* menu, const char* nome, const char* testo, QKeySequence scorciatoia = {}) {
+QAction* voce(QMenu* menu, const char* nome, const char* testo,
+              const QKeySequence& scorciatoia = {}) {
     QAction* a = menu->addAction(QString::fromLatin1(testo));
     a->setObjectName(QLatin1String(nome));
     a->setShortcut(scorciatoia);

@@ -40,7 +40,7 @@ QString Console::esegui(const QString& riga) {
     const QStringList parole = riga.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parole.isEmpty())
         return {};
-    const QString comando = parole.first();
+    const QString& comando = parole.first();
     if (comando == QLatin1String("ingresso"))
         return ingresso(parole);
     if (comando == QLatin1String("uscite"))
