@@ -1,6 +1,6 @@
 #include "MisuraMemoria.h"
 
-#include "Memoria.h"
+#include "Sistema.h"
 
 #include <QTemporaryDir>
 

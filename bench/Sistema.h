@@ -1,6 +1,7 @@
 #pragma once
 
-// Peak resident memory of another program, measured in a child process of its own.
+// What only the operating system can tell: another program's peak memory, this thread's CPU
+// time. One implementation per system (Sistema_linux.cpp, Sistema_altri.cpp).
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -13,5 +14,9 @@ namespace bench {
 // over), ends it and gives that peak in MiB; nothing where the system cannot tell.
 std::optional<double> piccoMemoriaDopoAvvio(const QString& programma,
                                             const QProcessEnvironment& ambiente);
+
+// CPU time the calling thread has used so far, in microseconds; nothing where the system
+// cannot tell.
+std::optional<double> tempoCpuThreadUs();
 
 } // namespace bench

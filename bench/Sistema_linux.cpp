@@ -1,9 +1,11 @@
-#include "Memoria.h"
+#include "Sistema.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+
+#include <ctime>
 
 namespace bench {
 
@@ -54,6 +56,13 @@ std::optional<double> piccoMemoriaDopoAvvio(const QString& programma,
     if (!vivo || picco < 0)
         return std::nullopt;
     return double(picco) / 1024.0;
+}
+
+std::optional<double> tempoCpuThreadUs() {
+    timespec t{};
+    if (::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0)
+        return std::nullopt;
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 } // namespace bench

@@ -1,0 +1,139 @@
+#include "CorsaMisurata.h"
+
+#include "AggiornaCampi.h"
+#include "CostruisciImmagine.h"
+#include "DatiProgrammazione.h"
+#include "Domande.h"
+#include "IndicatoreAvanzamento.h"
+#include "MotoreTrasferimento.h"
+#include "ParametriPieni.h"
+#include "PortaSeriale.h"
+#include "Sistema.h"
+#include "TemporizzatoreQt.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace bench {
+
+namespace {
+
+// The real port, counting what crosses it.
+class PortaContata : public link::Porta {
+public:
+    PortaContata() {
+        connect(&porta_, &link::Porta::datiArrivati, this, &link::Porta::datiArrivati);
+        connect(&porta_, &link::Porta::guasto, this, &link::Porta::guasto);
+    }
+    void setDispositivo(const QString& d) override { porta_.setDispositivo(d); }
+    QString dispositivo() const override { return porta_.dispositivo(); }
+    link::EsitoApertura apri() override { return porta_.apri(); }
+    QString descrizioneErrore() const override { return porta_.descrizioneErrore(); }
+    void chiudi() override { porta_.chiudi(); }
+    bool isOpen() const override { return porta_.isOpen(); }
+    void scrivi(const QByteArray& dati) override {
+        byte += dati.size();
+        porta_.scrivi(dati);
+    }
+    QByteArray leggiTutto() override {
+        QByteArray dati = porta_.leggiTutto();
+        byte += dati.size();
+        return dati;
+    }
+
+    qint64 byte = 0;
+
+private:
+    link::PortaSeriale porta_;
+};
+
+// The progress window as a clock: the engine's texts mark the start and the end of a run.
+class Cronometro : public link::IndicatoreAvanzamento {
+public:
+    std::function<void(const QString&)> allaScritta;
+
+    void mostra() override { percento_ = 0; }
+    void chiudi() override {}
+    void setTesto(const QString& testo) override { allaScritta(testo); }
+    int percentuale() const override { return percento_; }
+    void setPercentuale(int p) override { percento_ = p; }
+    void setColoreRiempimento(int) override {}
+    void setColoreTesto(int) override {}
+    int coloreSfondo() const override { return 0xC0C0C0; }
+    void mostraPercentuale(bool) override {}
+    void abilitaAnnulla(bool) override {}
+    void ridisegna() override {}
+
+private:
+    int percento_ = 0;
+};
+
+// Any message ends the run as a failure.
+class DomandeRegistrate : public editor::Domande {
+public:
+    std::function<void(const QString&)> alMessaggio;
+    editor::Risposta chiedi(const editor::Messaggio& m) override {
+        alMessaggio(m.testo);
+        return editor::Risposta::Ok;
+    }
+    std::optional<QString> fileDaAprire(const editor::DialogoFile&) override { return {}; }
+    std::optional<QString> fileDaSalvare(const editor::DialogoFile&) override { return {}; }
+};
+
+double cpuOra() {
+    return tempoCpuThreadUs().value_or(-1);
+}
+
+} // namespace
+
+EsitoCorsa corsa(const QString& dispositivo, Operazione operazione, int massimoMs) {
+    editor::DatiProgrammazione dati;
+    strumenti::riempi(dati);
+    PortaContata porta;
+    porta.setDispositivo(dispositivo);
+    link::TemporizzatoreQt timer1;
+    link::TemporizzatoreQt timer2;
+    Cronometro cronometro;
+    DomandeRegistrate domande;
+    link::MotoreTrasferimento motore(
+        porta, timer1, timer2, cronometro, domande, [&] { return image::costruisciImmagine(dati); },
+        [&](const image::ImmagineMemoria& i) { image::AggiornaCampi(i, dati); });
+
+    EsitoCorsa esito;
+    QEventLoop ciclo;
+    QElapsedTimer orologio;
+    const double cpuInizio = cpuOra();
+    cronometro.allaScritta = [&](const QString& testo) {
+        if (testo.endsWith(QLatin1String("IN CORSO..."))) {
+            orologio.start();
+            porta.byte = 0;
+        } else if (testo.endsWith(QLatin1String(" TERMINATA."))) {
+            esito.durataUs = double(orologio.nsecsElapsed()) / 1000.0;
+            esito.byteLinea = porta.byte;
+            esito.riuscita = true;
+            ciclo.quit();
+        }
+    };
+    domande.alMessaggio = [&](const QString& testo) {
+        esito.errore = testo;
+        ciclo.quit();
+    };
+    QTimer::singleShot(massimoMs, &ciclo, [&] {
+        esito.errore = QStringLiteral("no end within the time allowed");
+        ciclo.quit();
+    });
+    if (operazione == Operazione::Programmazione)
+        motore.Programma();
+    else
+        motore.Leggi();
+    if (esito.errore.isEmpty() && !esito.riuscita)
+        ciclo.exec();
+    const double cpuFine = cpuOra();
+    if (cpuInizio >= 0 && cpuFine >= 0)
+        esito.cpuUs = cpuFine - cpuInizio;
+    porta.chiudi();
+    return esito;
+}
+
+} // namespace bench

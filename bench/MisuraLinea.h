@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Tabella.h"
+
+namespace bench {
+
+// The engine on the real serial port over a pseudo-terminal: its reaction to the unit's "A"
+// against a bare echo, whole runs against the simulator at 9600 bit/s, and the CPU time of a
+// programming run.
+void misuraLinea(Tabella& tabella);
+
+} // namespace bench

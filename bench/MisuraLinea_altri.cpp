@@ -1,0 +1,11 @@
+#include "MisuraLinea.h"
+
+namespace bench {
+
+// Without pseudo-terminals there is no line to measure on.
+void misuraLinea(Tabella& tabella) {
+    for (const char* misura : {"line: reaction to \"A\"", "runs at 9600 bit/s"})
+        tabella.aggiungi({QLatin1String(misura), QStringLiteral("not measured here"), QString()});
+}
+
+} // namespace bench
