@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -106,6 +107,9 @@ void Form1::collegaComandi() {
 
 void Form1::avvia() {
     suggerimenti_->azzera();
+    // Where no window manager maximises the window, it still covers the screen.
+    if (screen())
+        setGeometry(screen()->availableGeometry());
     showMaximized();
     editor::mostraClessidra();
     SelezionaTab(0);
