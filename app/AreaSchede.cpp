@@ -25,9 +25,13 @@ void AreaSchede::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::darkGray);
 }
 
-QSize AreaSchede::sizeHint() const { return schede_->size(); }
+QSize AreaSchede::sizeHint() const {
+    return schede_->size();
+}
 
-QSize AreaSchede::minimumSizeHint() const { return schede_->size(); }
+QSize AreaSchede::minimumSizeHint() const {
+    return schede_->size();
+}
 
 void AreaSchede::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);

@@ -16,12 +16,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QScreen>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QVBoxLayout>
 
@@ -134,7 +134,9 @@ void Form1::setArchivio(ArchivioProgrammazioni& archivio) {
     file_->setArchivio(archivio);
 }
 
-void Form1::mostraPortaCom(int portaCom) { mostraTestoPorta(testoPortaCom(portaCom)); }
+void Form1::mostraPortaCom(int portaCom) {
+    mostraTestoPorta(testoPortaCom(portaCom));
+}
 
 void Form1::mostraTestoPorta(const QString& testo) {
     stato_->lblPanel2().setText(testo);
