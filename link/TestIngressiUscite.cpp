@@ -34,8 +34,8 @@ TestIngressiUscite::~TestIngressiUscite() {
 }
 
 bool TestIngressiUscite::avvia() {
-    if (!motore_)
-        return false;
+    if (!motore_ || motore_->inCorso())
+        return false; // a transfer holds the line; the test must not take it over
     abilitato_.fill(false);
     spuntato_.fill(false);
     comandoUscita_.clear();

@@ -37,16 +37,22 @@ QFont carattereNormale(const QWidget* w) {
     return f;
 }
 
-// The inputs' container is disabled so that the user cannot tick a box; a box the unit has
-// reported must still look enabled, as the installer tells reported inputs from unknown ones
-// by it.
-void aspettoAbilitato(QWidget* w) {
-    QPalette p = w->palette();
-    for (int r = 0; r < QPalette::NColorRoles; ++r) {
-        const auto ruolo = static_cast<QPalette::ColorRole>(r);
-        p.setColor(QPalette::Disabled, ruolo, p.color(QPalette::Active, ruolo));
+// The inputs' container is disabled so that the user cannot tick a box, yet the frame's caption
+// and a box the unit has reported must look enabled: the installer tells reported inputs from
+// unknown ones by it. Every colour is set, so that a box does not take over its frame's.
+QPalette paletta(const QPalette& base, bool comeAbilitato) {
+    QPalette p;
+    for (const auto gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const auto origine =
+            gruppo == QPalette::Disabled && comeAbilitato ? QPalette::Active : gruppo;
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto ruolo = static_cast<QPalette::ColorRole>(r);
+            if (ruolo == QPalette::NoRole)
+                continue;
+            p.setColor(gruppo, ruolo, base.color(origine, ruolo));
+        }
     }
-    w->setPalette(p);
+    return p;
 }
 
 } // namespace
@@ -76,11 +82,14 @@ QWidget* frmTest::colonnaIngressi() {
     Picture1_->setObjectName(QStringLiteral("Picture1"));
     Picture1_->setEnabled(false);
     auto* Frame1 = cornice(QStringLiteral("Frame1"), QStringLiteral("Ingressi"), Picture1_);
+    paletteIngressi_ = Frame1->palette();
+    Frame1->setPalette(paletta(paletteIngressi_, true));
     auto* colonna = new QVBoxLayout(Frame1);
     for (int i = 0; i < TestIngressiUscite::kIngressi; ++i) {
         auto* c = new QCheckBox(QStringLiteral("Ingresso %1").arg(i + 1), Frame1);
         c->setObjectName(nomeElemento("chkIngresso", i));
         c->setFont(carattereNormale(Frame1));
+        c->setPalette(paletta(paletteIngressi_, false));
         c->setEnabled(false);
         colonna->addWidget(c);
         chkIngresso_.append(c);
@@ -138,7 +147,7 @@ void frmTest::mostraIngresso(int Index) {
     QCheckBox* c = chkIngresso_[Index];
     if (test_.ingressoAbilitato(Index) && !c->isEnabledTo(Picture1_)) {
         c->setEnabled(true); // still out of reach inside Picture1
-        aspettoAbilitato(c);
+        c->setPalette(paletta(paletteIngressi_, true));
     }
     c->setChecked(test_.ingressoSpuntato(Index));
 }

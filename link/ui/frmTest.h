@@ -8,6 +8,7 @@
 #include "TestIngressiUscite.h"
 
 #include <QList>
+#include <QPalette>
 #include <QWidget>
 
 class QCheckBox;
@@ -35,6 +36,7 @@ private:
 
     TestIngressiUscite test_;
     QWidget* Picture1_ = nullptr;
+    QPalette paletteIngressi_; // the inputs' colours as the style gives them
     QList<QCheckBox*> chkIngresso_;
     QList<QPushButton*> cmdUscita_;
     QPushButton* cmdOk_ = nullptr;

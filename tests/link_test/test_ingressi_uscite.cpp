@@ -46,7 +46,8 @@ struct Banco {
     TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
-    link::MotoreTrasferimento motore{porta, timer1, timer2, statoFrm, domande, {}, {}};
+    link::MotoreTrasferimento motore{
+        porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
     QWidget principale;
     QPointer<link::frmTest> finestra;
 
@@ -157,6 +158,15 @@ void TestIngressiUsciteFinestra::apertura() {
     aperta.apri();
     QCOMPARE(aperta.porta.aperture, 1);
     QVERIFY(aperta.porta.isOpen());
+
+    // Nor can the test take over a transfer.
+    Banco inCorsa;
+    inCorsa.motore.Programma();
+    inCorsa.apri();
+    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    inCorsa.finestra->close();
+    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    QVERIFY(inCorsa.porta.isOpen());
 }
 
 void TestIngressiUsciteFinestra::chiusura_data() {
@@ -212,6 +222,7 @@ void TestIngressiUsciteFinestra::uscitaAccesaESpenta() {
     QPushButton* uscita3 = b.cmdUscita(2);
     uscita3->click();
     QCOMPARE(uscita3->text(), disattiva(3));
+    QCOMPARE(b.finestra->focusWidget(), b.controllo<QPushButton>(QStringLiteral("cmdOk")));
     QVERIFY(b.porta.scritti.isEmpty()); // nothing before the unit's "A"
     QCOMPARE(b.motore.statoComunicazione(), 2);
     QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x03, 0x01, 0x53}));

@@ -44,6 +44,8 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QPointer<link::frmTest> f = link::apriTest(c, domande, &principale);
     QVERIFY(f && f->isVisible() && f->isEnabled());
     QVERIFY(!principale.isEnabled());
+    QCOMPARE(principale.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(c.porta().isOpen());
     QVERIFY(!link::apriTest(c, domande, &principale)); // one test at a time
     const auto uscita = [&](int i) {
@@ -77,6 +79,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     f->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     QTRY_VERIFY(!f);
     QVERIFY(principale.isEnabled());
+    QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(c.motore().tipoOperazione(), int(link::kNessuna));
     QVERIFY(domande.messaggi.isEmpty());
 
