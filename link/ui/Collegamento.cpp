@@ -85,7 +85,9 @@ void Collegamento::disabilitaFinoA(QWidget* finestra) {
 
 bool Collegamento::eventFilter(QObject* oggetto, QEvent* evento) {
     // Closing a window hides it, whether it is then deleted or kept.
-    if (evento->type() == QEvent::Hide) {
+    // A hide that the system makes (the main window minimised with its child windows) does not
+    // close the window.
+    if (evento->type() == QEvent::Hide && !evento->spontaneous()) {
         oggetto->removeEventFilter(this);
         riabilitaFinestraPrincipale();
     }

@@ -5,6 +5,7 @@
 // progress window and the transfer engine, and keeps the main window disabled while a
 // transfer or the dialog is shown.
 
+#include "Configurazione.h"
 #include "MotoreTrasferimento.h"
 
 #include <QObject>
