@@ -15,6 +15,8 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
         return cli::RigaErrata;
     }
     QApplication applicazione(argc, argv);
+    // Ties the window to its desktop entry, for its icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
     app::QtDomande domande;
     cli::FinestraProgramma programma(domande);
     domande.setGenitore(&programma.form1());

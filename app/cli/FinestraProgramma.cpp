@@ -22,9 +22,9 @@ FinestraProgramma::~FinestraProgramma() {
     form1_.reset();
 }
 
-bool FinestraProgramma::avviaSimulatore(QString& errore) {
+bool FinestraProgramma::avviaSimulatore(QString& errore, const simulatore::Opzioni& opzioni) {
     auto unita = std::make_unique<PerifericaDimostrativa>();
-    if (!unita->avvia(errore))
+    if (!unita->avvia(errore, opzioni))
         return false;
     simulatore_ = std::move(unita);
     return true;

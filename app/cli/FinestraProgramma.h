@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Opzioni.h"
+
 #include <QString>
 
 #include <memory>
@@ -27,7 +29,7 @@ public:
     ~FinestraProgramma();
 
     // Starts the demonstration unit before avvia(); false, with `errore`, when it cannot run.
-    bool avviaSimulatore(QString& errore);
+    bool avviaSimulatore(QString& errore, const simulatore::Opzioni& opzioni = {});
     // The start-up sequence; then, when `file` is not empty, that file is opened as "Apri..."
     // opens it (a relative name is taken from the working directory).
     void avvia(const QString& file = {});
