@@ -2,7 +2,6 @@
 
 #include "Collegamento.h"
 #include "Configurazione.h"
-#include "ImpostazioniPorta.h"
 #include "Porta.h"
 #include "frmTest.h"
 
@@ -14,7 +13,7 @@ frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
     if (motore.tipoOperazione() != kNessuna || collegamento.configurazione())
         return nullptr;
     motore.bufferRicezione().clear();
-    collegamento.porta().setDispositivo(dispositivoPorta(collegamento.portaCom()));
+    collegamento.porta().setDispositivo(collegamento.dispositivo());
     auto* finestra = new frmTest(motore, domande, finestraPrincipale);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     collegamento.disabilitaFinoA(finestra); // hourglass, main window disabled until it closes
