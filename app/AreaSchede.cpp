@@ -25,6 +25,14 @@ void AreaSchede::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), Qt::darkGray);
 }
 
+QSize AreaSchede::sizeHint() const {
+    return schede_->size();
+}
+
+QSize AreaSchede::minimumSizeHint() const {
+    return schede_->size();
+}
+
 void AreaSchede::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
     centra();

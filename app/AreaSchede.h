@@ -14,6 +14,11 @@ public:
 
     void centra();
 
+    // The area is never smaller than the tab control, so a window that a desktop without a
+    // window manager cannot maximise still shows all of it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;

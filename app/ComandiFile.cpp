@@ -56,17 +56,23 @@ bool ComandiFile::apri() {
     if (!domandaSalvataggio())
         return false;
     const std::optional<QString> scelto = domande_.fileDaAprire(dialogo());
-    if (!scelto)
-        return false;
+    return scelto && leggi(*scelto);
+}
+
+bool ComandiFile::apriFile(const QString& percorso) {
+    return domandaSalvataggio() && leggi(percorso);
+}
+
+bool ComandiFile::leggi(const QString& percorso) {
     editor::mostraClessidra();
-    const files::Esito esito = archivio_->carica(dati_, *scelto);
+    const files::Esito esito = archivio_->carica(dati_, percorso);
     editor::togliClessidra();
     if (esito != files::Esito::Ok) {
         // The reader leaves the parameter set as it was, and so is everything else.
-        segnalaErrore(esito, *scelto);
+        segnalaErrore(esito, percorso);
         return false;
     }
-    percorso_ = *scelto;
+    percorso_ = percorso;
     fileSenzaNome_ = false;
     dati_.setModificato(false);
     emit titoloCambiato(titoloFile(nomeFile()));

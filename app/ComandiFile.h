@@ -34,6 +34,9 @@ public:
     bool domandaSalvataggio();
     bool nuovo();
     bool apri();
+    // A file chosen elsewhere (the command line, a drop on the window): the save question,
+    // then as "Apri..." once its dialog has chosen the file.
+    bool apriFile(const QString& percorso);
     bool salva();
     bool salvaCome();
 
@@ -42,6 +45,7 @@ signals:
 
 private:
     editor::DialogoFile dialogo() const;
+    bool leggi(const QString& percorso);
     bool scrivi(const QString& percorso);
     void segnalaErrore(files::Esito esito, const QString& percorso);
 

@@ -17,12 +17,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QVBoxLayout>
+
+#include <optional>
 
 using namespace editor;
 
@@ -30,6 +36,16 @@ namespace app {
 
 namespace {
 enum Comando { kUscita = 0, kProgramma, kNuovo, kApri, kSalva, kSalvaCome, kCarica };
+
+// The one local ".krl" file a drag carries, with its folder; nothing for anything else.
+std::optional<QString> fileTrascinato(const QMimeData* dati) {
+    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls()[0].isLocalFile())
+        return std::nullopt;
+    const QString percorso = dati->urls()[0].toLocalFile();
+    if (!percorso.endsWith(QLatin1String(".krl"), Qt::CaseInsensitive))
+        return std::nullopt;
+    return QFileInfo(percorso).absoluteFilePath();
+}
 } // namespace
 
 Form1::Form1(Domande& domande, QWidget* genitore) : QMainWindow(genitore), domande_(domande) {
@@ -38,6 +54,7 @@ Form1::Form1(Domande& domande, QWidget* genitore) : QMainWindow(genitore), doman
     costruisci();
     collegaComandi();
     qApp->installEventFilter(this);
+    setAcceptDrops(true);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::fineSessione);
 }
 
@@ -106,6 +123,9 @@ void Form1::collegaComandi() {
 
 void Form1::avvia() {
     suggerimenti_->azzera();
+    // Where no window manager maximises the window, it still covers the screen.
+    if (screen())
+        setGeometry(screen()->availableGeometry());
     showMaximized();
     editor::mostraClessidra();
     SelezionaTab(0);
@@ -130,7 +150,9 @@ void Form1::setArchivio(ArchivioProgrammazioni& archivio) {
     file_->setArchivio(archivio);
 }
 
-void Form1::mostraPortaCom(int portaCom) { mostraTestoPorta(testoPortaCom(portaCom)); }
+void Form1::mostraPortaCom(int portaCom) {
+    mostraTestoPorta(testoPortaCom(portaCom));
+}
 
 void Form1::mostraTestoPorta(const QString& testo) {
     stato_->lblPanel2().setText(testo);
@@ -171,6 +193,12 @@ void Form1::Apri() {
     inizioComando();
     correggiCampoConFuoco();
     file_->apri();
+}
+
+bool Form1::apriFile(const QString& percorso) {
+    inizioComando();
+    correggiCampoConFuoco();
+    return file_->apriFile(percorso);
 }
 
 void Form1::Salva() {
@@ -282,6 +310,8 @@ bool Form1::event(QEvent* evento) {
 // The menu shortcuts act anywhere in the window: the line edits would otherwise keep Ctrl+A
 // and Ctrl+C (select all, copy) for themselves.
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (trascinaFile(oggetto, evento))
+        return true;
     if (evento->type() == QEvent::ShortcutOverride) {
         auto* w = qobject_cast<QWidget*>(oggetto);
         const auto* tasto = static_cast<QKeyEvent*>(evento);
@@ -292,6 +322,27 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
         }
     }
     return QMainWindow::eventFilter(oggetto, evento);
+}
+
+// A ".krl" file dragged over any part of the window is the window's, not the field's under the
+// pointer (a field would take its name as text). It is opened once the drop has ended: a
+// message box inside the drop would keep the file manager waiting for the drag to finish.
+bool Form1::trascinaFile(QObject* oggetto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop)
+        return false;
+    const auto* w = qobject_cast<QWidget*>(oggetto);
+    if (!w || w->window() != this || !isEnabled())
+        return false;
+    auto* trascinamento = static_cast<QDropEvent*>(evento);
+    const std::optional<QString> percorso = fileTrascinato(trascinamento->mimeData());
+    if (!percorso)
+        return false;
+    trascinamento->acceptProposedAction();
+    if (tipo == QEvent::Drop)
+        QMetaObject::invokeMethod(
+            this, [this, p = *percorso] { apriFile(p); }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace app

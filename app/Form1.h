@@ -54,6 +54,10 @@ public:
 
     QPushButton* Command1(int indice) const;
 
+    // Opens the file as "Apri..." does once its dialog has chosen it, after the save question:
+    // for a file named on the command line or dropped on the window.
+    bool apriFile(const QString& percorso);
+
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
     bool chiediUscita();
@@ -85,6 +89,7 @@ private:
     void collegaComandi();
     void inizioComando();
     void correggiCampoConFuoco();
+    bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 
     editor::DatiProgrammazione dati_;

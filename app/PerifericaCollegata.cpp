@@ -1,15 +1,16 @@
 #include "PerifericaCollegata.h"
 
 #include "AggiornaCampi.h"
+#include "ApriTest.h"
 #include "Collegamento.h"
-#include "Configurazione.h"
 #include "CostruisciImmagine.h"
 #include "Form1.h"
 
 namespace app {
 
 PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& domande,
-                                         int divisoreTempi) {
+                                         int divisoreTempi)
+    : finestra_(finestra), domande_(domande) {
     editor::DatiProgrammazione& dati = finestra.dati();
     collegamento_ = std::make_unique<link::Collegamento>(
         &finestra, domande, [&dati] { return image::costruisciImmagine(dati); },
@@ -34,6 +35,8 @@ void PerifericaCollegata::configura() {
     collegamento_->configura();
 }
 
-void PerifericaCollegata::testIngressiUscite() {}
+void PerifericaCollegata::testIngressiUscite() {
+    link::apriTest(*collegamento_, domande_, &finestra_);
+}
 
 } // namespace app

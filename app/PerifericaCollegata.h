@@ -31,6 +31,8 @@ public:
     link::Collegamento& collegamento() { return *collegamento_; }
 
 private:
+    Form1& finestra_;
+    editor::Domande& domande_;
     std::unique_ptr<link::Collegamento> collegamento_;
 };
 

@@ -1,6 +1,7 @@
 #include "Esegui.h"
+#include "FinestraProgramma.h"
 #include "Form1.h"
-#include "PerifericaCollegata.h"
+#include "PerifericaDimostrativa.h"
 #include "QtDomande.h"
 #include "RigaDiComando.h"
 
@@ -8,17 +9,24 @@
 
 namespace {
 
-int finestra(int argc, char* argv[], const cli::Comando& comando) {
+int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& err) {
+    if (comando.simulatore && !cli::PerifericaDimostrativa::disponibile()) {
+        err << cli::PerifericaDimostrativa::testoNonDisponibile() << Qt::endl;
+        return cli::RigaErrata;
+    }
     QApplication applicazione(argc, argv);
+    // Ties the window to its desktop entry, for its icon in the task bar.
+    QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
     app::QtDomande domande;
-    app::Form1 form1(domande);
-    domande.setGenitore(&form1);
-    app::PerifericaCollegata periferica(form1, domande);
-    form1.setComandiPeriferica(&periferica);
-    QObject::connect(&form1, &app::Form1::programmaTerminato, &applicazione, &QApplication::quit,
-                     Qt::QueuedConnection);
-    form1.avvia();
-    (void)comando;
+    cli::FinestraProgramma programma(domande);
+    domande.setGenitore(&programma.form1());
+    if (QString errore; comando.simulatore && !programma.avviaSimulatore(errore)) {
+        err << errore << Qt::endl;
+        return cli::NonRiuscito;
+    }
+    QObject::connect(&programma.form1(), &app::Form1::programmaTerminato, &applicazione,
+                     &QApplication::quit, Qt::QueuedConnection);
+    programma.avvia(comando.file);
     return applicazione.exec();
 }
 
@@ -35,7 +43,7 @@ int main(int argc, char* argv[]) {
         return cli::RigaErrata;
     }
     if (analisi.comando.azione == cli::Azione::Finestra)
-        return finestra(argc, argv, analisi.comando);
+        return finestra(argc, argv, analisi.comando, err);
     QCoreApplication applicazione(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAMMATORE_VERSIONE));
     QTextStream out(stdout);

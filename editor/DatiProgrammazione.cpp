@@ -110,13 +110,13 @@ void DatiProgrammazione::regolaSegnalazione(Lista l) {
         const int secondo = indice(Lista::cmbSegnalazione2);
         if (secondo == primo)
             setIndice(Lista::cmbSegnalazione2, secondo == 0 ? 1 : 0);
-        setIndice(Lista::cmbSegnalazione3, primoLibero(indice(Lista::cmbSegnalazione1),
-                                                       indice(Lista::cmbSegnalazione2)));
+        setIndice(Lista::cmbSegnalazione3,
+                  primoLibero(indice(Lista::cmbSegnalazione1), indice(Lista::cmbSegnalazione2)));
         break;
     }
     case Lista::cmbSegnalazione3:
-        setIndice(Lista::cmbSegnalazione3, primoLibero(indice(Lista::cmbSegnalazione1),
-                                                       indice(Lista::cmbSegnalazione2)));
+        setIndice(Lista::cmbSegnalazione3,
+                  primoLibero(indice(Lista::cmbSegnalazione1), indice(Lista::cmbSegnalazione2)));
         break;
     case Lista::cmbFormatoDati:
         break;
@@ -146,9 +146,9 @@ void DatiProgrammazione::Cancella_Dati() {
     setSpunta(Spunta::chkScarsoCredito, NonSpuntato);
     setCreditoAbilitato(false);
 
-    for (Opzione o : {Opzione::optFormatoStandard, Opzione::optBackup, Opzione::optTone,
-                      Opzione::optVeloce, Opzione::optRispostaAbilitata, Opzione::optAbilitato,
-                      Opzione::optTestSuCellulareNo})
+    for (Opzione o :
+         {Opzione::optFormatoStandard, Opzione::optBackup, Opzione::optTone, Opzione::optVeloce,
+          Opzione::optRispostaAbilitata, Opzione::optAbilitato, Opzione::optTestSuCellulareNo})
         seleziona(o);
     setAttesaAbilitata(true);
 

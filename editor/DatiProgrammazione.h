@@ -30,9 +30,7 @@ public:
     // Sets this button of its pair; the other one is cleared.
     void seleziona(Opzione o);
 
-    StatoSpunta spunta(Spunta s, int indice = 0) const {
-        return StatoSpunta(v_.spunta(s, indice));
-    }
+    StatoSpunta spunta(Spunta s, int indice = 0) const { return StatoSpunta(v_.spunta(s, indice)); }
     bool spuntata(Spunta s, int indice = 0) const { return spunta(s, indice) != NonSpuntato; }
     void setSpunta(Spunta s, int indice, StatoSpunta stato);
     void setSpunta(Spunta s, StatoSpunta stato) { setSpunta(s, 0, stato); }

@@ -33,7 +33,8 @@ std::optional<Controllo> trovaControllo(QStringView testo) {
     int indice = -1;
     if (!separa(testo, nome, indice))
         return std::nullopt;
-    const auto accetta = [&](Controllo::Tipo tipo, int id, int elementi) -> std::optional<Controllo> {
+    const auto accetta = [&](Controllo::Tipo tipo, int id,
+                             int elementi) -> std::optional<Controllo> {
         // A control array needs its index; a single control takes none.
         if ((elementi > 1) != (indice >= 0) || indice >= elementi)
             return std::nullopt;
@@ -59,14 +60,18 @@ QString nomeControllo(Testo t, int indice) {
     return conIndice(definizione(t).nome, elementi(t), indice);
 }
 
-QString nomeControllo(Opzione o) { return QString::fromLatin1(kNomiOpzioni[int(o)]); }
+QString nomeControllo(Opzione o) {
+    return QString::fromLatin1(kNomiOpzioni[int(o)]);
+}
 
 QString nomeControllo(Spunta s, int indice) {
     return conIndice(kNomiSpunte[int(s)], s == Spunta::chkScarsoCredito ? 1 : kNumeriTelefono,
                      indice);
 }
 
-QString nomeControllo(Lista l) { return QString::fromLatin1(kNomiListe[int(l)]); }
+QString nomeControllo(Lista l) {
+    return QString::fromLatin1(kNomiListe[int(l)]);
+}
 
 QString nomeControllo(const Controllo& c) {
     switch (c.tipo) {

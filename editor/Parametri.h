@@ -26,10 +26,10 @@ enum class Classe : std::uint8_t {
 // Correction applied when the input focus leaves a field.
 enum class Correzione : std::uint8_t {
     Nessuna,
-    ZeriASinistra,  // padded on the left with zeros to 4 digits; empty becomes "0000"
-    Massimo15,      // without leading zeros, above 15 becomes "15", empty stays empty
-    Massimo90,      // without leading zeros, above 90 becomes "90", empty stays empty
-    Massimo240,     // empty becomes "0", without leading zeros, above 240 becomes "240"
+    ZeriASinistra,      // padded on the left with zeros to 4 digits; empty becomes "0000"
+    Massimo15,          // without leading zeros, above 15 becomes "15", empty stays empty
+    Massimo90,          // without leading zeros, above 90 becomes "90", empty stays empty
+    Massimo240,         // empty becomes "0", without leading zeros, above 240 becomes "240"
     AssociazioniNumero, // empty unticks the number's 14 association flags
 };
 
@@ -47,7 +47,7 @@ enum class Testo : std::uint8_t {
     txtEmail,
     txtNote,
     // Page 1
-    txtCentrale,   // [4]
+    txtCentrale, // [4]
     txtCodice,
     txtTentativiDati,
     txtAllarme,    // [12]
@@ -126,9 +126,15 @@ inline constexpr std::array<DefTesto, kNumeroGruppiTesto> kTesti{{
     {"txtNumeroInterrogazione", 1, 18, Classe::Cifre, Correzione::Nessuna, "", false},
 }};
 
-constexpr const DefTesto& definizione(Testo t) { return kTesti[static_cast<int>(t)]; }
-constexpr int elementi(Testo t) { return definizione(t).elementi; }
-constexpr int lunghezzaMassima(Testo t) { return definizione(t).lunghezza; }
+constexpr const DefTesto& definizione(Testo t) {
+    return kTesti[static_cast<int>(t)];
+}
+constexpr int elementi(Testo t) {
+    return definizione(t).elementi;
+}
+constexpr int lunghezzaMassima(Testo t) {
+    return definizione(t).lunghezza;
+}
 
 // Position of a text control in the record's flat storage.
 constexpr int posizioneTesto(Testo t, int indice = 0) {
@@ -161,23 +167,38 @@ enum class Opzione : std::uint8_t {
 };
 inline constexpr int kNumeroOpzioni = 16;
 inline constexpr int kNumeroScelte = kNumeroOpzioni / 2;
-inline constexpr std::array<const char*, kNumeroOpzioni> kNomiOpzioni{
-    "optFormatoStandard", "optFormatoKoraline", "optVeloce",
-    "optLenta",           "optBackup",          "optNormale",
-    "optTone",            "optPulse",           "optAbilitato",
-    "optDisabilitato",    "optScOff",           "optScOn",
-    "optTestSuCellulareSi", "optTestSuCellulareNo", "optRispostaAbilitata",
-    "optRispostaDisabilitata"};
+inline constexpr std::array<const char*, kNumeroOpzioni> kNomiOpzioni{"optFormatoStandard",
+                                                                      "optFormatoKoraline",
+                                                                      "optVeloce",
+                                                                      "optLenta",
+                                                                      "optBackup",
+                                                                      "optNormale",
+                                                                      "optTone",
+                                                                      "optPulse",
+                                                                      "optAbilitato",
+                                                                      "optDisabilitato",
+                                                                      "optScOff",
+                                                                      "optScOn",
+                                                                      "optTestSuCellulareSi",
+                                                                      "optTestSuCellulareNo",
+                                                                      "optRispostaAbilitata",
+                                                                      "optRispostaDisabilitata"};
 
-constexpr int scelta(Opzione o) { return static_cast<int>(o) / 2; }
+constexpr int scelta(Opzione o) {
+    return static_cast<int>(o) / 2;
+}
 constexpr Opzione altraOpzione(Opzione o) {
     return static_cast<Opzione>(static_cast<int>(o) ^ 1);
 }
 // Option set after "Nuovo" in each pair.
-inline constexpr std::array<Opzione, kNumeroScelte> kOpzioniIniziali{
-    Opzione::optFormatoStandard, Opzione::optVeloce,          Opzione::optBackup,
-    Opzione::optTone,            Opzione::optAbilitato,       Opzione::optScOff,
-    Opzione::optTestSuCellulareNo, Opzione::optRispostaAbilitata};
+inline constexpr std::array<Opzione, kNumeroScelte> kOpzioniIniziali{Opzione::optFormatoStandard,
+                                                                     Opzione::optVeloce,
+                                                                     Opzione::optBackup,
+                                                                     Opzione::optTone,
+                                                                     Opzione::optAbilitato,
+                                                                     Opzione::optScOff,
+                                                                     Opzione::optTestSuCellulareNo,
+                                                                     Opzione::optRispostaAbilitata};
 
 // Check boxes. The first fourteen are the message associations of the eight phone numbers
 // (arrays of 8); chkScarsoCredito is a single control.
@@ -207,9 +228,8 @@ inline constexpr std::array<const char*, kAssociazioniPerNumero + 1> kNomiSpunte
     "chkS5", "chkS6", "chkS7", "chkS8", "chkSB", "chkSL", "chkScarsoCredito"};
 
 constexpr int posizioneSpunta(Spunta s, int indice = 0) {
-    return s == Spunta::chkScarsoCredito
-               ? kAssociazioniPerNumero * kNumeriTelefono
-               : indice * kAssociazioniPerNumero + static_cast<int>(s);
+    return s == Spunta::chkScarsoCredito ? kAssociazioniPerNumero * kNumeriTelefono
+                                         : indice * kAssociazioniPerNumero + static_cast<int>(s);
 }
 
 // A check box's value as the programming files store it. Files written by this program hold
@@ -217,7 +237,12 @@ constexpr int posizioneSpunta(Spunta s, int indice = 0) {
 enum StatoSpunta : std::uint8_t { NonSpuntato = 0, Spuntato = 1, Grigio = 2 };
 
 // Drop-down lists; the value is the selected index.
-enum class Lista : std::uint8_t { cmbFormatoDati, cmbSegnalazione1, cmbSegnalazione2, cmbSegnalazione3 };
+enum class Lista : std::uint8_t {
+    cmbFormatoDati,
+    cmbSegnalazione1,
+    cmbSegnalazione2,
+    cmbSegnalazione3
+};
 inline constexpr int kNumeroListe = 4;
 inline constexpr std::array<const char*, kNumeroListe> kNomiListe{
     "cmbFormatoDati", "cmbSegnalazione1", "cmbSegnalazione2", "cmbSegnalazione3"};
@@ -228,7 +253,8 @@ inline constexpr std::array<const char*, 3> kVociSegnalazione{
     "Trasmissione dati", "Trasmissione SMS", "Trasmissione fonia"};
 
 constexpr int numeroVoci(Lista l) {
-    return l == Lista::cmbFormatoDati ? int(kVociFormatoDati.size()) : int(kVociSegnalazione.size());
+    return l == Lista::cmbFormatoDati ? int(kVociFormatoDati.size())
+                                      : int(kVociSegnalazione.size());
 }
 
 // A control named as the rest of the program names it: "txtNumero(3)", "optTone", "chkSL(7)".

@@ -6,7 +6,9 @@ namespace {
 
 constexpr char16_t kBackspace = 8;
 
-bool cifra(char16_t u) { return u >= u'0' && u <= u'9'; }
+bool cifra(char16_t u) {
+    return u >= u'0' && u <= u'9';
+}
 
 QString senzaZeri(const QString& testo, int massimo) {
     const int v = valoreNumerico(testo);

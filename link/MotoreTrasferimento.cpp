@@ -67,7 +67,7 @@ void MotoreTrasferimento::avviaCorsa(int tipo) {
     statoFrm_.mostra();
     statoFrm_.setTesto(QStringLiteral("ATTENDERE..."));
     if (tipo == kProgrammazione) {
-        ImmagineMemoria_ = costruisciImmagine_();
+        ImmagineMemoria_ = costruisciImmagine_ ? costruisciImmagine_() : image::ImmagineMemoria();
     } else {
         for (int n = 1; n <= image::kNumeroBlocchi; ++n)
             ImmagineMemoria_[n] = QByteArray(image::blocco(n).lunghezza, '\0');

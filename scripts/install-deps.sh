@@ -4,7 +4,7 @@ set -euo pipefail
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation)
 # --instruments: what the sanitizer build, the fuzzers, static analysis and screenshots need.
 if [ "${1:-}" = "--instruments" ]; then
-  pacchetti=(clang libclang-rt-14-dev clang-tidy xvfb xauth)
+  pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth)
 fi
 mancanti=()
 for p in "${pacchetti[@]}"; do

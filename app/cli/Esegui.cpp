@@ -4,8 +4,11 @@
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
+#include "ImpostazioniPorta.h"
+#include "Trasferimento.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,6 +21,17 @@ namespace {
 // Reads a programming file into a new parameter set; reports a failure on err.
 bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStream& err) {
     const files::Esito e = files::Carica_Dati(dati, percorso);
+    if (e != files::Esito::Ok) {
+        err << files::messaggioErrore(e, percorso).testo << '\n';
+        return false;
+    }
+    return true;
+}
+
+// Writes the parameter set to a programming file; reports a failure on err. A file that was
+// there stays as it was when the write fails.
+bool scrivi(const editor::DatiProgrammazione& dati, const QString& percorso, QTextStream& err) {
+    const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
         err << files::messaggioErrore(e, percorso).testo << '\n';
         return false;
@@ -68,12 +82,32 @@ int converti(const Comando& c, QTextStream& err) {
     editor::DatiProgrammazione dati;
     if (!leggi(c.file, dati, err))
         return NonRiuscito;
-    const files::Esito e = files::Salva_Dati(dati, c.fileUscita);
-    if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, c.fileUscita).testo << '\n';
+    return scrivi(dati, c.fileUscita, err) ? Riuscito : NonRiuscito;
+}
+
+// --porta for this run, otherwise the stored port and the device bound to it.
+QString dispositivo(const Comando& c) {
+    return c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom()) : c.porta;
+}
+
+int programma(const Comando& c, QTextStream& err) {
+    editor::DatiProgrammazione dati;
+    if (!leggi(c.file, dati, err))
+        return NonRiuscito;
+    return programmaPeriferica(dispositivo(c), dati, err) ? Riuscito : NonRiuscito;
+}
+
+// A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
+// be written in a folder that is not there is told before the unit is read, not after.
+int carica(const Comando& c, QTextStream& err) {
+    if (!QFileInfo(c.file).absoluteDir().exists()) {
+        err << files::messaggioErrore(files::Esito::ImpossibileAprire, c.file).testo << '\n';
         return NonRiuscito;
     }
-    return Riuscito;
+    editor::DatiProgrammazione dati;
+    if (!leggiPeriferica(dispositivo(c), dati, err))
+        return NonRiuscito;
+    return scrivi(dati, c.file, err) ? Riuscito : NonRiuscito;
 }
 
 } // namespace
@@ -94,7 +128,9 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
     case Azione::Immagine:
         return immagine(c, out, err);
     case Azione::Programma:
+        return programma(c, err);
     case Azione::Carica:
+        return carica(c, err);
     case Azione::Finestra:
         break;
     }

@@ -120,8 +120,10 @@ QString testoAiuto() {
         "  --json                        con --mostra e --immagine: uscita in JSON\n"
         "  --porta DISPOSITIVO           con --programma e --carica: il dispositivo da\n"
         "                                usare (per esempio /dev/ttyUSB0 o COM3) senza\n"
-        "                                cambiare l'impostazione salvata\n"
-        "  --simulatore                  apre la finestra con una periferica simulata\n"
+        "                                cambiare l'impostazione salvata; senza --porta\n"
+        "                                vale la porta scelta in Configurazione\n"
+        "  --simulatore                  apre la finestra con una periferica simulata,\n"
+        "                                per provare il programma senza periferica\n"
         "\n"
         "Stato di uscita: 0 operazione riuscita, 1 operazione non riuscita (file o\n"
         "periferica), 2 riga di comando errata.\n");

@@ -40,7 +40,19 @@ void Collegamento::caricaPortaCom() {
 }
 
 QString Collegamento::testoStato() const {
-    return testoStatoPorta(portaCom_);
+    const QString testo = testoStatoPorta(portaCom_);
+    return notaStato_.isEmpty() ? testo : testo + QStringLiteral(" (%1)").arg(notaStato_);
+}
+
+void Collegamento::sostituisciDispositivo(const QString& dispositivo, const QString& nota) {
+    dispositivoSostitutivo_ = dispositivo;
+    notaStato_ = nota;
+    emit testoStatoCambiato(testoStato());
+}
+
+QString Collegamento::dispositivo() const {
+    return dispositivoSostitutivo_.isEmpty() ? dispositivoPorta(portaCom_)
+                                             : dispositivoSostitutivo_;
 }
 
 Porta& Collegamento::porta() {
@@ -58,7 +70,7 @@ void Collegamento::carica() {
 void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
     if (motore_->tipoOperazione() != kNessuna || configurazione_)
         return;
-    porta_->setDispositivo(dispositivoPorta(portaCom_));
+    porta_->setDispositivo(dispositivo());
     disabilitaFinestraPrincipale(); // the progress window re-enables it when it closes
     (motore_.get()->*operazione)();
 }
@@ -85,7 +97,9 @@ void Collegamento::disabilitaFinoA(QWidget* finestra) {
 
 bool Collegamento::eventFilter(QObject* oggetto, QEvent* evento) {
     // Closing a window hides it, whether it is then deleted or kept.
-    if (evento->type() == QEvent::Hide) {
+    // A hide that the system makes (the main window minimised with its child windows) does not
+    // close the window.
+    if (evento->type() == QEvent::Hide && !evento->spontaneous()) {
         oggetto->removeEventFilter(this);
         riabilitaFinestraPrincipale();
     }

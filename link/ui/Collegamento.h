@@ -5,6 +5,7 @@
 // progress window and the transfer engine, and keeps the main window disabled while a
 // transfer or the dialog is shown.
 
+#include "Configurazione.h"
 #include "MotoreTrasferimento.h"
 
 #include <QObject>
@@ -34,6 +35,12 @@ public:
     void caricaPortaCom();
     int portaCom() const { return portaCom_; }
     QString testoStato() const;
+
+    // For this run of the program only, the port's device is `dispositivo` whatever the stored
+    // setting binds, and the status-bar text adds `nota` in brackets. The setting is untouched.
+    void sostituisciDispositivo(const QString& dispositivo, const QString& nota);
+    // The device a transfer opens: the replacement if there is one, otherwise the stored one.
+    QString dispositivo() const;
 
     void programma();
     void carica();
@@ -70,6 +77,8 @@ private:
     std::unique_ptr<MotoreTrasferimento> motore_;
     QPointer<Configurazione> configurazione_;
     int portaCom_ = 1;
+    QString dispositivoSostitutivo_;
+    QString notaStato_;
 };
 
 } // namespace link

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -47,6 +48,30 @@ QString apriEModifica(BancoProva& b) {
 class TestForm1 : public QObject {
     Q_OBJECT
 private slots:
+    void tastiDiAccessoDeiMenu_data() {
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("File") << int(Qt::Key_F) << "&File";
+        QTest::newRow("Visualizza") << int(Qt::Key_V) << "&Visualizza";
+        QTest::newRow("Opzioni") << int(Qt::Key_O) << "&Opzioni";
+    }
+    void tastiDiAccessoDeiMenu() {
+        // From inside a text field, as the installer types.
+        QFETCH(int, tasto);
+        QFETCH(QString, menu);
+        BancoProva b;
+        QVERIFY(b.avvia());
+        QLineEdit* nome = b.campo(QStringLiteral("txtNome"));
+        nome->setFocus();
+        QTest::keyClick(nome, Qt::Key(tasto), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        auto* aperto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(aperto);
+        QCOMPARE(aperto->title(), menu);
+        QCOMPARE(nome->text(), QString());
+        aperto->close();
+    }
+
     void init() { impostaPorta({}); }
 
     void statoAllAvvio() {

@@ -5,60 +5,14 @@
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
 #include "Scrittura.h"
+#include "Shell.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-struct Esecuzione {
-    int stato = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-Esecuzione esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
-    Esecuzione e;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return e;
-    }
-    e.stato = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    e.out = p.readAllStandardOutput();
-    e.err = p.readAllStandardError();
-    return e;
-}
-
-// A programming away from the defaults in every kind of parameter.
-void riempi(editor::DatiProgrammazione& d) {
-    using namespace editor;
-    d.setTesto(Testo::txtNome, QStringLiteral("Rossi Mario"));
-    d.setTesto(Testo::txtNote, QStringLiteral("riga 1\r\nriga \\2\t"));
-    d.setTesto(Testo::txtNumero, 3, QStringLiteral("0212345P6"));
-    d.setTesto(Testo::txtSMS, 9, QString::fromUtf8("Linea assente: città"));
-    d.setTesto(Testo::txtAllarme, 2, QStringLiteral("3A"));
-    d.seleziona(Opzione::optPulse);
-    d.seleziona(Opzione::optScOn);
-    d.setSpunta(Spunta::chkScarsoCredito, Spuntato);
-    d.setSpunta(Spunta::chkS8, 7, Spuntato);
-    d.setIndice(Lista::cmbFormatoDati, 4);
-    d.setIndice(Lista::cmbSegnalazione1, 2);
-}
-
-QByteArray contenuto(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestProgrammaDaShell : public QObject {
     Q_OBJECT
@@ -128,10 +82,7 @@ private slots:
         vecchio += attuale.mid(50, 639 - 50) + attuale.mid(657, 1984 - 657);
         QCOMPARE(vecchio.size(), 1966);
         const QString origine = dir.filePath(QStringLiteral("vecchio.krl"));
-        QFile f(origine);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(vecchio);
-        f.close();
+        QVERIFY(scriviFile(origine, vecchio));
         const QString destinazione = dir.filePath(QStringLiteral("nuovo.krl"));
         const Esecuzione e = esegui({QStringLiteral("--converti"), origine, destinazione});
         QCOMPARE(e.stato, 0);
@@ -148,15 +99,9 @@ private slots:
     void convertiNonRiuscitoLasciaIlFile() {
         QTemporaryDir dir;
         const QString destinazione = dir.filePath(QStringLiteral("nuovo.krl"));
-        QFile f(destinazione);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("contenuto di prima");
-        f.close();
+        QVERIFY(scriviFile(destinazione, "contenuto di prima"));
         const QString estraneo = dir.filePath(QStringLiteral("estraneo.krl"));
-        QFile g(estraneo);
-        QVERIFY(g.open(QIODevice::WriteOnly));
-        g.write("non un file di programmazione");
-        g.close();
+        QVERIFY(scriviFile(estraneo, "non un file di programmazione"));
         const Esecuzione e = esegui({QStringLiteral("--converti"), estraneo, destinazione});
         QCOMPARE(e.stato, 1);
         QVERIFY(e.err.contains("Formato del file dati non valido."));
@@ -173,6 +118,17 @@ private slots:
             << QStringList{"--mostra"} << 2 << QByteArray("Manca il nome");
         QTest::newRow("missing file") << QStringList{"--mostra", "/nessuna/cartella/x.krl"} << 1
                                       << QByteArray("Impossibile aprire il file: ");
+        QTest::newRow("missing device")
+            << QStringList{"--carica", "x.krl", "--porta"} << 2 << QByteArray("Manca il disp");
+        QTest::newRow("port without a run")
+            << QStringList{"--porta", "COM3", "x.krl"} << 2 << QByteArray("--porta vale solo");
+        // The file is read before the line is opened: the unit is never disturbed for nothing.
+        QTest::newRow("program a missing file")
+            << QStringList{"--programma", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
+            << QByteArray("Impossibile aprire il file: ");
+        QTest::newRow("read into a missing folder")
+            << QStringList{"--carica", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
+            << QByteArray("Impossibile aprire il file: ");
     }
     void statiDiUscitaDegliErrori() {
         QFETCH(QStringList, argomenti);

@@ -19,9 +19,9 @@ public:
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
 
-    QList<editor::Messaggio> messaggi;    // every message shown, in order
-    QList<editor::DialogoFile> dialoghi;  // every file dialog opened, in order
-    int domandeSenzaRisposta = 0;         // questions the script had no answer for
+    QList<editor::Messaggio> messaggi;   // every message shown, in order
+    QList<editor::DialogoFile> dialoghi; // every file dialog opened, in order
+    int domandeSenzaRisposta = 0;        // questions the script had no answer for
 
     bool tuttoRisposto() const { return risposte_.empty() && file_.empty(); }
     void azzera();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Domande.h"
+
+#include <QTextStream>
+
+#include <functional>
+
+namespace cli {
+
+// The questions of a run without a window: each message's text goes to standard error as one
+// line and is answered as its OK button would be. No file dialog can be shown: none is chosen.
+class DomandeRiga : public editor::Domande {
+public:
+    // What the line of a message adds in brackets; empty for nothing. Asked at every message.
+    using Dettaglio = std::function<QString()>;
+
+    explicit DomandeRiga(QTextStream& err, Dettaglio dettaglio = {});
+
+    editor::Risposta chiedi(const editor::Messaggio& m) override;
+    std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
+    std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+
+    // How many messages have been shown.
+    int mostrati() const { return mostrati_; }
+
+private:
+    QTextStream& err_;
+    Dettaglio dettaglio_;
+    int mostrati_ = 0;
+};
+
+} // namespace cli

@@ -1,0 +1,56 @@
+#include "Trasferimento.h"
+
+#include "AggiornaCampi.h"
+#include "CostruisciImmagine.h"
+#include "DomandeRiga.h"
+#include "IndicatoreRiga.h"
+#include "MotoreTrasferimento.h"
+#include "PortaRiga.h"
+#include "TemporizzatoreQt.h"
+
+#include <QEventLoop>
+
+namespace cli {
+
+namespace {
+
+// Runs `operazione` of the engine until the run is over. The engine's own watchdogs end a run
+// on a silent line, so the loop always ends.
+bool esegui(const QString& dispositivo, void (link::MotoreTrasferimento::*operazione)(),
+            link::MotoreTrasferimento::CostruisciImmagine costruisci,
+            link::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
+    PortaRiga porta;
+    porta.setDispositivo(dispositivo);
+    link::TemporizzatoreQt timer1;
+    link::TemporizzatoreQt timer2;
+    QEventLoop ciclo;
+    IndicatoreRiga indicatore(err, [&ciclo] { ciclo.quit(); });
+    DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
+    link::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
+                                     std::move(costruisci), std::move(ripristina));
+    (motore.*operazione)();
+    if (indicatore.inCorso()) // a port that does not open ends the run before it waits
+        ciclo.exec();
+    porta.chiudi();
+    return indicatore.terminata() && domande.mostrati() == 0;
+}
+
+} // namespace
+
+bool programmaPeriferica(const QString& dispositivo, const editor::DatiProgrammazione& dati,
+                         QTextStream& err) {
+    return esegui(
+        dispositivo, &link::MotoreTrasferimento::Programma,
+        [&dati] { return image::costruisciImmagine(dati); }, {}, err);
+}
+
+bool leggiPeriferica(const QString& dispositivo, editor::DatiProgrammazione& dati,
+                     QTextStream& err) {
+    return esegui(
+        dispositivo, &link::MotoreTrasferimento::Leggi,
+        [&dati] { return image::costruisciImmagine(dati); },
+        [&dati](const image::ImmagineMemoria& immagine) { image::AggiornaCampi(immagine, dati); },
+        err);
+}
+
+} // namespace cli

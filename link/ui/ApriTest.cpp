@@ -1,0 +1,24 @@
+#include "ApriTest.h"
+
+#include "Collegamento.h"
+#include "Configurazione.h"
+#include "Porta.h"
+#include "frmTest.h"
+
+namespace link {
+
+frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
+                  QWidget* finestraPrincipale) {
+    MotoreTrasferimento& motore = collegamento.motore();
+    if (motore.tipoOperazione() != kNessuna || collegamento.configurazione())
+        return nullptr;
+    motore.bufferRicezione().clear();
+    collegamento.porta().setDispositivo(collegamento.dispositivo());
+    auto* finestra = new frmTest(motore, domande, finestraPrincipale);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    collegamento.disabilitaFinoA(finestra); // hourglass, main window disabled until it closes
+    finestra->show();
+    return finestra;
+}
+
+} // namespace link

@@ -1,0 +1,24 @@
+#pragma once
+
+// "Test ingressi uscite" in the main window's "&Opzioni" menu.
+
+class QWidget;
+
+namespace editor {
+class Domande;
+}
+
+namespace link {
+
+class Collegamento;
+class frmTest;
+
+// Empties the receive buffer, binds the port to the stored port number, shows the hourglass,
+// disables `finestraPrincipale` (the window the link belongs to) and shows the test window
+// without waiting for it; the window deletes itself once closed, and the main window is
+// enabled again then. Nothing happens, and null comes back, while a transfer, the port dialog
+// or another test is open.
+frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
+                  QWidget* finestraPrincipale);
+
+} // namespace link

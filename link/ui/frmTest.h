@@ -1,0 +1,46 @@
+#pragma once
+
+// The window "Test ingressi / uscite": the unit's eight inputs on the left, as the unit reports
+// them, and eight buttons on the right that switch its outputs. Loading it makes the test the
+// operation in progress and opens the port; closing it, whatever closes it, ends the test and
+// frees the port.
+
+#include "TestIngressiUscite.h"
+
+#include <QList>
+#include <QPalette>
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+
+namespace link {
+
+class frmTest : public QWidget {
+    Q_OBJECT
+public:
+    frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget* parent = nullptr);
+
+    TestIngressiUscite& test() { return test_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    QWidget* colonnaIngressi();
+    QWidget* colonnaUscite();
+    void Form_Load();
+    void cmdUscita_Click(int Index);
+    void mostraIngresso(int Index);
+
+    TestIngressiUscite test_;
+    QWidget* Picture1_ = nullptr;
+    QPalette paletteIngressi_; // the inputs' colours as the style gives them
+    QList<QCheckBox*> chkIngresso_;
+    QList<QPushButton*> cmdUscita_;
+    QPushButton* cmdOk_ = nullptr;
+    bool caricato_ = false;
+};
+
+} // namespace link

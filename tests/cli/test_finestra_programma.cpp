@@ -1,0 +1,206 @@
+// The window as the command line starts it: a file named on the command line or dropped on the
+// window, and the demonstration unit bound as the port.
+
+#include "Collegamento.h"
+#include "Configurazione.h" // for the QPointer in Collegamento.h
+#include "CostruisciImmagine.h"
+#include "DomandeScriptate.h"
+#include "FileProgrammazione.h"
+#include "FinestraProgramma.h"
+#include "Form1.h"
+#include "PerifericaCollegata.h"
+#include "PerifericaDimostrativa.h"
+#include "Shell.h"
+#include "TitoloFinestra.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+using editor::Risposta;
+using editor::Testo;
+
+namespace {
+
+constexpr int kProgramma = 1;
+constexpr int kCarica = 6;
+
+const QString kDomandaSalvataggio = QStringLiteral("Salvare le modifiche apportate ?");
+
+// A programming file whose txtNome says where it came from.
+QString salvaFile(const QTemporaryDir& dir, const QString& nome) {
+    editor::DatiProgrammazione d;
+    d.setTesto(Testo::txtNome, QStringLiteral("Da ") + nome);
+    const QString percorso = dir.filePath(nome);
+    return files::Salva_Dati(d, percorso) == files::Esito::Ok ? percorso : QString();
+}
+
+// Drags `percorso` over `bersaglio` and drops it there, as a file manager does; true when the
+// drag was accepted.
+bool trascina(QWidget* bersaglio, const QString& percorso) {
+    QMimeData dati;
+    dati.setUrls({QUrl::fromLocalFile(percorso)});
+    dati.setText(percorso); // what a field would take, were the window not to take the file
+    QDragEnterEvent entra(QPoint(4, 4), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bersaglio, &entra);
+    if (!entra.isAccepted())
+        return false;
+    QDropEvent lascia(QPointF(4, 4), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bersaglio, &lascia);
+    return lascia.isAccepted();
+}
+
+QString testoPorta(app::Form1& f) {
+    return f.findChild<QLabel*>(QStringLiteral("lblPanel2"))->text();
+}
+
+} // namespace
+
+class TestFinestraProgramma : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear(); }
+
+    void fileDallaRigaDiComando_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QByteArray>("contenuto"); // empty: a proper programming file
+        QTest::addColumn<QString>("messaggio");    // empty: none
+        QTest::newRow("programming file") << "a.krl" << QByteArray() << QString();
+        QTest::newRow("missing") << "" << QByteArray() << "Impossibile aprire il file: x.krl";
+        QTest::newRow("not a programming file")
+            << "b.krl" << QByteArray("altro") << "Formato del file dati non valido.";
+    }
+    void fileDallaRigaDiComando() {
+        QFETCH(QString, nome);
+        QFETCH(QByteArray, contenuto);
+        QFETCH(QString, messaggio);
+        QTemporaryDir dir;
+        QString percorso = dir.filePath(QStringLiteral("x.krl"));
+        if (!nome.isEmpty())
+            percorso = salvaFile(dir, nome);
+        if (!contenuto.isEmpty())
+            QVERIFY(scriviFile(percorso, contenuto));
+        DomandeScriptate domande;
+        cli::FinestraProgramma programma(domande);
+        programma.avvia(percorso);
+        app::Form1& f = programma.form1();
+        QVERIFY(!f.datiModificati());
+        if (messaggio.isEmpty()) {
+            QVERIFY(domande.messaggi.isEmpty());
+            QCOMPARE(f.windowTitle(), app::titoloFile(nome));
+            QCOMPARE(f.percorsoFile(), percorso);
+            QVERIFY(!f.fileSenzaNome());
+            QCOMPARE(f.dati().testo(Testo::txtNome), QStringLiteral("Da ") + nome);
+        } else {
+            QCOMPARE(domande.messaggi.size(), 1);
+            QCOMPARE(domande.messaggi[0].testo, messaggio);
+            QCOMPARE(f.windowTitle(), app::titoloNuovoFile());
+            QVERIFY(f.fileSenzaNome());
+        }
+    }
+
+    void trascinamento_data() {
+        QTest::addColumn<QString>("bersaglio"); // the control under the pointer
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("modificato");
+        QTest::addColumn<int>("risposta"); // to the save question; -1: none asked
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("unchanged, on the window") << "Form1"
+                                                  << "a.krl" << false << -1 << true;
+        QTest::newRow("unchanged, on a field (not taken as text)")
+            << "txtNome"
+            << "a.krl" << false << -1 << true;
+        QTest::newRow("capital extension") << "Form1"
+                                           << "A.KRL" << false << -1 << true;
+        QTest::newRow("changed, No") << "txtNome"
+                                     << "a.krl" << true << int(Risposta::No) << true;
+        QTest::newRow("changed, Cancel") << "Form1"
+                                         << "a.krl" << true << int(Risposta::Annulla) << false;
+        QTest::newRow("not a .krl file") << "Form1"
+                                         << "a.txt" << true << -1 << false;
+    }
+    void trascinamento() {
+        QFETCH(QString, bersaglio);
+        QFETCH(QString, nome);
+        QFETCH(bool, modificato);
+        QFETCH(int, risposta);
+        QFETCH(bool, aperto);
+        QTemporaryDir dir;
+        const QString percorso = salvaFile(dir, nome);
+        QVERIFY(!percorso.isEmpty());
+        DomandeScriptate domande;
+        cli::FinestraProgramma programma(domande);
+        programma.avvia();
+        app::Form1& f = programma.form1();
+        if (modificato)
+            f.dati().setTesto(Testo::txtNome, QStringLiteral("A mano"));
+        if (risposta >= 0)
+            domande.rispondi(Risposta(risposta));
+        QWidget* w = bersaglio == QLatin1String("Form1") ? &f : f.findChild<QWidget*>(bersaglio);
+        QVERIFY(w);
+
+        QCOMPARE(trascina(w, percorso), nome.endsWith(QLatin1String(".krl"), Qt::CaseInsensitive));
+        // The file is opened once the drop has ended.
+        QTRY_VERIFY(domande.tuttoRisposto());
+        QCOMPARE(domande.messaggi.size(), risposta >= 0 ? 1 : 0);
+        if (risposta >= 0)
+            QCOMPARE(domande.messaggi[0].testo, kDomandaSalvataggio);
+        if (aperto) {
+            QTRY_COMPARE(f.windowTitle(), app::titoloFile(nome));
+            QCOMPARE(f.dati().testo(Testo::txtNome), QStringLiteral("Da ") + nome);
+            QVERIFY(!f.datiModificati());
+        } else {
+            QCOMPARE(f.windowTitle(), app::titoloNuovoFile());
+            QCOMPARE(f.dati().testo(Testo::txtNome),
+                     modificato ? QStringLiteral("A mano") : QString());
+        }
+    }
+
+    // --simulatore: the unit is played inside the program and bound for this run only.
+    void periferica_simulata() {
+        if (!cli::PerifericaDimostrativa::disponibile())
+            QSKIP("No pseudo-terminals on this system.");
+        DomandeScriptate domande;
+        cli::FinestraProgramma programma(domande, 4);
+        simulatore::Opzioni veloce;
+        veloce.pausaMs = 40;
+        veloce.intervalloProntoMs = 80;
+        QString errore;
+        QVERIFY2(programma.avviaSimulatore(errore, veloce), qPrintable(errore));
+        programma.avvia();
+        app::Form1& f = programma.form1();
+        link::Collegamento& c = programma.periferica().collegamento();
+        QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
+        QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
+
+        f.dati().setTesto(Testo::txtNumero, 2, QStringLiteral("0612345"));
+        const image::ImmagineMemoria immagine = image::costruisciImmagine(f.dati());
+        f.Command1(kProgramma)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+        QVERIFY(domande.messaggi.isEmpty());
+        const QByteArray memoria = programma.simulatore()->memoria();
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+            const image::Blocco& b = image::blocco(n);
+            QCOMPARE(memoria.mid(b.indirizzo, immagine[n].size()), immagine[n]);
+        }
+
+        f.dati().setTesto(Testo::txtNumero, 2, QStringLiteral("999"));
+        f.Command1(kCarica)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+        QVERIFY(domande.messaggi.isEmpty());
+        QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
+
+        // Nothing of the simulated unit is stored.
+        QSettings impostazioni(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
+        QVERIFY(impostazioni.allKeys().isEmpty());
+        QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
+    }
+};
+
+QTEST_MAIN(TestFinestraProgramma)
+#include "test_finestra_programma.moc"

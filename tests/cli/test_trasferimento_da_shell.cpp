@@ -1,0 +1,173 @@
+// --programma and --carica as a user runs them, against simulatore-periferica on its
+// pseudo-terminal: the program and the simulator both spawned as processes.
+
+#include "DatiProgrammazione.h"
+#include "FileMemoria.h"
+#include "FileProgrammazione.h"
+#include "Parametri.h"
+#include "Shell.h"
+#include "TabellaBlocchi.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// simulatore-periferica for one test, with short pauses; its memory goes to a file.
+class Simulatore {
+public:
+    bool avvia(const QString& fileMemoria, QStringList opzioni = {}) {
+        opzioni << QStringLiteral("--silenzioso") << QStringLiteral("--pausa")
+                << QStringLiteral("40") << QStringLiteral("--intervallo") << QStringLiteral("80")
+                << QStringLiteral("--memoria") << fileMemoria;
+        p_.start(QStringLiteral(SIMULATORE_ESEGUIBILE), opzioni);
+        if (!p_.waitForStarted())
+            return false;
+        while (!p_.canReadLine() && p_.waitForReadyRead(5000)) {
+        }
+        dispositivo_ = QString::fromLocal8Bit(p_.readLine()).trimmed();
+        return !dispositivo_.isEmpty();
+    }
+    QString dispositivo() const { return dispositivo_; }
+    // Ends the simulator, which saves its memory as it goes.
+    bool ferma() {
+        p_.write("esci\n");
+        return p_.waitForFinished(5000) && p_.exitCode() == 0;
+    }
+    ~Simulatore() {
+        if (p_.state() != QProcess::NotRunning) {
+            p_.kill();
+            p_.waitForFinished();
+        }
+    }
+
+private:
+    QProcess p_;
+    QString dispositivo_;
+};
+
+QJsonObject mostraJson(const QString& file) {
+    const Esecuzione e = esegui({QStringLiteral("--mostra"), QStringLiteral("--json"), file});
+    return e.stato == 0 ? QJsonDocument::fromJson(e.out).object() : QJsonObject();
+}
+
+// The user data never reach the unit.
+QJsonObject parametriPeriferica(QJsonObject elenco) {
+    for (int g = 0; g < editor::kNumeroGruppiTesto; ++g) {
+        if (!editor::kTesti[g].datiUtente)
+            continue;
+        for (int i = 0; i < editor::kTesti[g].elementi; ++i)
+            elenco.remove(editor::nomeControllo(editor::Testo(g), i));
+    }
+    return elenco;
+}
+
+QString fileDiProva(const QTemporaryDir& dir) {
+    editor::DatiProgrammazione d;
+    riempi(d);
+    const QString file = dir.filePath(QStringLiteral("programmato.krl"));
+    return files::Salva_Dati(d, file) == files::Esito::Ok ? file : QString();
+}
+
+} // namespace
+
+class TestTrasferimentoDaShell : public QObject {
+    Q_OBJECT
+private slots:
+    void programmaPoiCarica() {
+        QTemporaryDir dir;
+        const QString programmato = fileDiProva(dir);
+        QVERIFY(!programmato.isEmpty());
+        const QString memoria = dir.filePath(QStringLiteral("memoria.bin"));
+        Simulatore unita;
+        QVERIFY(unita.avvia(memoria));
+        const QString porta = unita.dispositivo();
+
+        const Esecuzione p =
+            esegui({QStringLiteral("--programma"), programmato, QStringLiteral("--porta"), porta});
+        QVERIFY2(p.stato == 0, p.err.constData());
+        QVERIFY(p.err.startsWith("ATTENDERE...\nPROGRAMMAZIONE IN CORSO...\n"));
+        QVERIFY(p.err.endsWith("100%\nPROGRAMMAZIONE TERMINATA.\n"));
+
+        const QString letto = dir.filePath(QStringLiteral("letto.krl"));
+        const Esecuzione c =
+            esegui({QStringLiteral("--carica"), letto, QStringLiteral("--porta"), porta});
+        QVERIFY2(c.stato == 0, c.err.constData());
+        QVERIFY(c.err.startsWith("ATTENDERE...\nLETTURA DATI IN CORSO...\n"));
+        QVERIFY(c.err.endsWith("LETTURA DATI TERMINATA.\n"));
+        QVERIFY(unita.ferma());
+
+        // The unit holds, block by block at the table's addresses, the image the command line
+        // shows, filled up as the frames fill it.
+        QByteArray inMemoria;
+        QString motivo;
+        QVERIFY2(simulatore::caricaMemoria(memoria, inMemoria, motivo), qPrintable(motivo));
+        const Esecuzione im =
+            esegui({QStringLiteral("--immagine"), QStringLiteral("--json"), programmato});
+        QCOMPARE(im.stato, 0);
+        const QJsonArray blocchi = QJsonDocument::fromJson(im.out).array();
+        QCOMPARE(blocchi.size(), image::kNumeroBlocchi);
+        for (const QJsonValue v : blocchi) {
+            const QJsonObject b = v.toObject();
+            const int lunghezza = b[QStringLiteral("lunghezza")].toInt();
+            const QByteArray atteso =
+                QByteArray::fromHex(b[QStringLiteral("contenuto")].toString().toLatin1())
+                    .leftJustified(lunghezza, char(image::kRiempimento));
+            QCOMPARE(inMemoria.mid(b[QStringLiteral("indirizzo")].toInt(), lunghezza), atteso);
+        }
+
+        // What was read back is what was programmed, the user data apart.
+        const QJsonObject elencoLetto = mostraJson(letto);
+        QVERIFY(!elencoLetto.isEmpty());
+        QCOMPARE(parametriPeriferica(elencoLetto), parametriPeriferica(mostraJson(programmato)));
+        QCOMPARE(elencoLetto[QStringLiteral("txtNome")].toString(), QString());
+    }
+
+    // The port is not there: the message tells which device and why, at once rather than
+    // after the unit's time-out.
+    void dispositivoInesistente() {
+        QTemporaryDir dir;
+        const QString programmato = fileDiProva(dir);
+        const Esecuzione e = esegui({QStringLiteral("--programma"), programmato,
+                                     QStringLiteral("--porta"), dir.filePath("ttyNessuna")});
+        QCOMPARE(e.stato, 1);
+        QCOMPARE(e.err, "ATTENDERE...\nImpossibile accedere alla porta di comunicazione (" +
+                            dir.filePath("ttyNessuna").toLocal8Bit() +
+                            ": Porta di comunicazione non presente nel sistema)\n");
+    }
+
+    void caricaNonRiuscitaLasciaIlFile_data() {
+        QTest::addColumn<QStringList>("guasto"); // empty: no unit on a device that is not there
+        QTest::addColumn<QByteArray>("messaggio");
+        QTest::newRow("no device")
+            << QStringList() << QByteArray("Impossibile accedere alla porta");
+        QTest::newRow("bad check byte three times")
+            << QStringList{"--check-errato", "9:3"}
+            << QByteArray("Errore di comunicazione con la periferica. ");
+    }
+    void caricaNonRiuscitaLasciaIlFile() {
+        QFETCH(QStringList, guasto);
+        QFETCH(QByteArray, messaggio);
+        QTemporaryDir dir;
+        Simulatore unita;
+        QString porta = dir.filePath(QStringLiteral("ttyNessuna"));
+        if (!guasto.isEmpty()) {
+            QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin")), guasto));
+            porta = unita.dispositivo();
+        }
+        const QString uscita = dir.filePath(QStringLiteral("uscita.krl"));
+        QVERIFY(scriviFile(uscita, "contenuto di prima"));
+        const Esecuzione e =
+            esegui({QStringLiteral("--carica"), uscita, QStringLiteral("--porta"), porta});
+        QCOMPARE(e.stato, 1);
+        QVERIFY2(e.err.contains("\n" + messaggio), e.err.constData());
+        QCOMPARE(contenuto(uscita), QByteArray("contenuto di prima"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrasferimentoDaShell)
+#include "test_trasferimento_da_shell.moc"

@@ -1,0 +1,437 @@
+// The live test window on a port in memory: what goes out on the line for each click and report.
+
+#include "DomandeScriptate.h"
+#include "IndicatoreFinto.h"
+#include "MotoreTrasferimento.h"
+#include "Pacchetti.h"
+#include "PortaFinta.h"
+#include "TemporizzatoreManuale.h"
+#include "frmTest.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+using link::TestIngressiUscite;
+
+namespace {
+
+const QByteArray kA("A");
+
+QByteArray byte(std::initializer_list<int> valori) {
+    QByteArray b;
+    for (int v : valori)
+        b.append(static_cast<char>(v));
+    return b;
+}
+
+QByteArray rapporto(int ingresso, int stato) {
+    return byte({'I', ingresso, stato, 0x11, 0x22});
+}
+
+QString attiva(int n) {
+    return QStringLiteral("Attiva Uscita %1").arg(n);
+}
+
+QString disattiva(int n) {
+    return QStringLiteral("Disattiva Uscita %1").arg(n);
+}
+
+struct Banco {
+    PortaFinta porta;
+    TemporizzatoreManuale timer1;
+    TemporizzatoreManuale timer2;
+    IndicatoreFinto statoFrm;
+    DomandeScriptate domande;
+    link::MotoreTrasferimento motore{
+        porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
+    QWidget principale;
+    QPointer<link::frmTest> finestra;
+
+    Banco() { principale.show(); }
+    ~Banco() { delete finestra; }
+
+    link::frmTest& apri() {
+        finestra = new link::frmTest(motore, domande, &principale);
+        finestra->setAttribute(Qt::WA_DeleteOnClose);
+        finestra->show();
+        return *finestra;
+    }
+    template <typename T> T* controllo(const QString& nome) const {
+        return finestra->findChild<T*>(nome);
+    }
+    QPushButton* cmdUscita(int i) const {
+        return controllo<QPushButton>(QStringLiteral("cmdUscita(%1)").arg(i));
+    }
+    QCheckBox* chkIngresso(int i) const {
+        return controllo<QCheckBox>(QStringLiteral("chkIngresso(%1)").arg(i));
+    }
+    QWidget* Picture1() const { return controllo<QWidget>(QStringLiteral("Picture1")); }
+    // Enabled as the window sees it: the container itself always stays disabled.
+    bool abilitato(int i) const { return chkIngresso(i)->isEnabledTo(Picture1()); }
+    void invia(const QByteArray& dati) { porta.ricevi(dati); }
+    // What the next "A" of the unit lets out, if anything.
+    QByteArray allaProssimaA() {
+        const qsizetype prima = porta.scritti.size();
+        invia(kA);
+        return porta.scritti.size() > prima ? porta.scritti.last() : QByteArray();
+    }
+    QList<int> caselleAbilitate() const {
+        QList<int> r;
+        for (int i = 0; i < TestIngressiUscite::kIngressi; ++i)
+            if (abilitato(i))
+                r.append(i);
+        return r;
+    }
+    QList<int> caselleSpuntate() const {
+        QList<int> r;
+        for (int i = 0; i < TestIngressiUscite::kIngressi; ++i)
+            if (chkIngresso(i)->isChecked())
+                r.append(i);
+        return r;
+    }
+    // The window as every opening must show it.
+    void verificaComeNuova() const {
+        QVERIFY(!Picture1()->isEnabled());
+        for (int i = 0; i < TestIngressiUscite::kUscite; ++i) {
+            QCOMPARE(cmdUscita(i)->text(), attiva(i + 1));
+            QVERIFY(!abilitato(i));
+            QVERIFY(!chkIngresso(i)->isChecked());
+            QCOMPARE(chkIngresso(i)->text(), QStringLiteral("Ingresso %1").arg(i + 1));
+        }
+    }
+};
+
+} // namespace
+
+class TestIngressiUsciteFinestra : public QObject {
+    Q_OBJECT
+private slots:
+    void apertura();
+    void chiusura_data();
+    void chiusura();
+    void riaperturaDaCapo();
+    void uscitaAccesaESpenta();
+    void soloLUltimoClicParte();
+    void conComandoInAttesaSiAspettaLaA_data();
+    void conComandoInAttesaSiAspettaLaA();
+    void rapportoApplicato_data();
+    void rapportoApplicato();
+    void rapportoCheNonCambiaNulla();
+    void restoDelPezzoScartato();
+    void portaCheNonSiApre();
+    void portaCheSiGuasta();
+    void byteQualsiasi();
+};
+
+void TestIngressiUsciteFinestra::apertura() {
+    Banco b;
+    b.motore.setStatoComunicazione(4);
+    b.motore.bufferRicezione() = "I\x01";
+    link::frmTest& f = b.apri();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Test ingressi / uscite"));
+    QCOMPARE(f.objectName(), QStringLiteral("frmTest"));
+    QCOMPARE(b.controllo<QGroupBox>(QStringLiteral("Frame1"))->title(), QStringLiteral("Ingressi"));
+    QCOMPARE(b.controllo<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Uscite"));
+    QVERIFY(b.controllo<QGroupBox>(QStringLiteral("Frame1"))->font().bold());
+    QVERIFY(!b.chkIngresso(0)->font().bold());
+    QCOMPARE(b.controllo<QPushButton>(QStringLiteral("cmdOk"))->text(), QStringLiteral("Ok"));
+    b.verificaComeNuova();
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QVERIFY(b.porta.isOpen());
+    QCOMPARE(b.porta.aperture, 1);
+    QVERIFY(b.domande.messaggi.isEmpty());
+    QVERIFY(b.porta.scritti.isEmpty());
+
+    // A transfer cannot start over the test.
+    b.motore.Programma();
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
+    QVERIFY(!b.statoFrm.aperto);
+
+    // An open port is used as it is.
+    Banco aperta;
+    QCOMPARE(aperta.porta.apri(), link::EsitoApertura::Aperta);
+    aperta.apri();
+    QCOMPARE(aperta.porta.aperture, 1);
+    QVERIFY(aperta.porta.isOpen());
+
+    // Nor can the test take over a transfer.
+    Banco inCorsa;
+    inCorsa.motore.Programma();
+    inCorsa.apri();
+    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    inCorsa.finestra->close();
+    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    QVERIFY(inCorsa.porta.isOpen());
+}
+
+void TestIngressiUsciteFinestra::chiusura_data() {
+    QTest::addColumn<int>("modo");
+    QTest::newRow("Ok") << 0;
+    QTest::newRow("chiusura della finestra") << 1;
+    QTest::newRow("finestra distrutta") << 2;
+}
+
+void TestIngressiUsciteFinestra::chiusura() {
+    QFETCH(int, modo);
+    Banco b;
+    b.apri();
+    b.cmdUscita(0)->click();
+    if (modo == 0)
+        b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
+    else if (modo == 1)
+        b.finestra->close();
+    else
+        delete b.finestra;
+    // At once, not only when the closed window is deleted.
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+    QVERIFY(!b.porta.isOpen());
+    QTRY_VERIFY(!b.finestra);
+    // The pending command dies with the window.
+    b.porta.apri();
+    b.invia(kA);
+    QVERIFY(b.porta.scritti.isEmpty());
+}
+
+void TestIngressiUsciteFinestra::riaperturaDaCapo() {
+    Banco b;
+    b.apri();
+    b.cmdUscita(2)->click();
+    b.allaProssimaA();
+    b.invia(rapporto(5, 1));
+    QCOMPARE(b.caselleSpuntate(), QList<int>{4});
+    b.finestra->close();
+    QTRY_VERIFY(!b.finestra);
+
+    b.apri();
+    b.verificaComeNuova();
+    QCOMPARE(b.porta.aperture, 2);
+    // The command the report prepared was never sent and is gone.
+    QVERIFY(b.allaProssimaA().isEmpty());
+    b.cmdUscita(2)->click();
+    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(2));
+}
+
+void TestIngressiUsciteFinestra::uscitaAccesaESpenta() {
+    Banco b;
+    b.apri();
+    QPushButton* uscita3 = b.cmdUscita(2);
+    uscita3->click();
+    QCOMPARE(uscita3->text(), disattiva(3));
+    QCOMPARE(b.finestra->focusWidget(), b.controllo<QPushButton>(QStringLiteral("cmdOk")));
+    QVERIFY(b.porta.scritti.isEmpty()); // nothing before the unit's "A"
+    QCOMPARE(b.motore.statoComunicazione(), 2);
+    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x03, 0x01, 0x53}));
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QVERIFY(b.allaProssimaA().isEmpty()); // sent once
+
+    uscita3->click();
+    QCOMPARE(uscita3->text(), attiva(3));
+    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x03, 0x00, 0x52}));
+    QCOMPARE(b.porta.scritti.size(), 2);
+
+    // The last output, for the numbers at the end of the captions and the command.
+    b.cmdUscita(7)->click();
+    QCOMPARE(b.cmdUscita(7)->text(), disattiva(8));
+    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x08, 0x01, 0x58}));
+}
+
+void TestIngressiUsciteFinestra::soloLUltimoClicParte() {
+    Banco b;
+    b.apri();
+    b.cmdUscita(0)->click();
+    b.cmdUscita(1)->click();
+    QCOMPARE(b.cmdUscita(0)->text(), disattiva(1));
+    QCOMPARE(b.cmdUscita(1)->text(), disattiva(2));
+    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(1));
+    QCOMPARE(b.porta.scritti.size(), 1);
+}
+
+void TestIngressiUsciteFinestra::conComandoInAttesaSiAspettaLaA_data() {
+    QTest::addColumn<QList<QByteArray>>("pezzi");
+    QTest::addColumn<bool>("inviato");
+    QTest::newRow("rapporto perso") << QList<QByteArray>{rapporto(4, 1)} << false;
+    QTest::newRow("rapporto a pezzi perso")
+        << QList<QByteArray>{"I", byte({4, 1}), byte({0, 0})} << false;
+    QTest::newRow("A non in testa") << QList<QByteArray>{"xA", "IA"} << false;
+    QTest::newRow("A in testa, rapporto dopo perso")
+        << QList<QByteArray>{QByteArray("A") + rapporto(4, 1)} << true;
+}
+
+void TestIngressiUsciteFinestra::conComandoInAttesaSiAspettaLaA() {
+    QFETCH(QList<QByteArray>, pezzi);
+    QFETCH(bool, inviato);
+    Banco b;
+    b.apri();
+    b.cmdUscita(5)->click();
+    for (const QByteArray& p : pezzi)
+        b.invia(p);
+    QCOMPARE(b.porta.scritti.size(), inviato ? 1 : 0);
+    QCOMPARE(b.motore.statoComunicazione(), inviato ? 0 : 2);
+    QVERIFY(b.caselleAbilitate().isEmpty());
+    QVERIFY(b.motore.bufferRicezione().isEmpty());
+    // A report needs no leftover of what was dropped.
+    if (!inviato)
+        QCOMPARE(b.allaProssimaA(), link::AttivaUscita(5));
+    b.invia(byte({0x04, 0x01, 0x00}));
+    QVERIFY(b.caselleAbilitate().isEmpty());
+}
+
+void TestIngressiUsciteFinestra::rapportoApplicato_data() {
+    QTest::addColumn<QList<QByteArray>>("pezzi");
+    QTest::addColumn<int>("casella"); // -1: none
+    QTest::addColumn<bool>("spuntata");
+    QTest::addColumn<QByteArray>("comando");
+
+    QTest::newRow("ingresso 3 attivo")
+        << QList<QByteArray>{rapporto(3, 1)} << 2 << true << link::AttivaUscita(2);
+    QTest::newRow("ingresso 8 attivo")
+        << QList<QByteArray>{rapporto(8, 1)} << 7 << true << link::AttivaUscita(7);
+    QTest::newRow("ingresso 1 inattivo: abilitato, niente comando")
+        << QList<QByteArray>{rapporto(1, 0)} << 0 << false << QByteArray();
+    QTest::newRow("stato diverso da 1 vale inattivo")
+        << QList<QByteArray>{rapporto(3, 2)} << 2 << false << QByteArray();
+    QTest::newRow("a pezzi") << QList<QByteArray>{"I", byte({3}), byte({1, 0}), byte({0})} << 2
+                             << true << link::AttivaUscita(2);
+    QTest::newRow("a pezzi, con le A dell'unità davanti")
+        << QList<QByteArray>{"A", "A", byte({0, 'I', 3}), byte({1, 'A', 'A'})} << 2 << true
+        << link::AttivaUscita(2);
+    QTest::newRow("byte davanti alla I scartati")
+        << QList<QByteArray>{byte({0xFF, 3, 1, 0, 0, 'S'}) + rapporto(6, 1)} << 5 << true
+        << link::AttivaUscita(5);
+    QTest::newRow("quattro byte non bastano")
+        << QList<QByteArray>{byte({'I', 3, 1, 0})} << -1 << false << QByteArray();
+    QTest::newRow("ingresso 0") << QList<QByteArray>{rapporto(0, 1)} << -1 << false << QByteArray();
+    QTest::newRow("ingresso 9") << QList<QByteArray>{rapporto(9, 1)} << -1 << false << QByteArray();
+    QTest::newRow("ingresso 255") << QList<QByteArray>{rapporto(255, 1)} << -1 << false
+                                  << QByteArray();
+    QTest::newRow("ingresso 'I'") << QList<QByteArray>{rapporto('I', 1)} << -1 << false
+                                  << QByteArray();
+}
+
+void TestIngressiUsciteFinestra::rapportoApplicato() {
+    QFETCH(QList<QByteArray>, pezzi);
+    QFETCH(int, casella);
+    QFETCH(bool, spuntata);
+    QFETCH(QByteArray, comando);
+    Banco b;
+    b.apri();
+    for (qsizetype n = 0; n < pezzi.size(); ++n) {
+        QVERIFY2(b.caselleAbilitate().isEmpty(), "applied before its fifth byte");
+        b.invia(pezzi[n]);
+    }
+    QCOMPARE(b.caselleAbilitate(), casella < 0 ? QList<int>{} : QList<int>{casella});
+    QCOMPARE(b.caselleSpuntate(), spuntata ? QList<int>{casella} : QList<int>{});
+    QCOMPARE(b.motore.statoComunicazione(), comando.isEmpty() ? 0 : 2);
+    QCOMPARE(b.allaProssimaA(), comando);
+    for (int i = 0; i < TestIngressiUscite::kUscite; ++i)
+        QCOMPARE(b.cmdUscita(i)->text(), attiva(i + 1)); // the rule leaves the captions alone
+}
+
+void TestIngressiUsciteFinestra::rapportoCheNonCambiaNulla() {
+    Banco b;
+    b.apri();
+    b.invia(rapporto(3, 1));
+    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(2));
+    int segnali = 0;
+    connect(&b.finestra->test(), &TestIngressiUscite::ingressoCambiato, [&] { ++segnali; });
+
+    b.invia(rapporto(3, 1));
+    QCOMPARE(segnali, 0);
+    QCOMPARE(b.caselleSpuntate(), QList<int>{2});
+    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QVERIFY(b.allaProssimaA().isEmpty());
+
+    b.invia(rapporto(3, 0));
+    QCOMPARE(segnali, 1);
+    QVERIFY(b.caselleSpuntate().isEmpty());
+    QCOMPARE(b.caselleAbilitate(), QList<int>{2}); // stays enabled
+    QCOMPARE(b.allaProssimaA(), link::DisattivaUscita(2));
+}
+
+void TestIngressiUsciteFinestra::restoDelPezzoScartato() {
+    Banco b;
+    b.apri();
+    // The first report changes nothing, so the second would be gathered if it were kept.
+    b.invia(rapporto(3, 0) + byte({'I', 4, 1}));
+    b.invia(byte({0, 0}));
+    QCOMPARE(b.caselleAbilitate(), QList<int>{2});
+    QVERIFY(b.caselleSpuntate().isEmpty());
+    QVERIFY(b.allaProssimaA().isEmpty());
+    QVERIFY(b.motore.bufferRicezione().isEmpty());
+}
+
+void TestIngressiUsciteFinestra::portaCheNonSiApre() {
+    Banco b;
+    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    link::frmTest& f = b.apri();
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    const editor::Messaggio& m = b.domande.messaggi.first();
+    QCOMPARE(m.testo, QStringLiteral("Impossibile accedere alla porta di comunicazione"));
+    QCOMPARE(m.titolo, QStringLiteral("Messaggio di errore"));
+    QCOMPARE(m.icona, editor::Icona::Critica);
+    QVERIFY(f.isVisible());
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
+    b.cmdUscita(3)->click();
+    QCOMPARE(b.cmdUscita(3)->text(), disattiva(4));
+    QVERIFY(b.porta.scritti.isEmpty());
+    QCOMPARE(b.motore.statoComunicazione(), 2); // pending, with nobody to send it to
+    b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
+    QTRY_VERIFY(!b.finestra);
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(b.domande.messaggi.size(), 1);
+}
+
+void TestIngressiUsciteFinestra::portaCheSiGuasta() {
+    Banco b;
+    b.apri();
+    b.invia(byte({'I', 3, 1})); // a report cut short by the failure
+    b.porta.guasta();
+    b.porta.guasta();
+    QVERIFY(!b.porta.isOpen());
+    QVERIFY(b.domande.messaggi.isEmpty());
+    QVERIFY(b.motore.bufferRicezione().isEmpty());
+    QVERIFY(b.finestra->isVisible() && b.finestra->isEnabled());
+    b.cmdUscita(0)->click();
+    QCOMPARE(b.cmdUscita(0)->text(), disattiva(1));
+    b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
+    QTRY_VERIFY(!b.finestra);
+    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+}
+
+void TestIngressiUsciteFinestra::byteQualsiasi() {
+    Banco b;
+    b.apri();
+    QRandomGenerator caso(59347);
+    constexpr int kPezzoMassimo = 12;
+    for (int n = 0; n < 3000; ++n) {
+        QByteArray pezzo(caso.bounded(1, kPezzoMassimo + 1), '\0');
+        for (char& c : pezzo) {
+            // Plenty of "I", "A" and input numbers 0..9, so that reports do form.
+            const int scelta = caso.bounded(6);
+            c = static_cast<char>(scelta == 0   ? 'I'
+                                  : scelta == 1 ? 'A'
+                                  : scelta < 4  ? caso.bounded(10)
+                                                : caso.bounded(256));
+        }
+        if (caso.bounded(20) == 0)
+            b.cmdUscita(caso.bounded(8))->click();
+        b.invia(pezzo);
+        // Never more than a chunk and the start of a report is kept.
+        QVERIFY(b.motore.bufferRicezione().size() <
+                kPezzoMassimo + TestIngressiUscite::kLunghezzaRapporto);
+    }
+    QVERIFY(!b.porta.scritti.isEmpty());
+    for (const QByteArray& s : b.porta.scritti) {
+        QVERIFY(link::VerificaCK(s) && s.size() == 6);
+        QVERIFY(s.at(3) >= 1 && s.at(3) <= 8);
+    }
+    QVERIFY(b.caselleAbilitate().size() > 4);
+}
+
+QTEST_MAIN(TestIngressiUsciteFinestra)
+#include "test_ingressi_uscite.moc"

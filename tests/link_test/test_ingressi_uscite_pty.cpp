@@ -1,0 +1,103 @@
+// The test window opened as the main window opens it, over a real serial port, against the
+// simulated unit on a pseudo-terminal.
+
+#include "ApriTest.h"
+#include "Collegamento.h"
+#include "Configurazione.h"
+#include "DomandeScriptate.h"
+#include "ImpostazioniPorta.h"
+#include "Porta.h"
+#include "SimulatorePty.h"
+#include "frmTest.h"
+
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+using simulatore::ComandoUscita;
+
+class TestIngressiUscitePty : public QObject {
+    Q_OBJECT
+private slots:
+    void ingressiUsciteECavoStaccato();
+};
+
+void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
+    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear();
+    simulatore::SimulatorePty unita;
+    simulatore::Opzioni opzioni;
+    opzioni.pausaMs = 20;
+    opzioni.intervalloProntoMs = 40;
+    opzioni.pezzi = 2; // reports reach the PC in pieces
+    QVERIFY2(unita.avvia(opzioni), qPrintable(unita.errore()));
+    link::legaDispositivo(3, unita.percorsoDispositivo());
+    link::salvaPortaCom(3);
+
+    QWidget principale;
+    principale.show();
+    DomandeScriptate domande;
+    link::Collegamento c(&principale, domande, {}, {});
+    c.caricaPortaCom();
+
+    QPointer<link::frmTest> f = link::apriTest(c, domande, &principale);
+    QVERIFY(f && f->isVisible() && f->isEnabled());
+    QVERIFY(!principale.isEnabled());
+    QCOMPARE(principale.cursor().shape(), Qt::WaitCursor);
+    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(c.porta().isOpen());
+    QVERIFY(!link::apriTest(c, domande, &principale)); // one test at a time
+    const auto uscita = [&](int i) {
+        return f->findChild<QPushButton*>(QStringLiteral("cmdUscita(%1)").arg(i));
+    };
+
+    // An input reported by the unit shows, and its output follows it.
+    unita.inviaIngresso(3, 1);
+    auto* ingresso3 = f->findChild<QCheckBox*>(QStringLiteral("chkIngresso(2)"));
+    QTRY_VERIFY(ingresso3->isChecked());
+    QVERIFY(ingresso3->isEnabledTo(f->findChild<QWidget*>(QStringLiteral("Picture1"))));
+    QTRY_COMPARE(unita.statoUscite().at(2), 1);
+
+    // Clicked outputs reach the unit.
+    uscita(5)->click();
+    QTRY_COMPARE(unita.statoUscite().at(5), 1);
+    uscita(5)->click();
+    QTRY_COMPARE(unita.statoUscite().at(5), 0);
+    const QList<ComandoUscita> attesi{{3, 1}, {6, 1}, {6, 0}};
+    QCOMPARE(unita.comandiUscita(), attesi);
+
+    // The cable comes out: the port is closed, nothing is asked, the window goes on.
+    unita.scollega();
+    QTRY_VERIFY(!c.porta().isOpen());
+    QTest::qWait(100); // a dead line that kept reporting would show up here
+    QVERIFY(domande.messaggi.isEmpty());
+    QVERIFY(f->isVisible() && f->isEnabled());
+    uscita(0)->click();
+    QCOMPARE(uscita(0)->text(), QStringLiteral("Disattiva Uscita 1"));
+
+    f->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
+    QTRY_VERIFY(!f);
+    QVERIFY(principale.isEnabled());
+    QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(c.motore().tipoOperazione(), int(link::kNessuna));
+    QVERIFY(domande.messaggi.isEmpty());
+
+    // Plugged in again, the next opening works from a clean start.
+    QVERIFY(unita.avvia(opzioni));
+    link::legaDispositivo(3, unita.percorsoDispositivo());
+    f = link::apriTest(c, domande, &principale);
+    QVERIFY(f && c.porta().isOpen());
+    QCOMPARE(uscita(0)->text(), QStringLiteral("Attiva Uscita 1"));
+    unita.inviaIngresso(8, 0);
+    auto* ingresso8 = f->findChild<QCheckBox*>(QStringLiteral("chkIngresso(7)"));
+    QTRY_VERIFY(ingresso8->isEnabledTo(f->findChild<QWidget*>(QStringLiteral("Picture1"))));
+    QVERIFY(!ingresso8->isChecked());
+    f->close();
+    QTRY_VERIFY(!f);
+    QVERIFY(!c.porta().isOpen());
+    QVERIFY(principale.isEnabled());
+}
+
+QTEST_MAIN(TestIngressiUscitePty)
+#include "test_ingressi_uscite_pty.moc"
