@@ -52,8 +52,8 @@ QByteArray corsaFallita() {
 }
 
 QByteArray testDalVivo() {
-    QByteArray s("\2\0\6I\3\1\0\2A\7", 11);
-    return s;
+    // start, "A", output 4 on, "A", input 3 active, "A", the window closes
+    return QByteArray("\x02\x01\x09\x83\x01\x0A\x03\x01\x01\x0B", 10);
 }
 
 bool scrivi(const QString& cartella, const char* nome, const QByteArray& byte) {

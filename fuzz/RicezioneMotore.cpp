@@ -1,7 +1,8 @@
 // libFuzzer target: the transfer engine's receive path. The input is a script of events in any
 // order: chunks of bytes from the line (raw, or the unit's usual answers to go deeper), the
-// two watchdogs running out, "Annulla" and a failing port, in a programming, reading or test
-// run, on the port and timers in memory that the engine's tests use.
+// two watchdogs running out, "Annulla" and a failing port, in a programming, reading or live
+// test run (output commands and input reports as well), on the port and timers in memory that
+// the engine's tests use.
 
 #include "AggiornaCampi.h"
 #include "CostruisciImmagine.h"
@@ -11,9 +12,10 @@
 #include "IndicatoreFinto.h"
 #include "Invarianti.h"
 #include "MotoreTrasferimento.h"
+#include "Pacchetti.h"
 #include "PortaFinta.h"
-#include "RicevitoreTest.h"
 #include "TemporizzatoreManuale.h"
+#include "TestIngressiUscite.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,14 +24,6 @@
 namespace {
 
 using link::MotoreTrasferimento;
-
-class Ricevitore : public link::RicevitoreTest {
-public:
-    void ricevi(const QByteArray& dati) override {
-        fuzz::verifica(!dati.isEmpty(), "the live test got an empty chunk");
-    }
-    void portaGuasta() override {}
-};
 
 // Reads the script byte by byte; past its end every read gives 0.
 class Copione {
@@ -56,7 +50,6 @@ struct Banco {
     TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
-    Ricevitore ricevitore;
     editor::DatiProgrammazione dati;
     int ripristini = 0;
     MotoreTrasferimento motore{porta,
@@ -69,9 +62,9 @@ struct Banco {
                                    ++ripristini;
                                    image::AggiornaCampi(i, dati);
                                }};
+    link::TestIngressiUscite test{motore, domande};
 
     void avvia(std::uint8_t tipo) {
-        motore.setRicevitoreTest(&ricevitore);
         if (motore.tipoOperazione() == link::kNessuna)
             ripristini = 0;
         switch (tipo % 3) {
@@ -82,11 +75,17 @@ struct Banco {
             motore.Leggi();
             break;
         default:
-            // The live test opens the port and hands the line to its window.
-            porta.apri();
-            motore.setTipoOperazione(link::kTest);
+            test.avvia();
             break;
         }
+    }
+
+    // An input report as the unit sends it: "I", input, state, a spare byte, check byte.
+    static QByteArray rapporto(std::uint8_t ingresso, std::uint8_t stato) {
+        QByteArray r;
+        r.append('I').append(char(ingresso % 10)).append(char(stato % 3)).append('\0');
+        r.append(char(link::CalcolaCK(r)));
+        return r;
     }
 
     // The data frame the unit sends for the block the engine is at.
@@ -98,7 +97,7 @@ struct Banco {
 
     void passo(Copione& c) {
         const std::uint8_t azione = c.prossimo();
-        switch (azione % 9) {
+        switch (azione % 12) {
         case 0:
             porta.ricevi(c.pezzo(c.prossimo() % 96));
             break;
@@ -128,9 +127,25 @@ struct Banco {
         case 7:
             porta.guasta();
             break;
-        default:
+        case 8:
             // A run started while another is in progress must change nothing.
             avvia(c.prossimo());
+            break;
+        case 9: {
+            // The output buttons exist only while the test's window is open, and the window
+            // only while the test is the operation in progress.
+            const std::uint8_t uscita = c.prossimo();
+            if (motore.tipoOperazione() == link::kTest)
+                test.comandaUscita(uscita % 8, (uscita & 0x80) != 0);
+            break;
+        }
+        case 10: {
+            const std::uint8_t ingresso = c.prossimo();
+            porta.ricevi(rapporto(ingresso, c.prossimo()));
+            break;
+        }
+        default:
+            test.termina();
             break;
         }
     }

@@ -9,9 +9,9 @@ cartella=${SCREENSHOT_DIR:-$build_dir/screenshots}
 [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target programmatore_screenshots >/dev/null
 
-# Every window that must be pictured. frmTest joins once the live test's window exists.
+# Every window that must be pictured; a new window joins this list once it exists.
 attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
-  Form1_pagina6 Configurazione CodiciEvento statoFrm Informazioni)
+  Form1_pagina6 Configurazione CodiciEvento statoFrm Informazioni frmTest)
 
 rm -rf "$cartella"
 mkdir -p "$cartella"

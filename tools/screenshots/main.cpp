@@ -1,21 +1,25 @@
 // Renders each page of the main window and each dialog to PNG files, under a real X server
-// (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin).
+// (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin). Linux only: the live
+// test talks to the simulated unit on a pseudo-terminal.
 // Usage: programmatore_screenshots <folder>; the exit status is 1 when a picture failed.
 
+#include "ApriTest.h"
 #include "CodiciEvento.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
 #include "Form1.h"
 #include "Fotografo.h"
+#include "ImpostazioniPorta.h"
 #include "Informazioni.h"
 #include "Pagine.h"
 #include "PerifericaCollegata.h"
 #include "QtDomande.h"
+#include "SimulatorePty.h"
+#include "frmTest.h"
 #include "statoFrm.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
 #include <QTextStream>
 
 namespace {
@@ -41,6 +45,19 @@ void fotografaStato(link::statoFrm& stato, Fotografo& fotografo) {
     stato.abilitaAnnulla(false);
     fotografo.fotografa(&stato, QStringLiteral("statoFrm"));
     stato.chiudi();
+}
+
+// The live test against the simulated unit, with input 3 reported active.
+void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1, app::QtDomande& domande,
+                   simulatore::SimulatorePty& unita, Fotografo& fotografo) {
+    link::frmTest* test = link::apriTest(periferica.collegamento(), domande, &form1);
+    lasciaDisegnare(300);
+    unita.inviaIngresso(3, 1);
+    lasciaDisegnare(300);
+    fotografo.fotografa(test, QStringLiteral("frmTest"));
+    if (test)
+        test->close();
+    lasciaDisegnare(100);
 }
 
 void fotografaDialoghi(app::Form1& form1, app::PerifericaCollegata& periferica,
@@ -79,6 +96,14 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(cartella);
     Fotografo fotografo(cartella);
 
+    // A simulated unit on COM1, for the live test.
+    simulatore::SimulatorePty unita;
+    if (!unita.avvia()) {
+        QTextStream(stderr) << unita.errore() << '\n';
+        return 1;
+    }
+    link::legaDispositivo(1, unita.percorsoDispositivo());
+
     // Started as the program starts.
     app::QtDomande domande;
     app::Form1 form1(domande);
@@ -86,11 +111,9 @@ int main(int argc, char* argv[]) {
     app::PerifericaCollegata periferica(form1, domande);
     form1.setComandiPeriferica(&periferica);
     form1.avvia();
-    // Xvfb runs no window manager, and only a window manager carries out showMaximized();
-    // give the window the whole screen as one would.
-    form1.setGeometry(form1.screen()->availableGeometry());
 
     fotografaPagine(form1, fotografo);
     fotografaDialoghi(form1, periferica, fotografo);
+    fotografaTest(periferica, form1, domande, unita, fotografo);
     return fotografo.errori().isEmpty() ? 0 : 1;
 }
