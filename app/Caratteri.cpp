@@ -13,17 +13,21 @@ constexpr double kPuntiCampi = 9.75;
 // Courier New first; then the free fonts with its metrics, found on most Linux systems.
 const char* const kFamiglieCampi[] = {"Courier New", "Liberation Mono", "Cousine"};
 
+// Looked up once: every text field asks, and the list of installed families is long.
+QString famigliaCampi() {
+    const QStringList installate = QFontDatabase::families();
+    for (const char* famiglia : kFamiglieCampi)
+        if (installate.contains(QLatin1String(famiglia), Qt::CaseInsensitive))
+            return QLatin1String(famiglia);
+    return QString();
+}
+
 } // namespace
 
 QFont fontCampi() {
-    const QStringList installate = QFontDatabase::families();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (const char* famiglia : kFamiglieCampi) {
-        if (installate.contains(QLatin1String(famiglia), Qt::CaseInsensitive)) {
-            font = QFont(QLatin1String(famiglia));
-            break;
-        }
-    }
+    static const QString famiglia = famigliaCampi();
+    QFont font =
+        famiglia.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(famiglia);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSizeF(kPuntiCampi);

@@ -30,10 +30,7 @@ PaginaScorrevole::PaginaScorrevole(const Misure& misure, QWidget* contenuto, QWi
     interno->addWidget(contenuto);
     interno->addStretch();
 
-    // The designed width at least, wider where the page is wider or the contents need it.
     viewport_->setFixedHeight(pixelDaTwips(misure.altezzaViewport));
-    viewport_->setMinimumWidth(
-        std::max(pixelDaTwips(misure.larghezzaViewport), pannello_->sizeHint().width()));
     viewport_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     barra_->setFixedSize(pixelDaTwips(kLarghezzaBarra), pixelDaTwips(misure.altezzaViewport));
     barra_->setTracking(false);
@@ -51,7 +48,12 @@ PaginaScorrevole::PaginaScorrevole(const Misure& misure, QWidget* contenuto, QWi
     viewport_->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* ora) { mostraConFuoco(ora); });
-    impostaScorrimento();
+}
+
+// The designed width at least, wider where the page is wider or the contents need it.
+void PaginaScorrevole::adattaLarghezza() {
+    viewport_->setMinimumWidth(
+        std::max(pixelDaTwips(misure_.larghezzaViewport), pannello_->sizeHint().width()));
 }
 
 void PaginaScorrevole::impostaScorrimento() {

@@ -29,6 +29,9 @@ public:
     QScrollBar* barra() const { return barra_; }
     QWidget* pannello() const { return pannello_; }
 
+    // Sizes the viewport for the contents. Called once the page is in its tab control: the
+    // contents are measured where they will be shown, and only once.
+    void adattaLarghezza();
     // Sets the scroll range: the taller of the design maximum and the contents, less the
     // viewport's height.
     void impostaScorrimento();

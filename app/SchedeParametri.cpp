@@ -43,6 +43,11 @@ SchedeParametri::SchedeParametri(QWidget* genitore) : QTabWidget(genitore) {
         scorrevoli_[4],       new PaginaSopravvivenza, new PaginaAccessoRemoto};
     for (int p = 0; p < kNumeroPagine; ++p)
         addTab(pagine[p], QString::fromLatin1(kPagine[p].linguetta));
+    for (PaginaScorrevole* s : scorrevoli_)
+        if (s) {
+            s->adattaLarghezza();
+            s->impostaScorrimento();
+        }
     // The designed size, or more where the system's fonts need it.
     const QSize progetto(pixelDaTwips(kLarghezza), pixelDaTwips(kAltezza));
     setFixedSize(progetto.expandedTo(sizeHint()));
