@@ -7,27 +7,35 @@ namespace editor {
 
 namespace {
 
-constexpr int kPunti = 9;
+constexpr qreal kPuntiCodici = 9;
 
 // Courier New first; then the free fonts drawn to its metrics, found on most Linux systems.
 const char* const kFamiglie[] = {"Courier New", "Liberation Mono", "Cousine"};
 
+// Looked up once: every text field asks, and the list of installed families is long.
+QString famigliaMonospaziata() {
+    const QStringList installate = QFontDatabase::families();
+    for (const char* famiglia : kFamiglie)
+        if (installate.contains(QLatin1String(famiglia), Qt::CaseInsensitive))
+            return QLatin1String(famiglia);
+    return QString();
+}
+
 } // namespace
 
-QFont fontCodici() {
-    const QStringList installate = QFontDatabase::families();
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    for (const char* famiglia : kFamiglie) {
-        if (installate.contains(QLatin1String(famiglia), Qt::CaseInsensitive)) {
-            font = QFont(QLatin1String(famiglia));
-            break;
-        }
-    }
+QFont fontMonospaziato(qreal punti) {
+    static const QString famiglia = famigliaMonospaziata();
+    QFont font =
+        famiglia.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(famiglia);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPointSize(kPunti);
+    font.setPointSizeF(punti);
     font.setBold(true);
     return font;
+}
+
+QFont fontCodici() {
+    return fontMonospaziato(kPuntiCodici);
 }
 
 } // namespace editor
