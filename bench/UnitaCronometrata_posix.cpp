@@ -1,6 +1,7 @@
 #include "UnitaCronometrata.h"
 
 #include "Periferica.h"
+#include "PseudoTerminale.h"
 
 #include <atomic>
 #include <cerrno>
@@ -9,9 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -179,19 +178,11 @@ UnitaCronometrata::~UnitaCronometrata() {
 }
 
 bool UnitaCronometrata::avvia() {
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+    simulatore::PseudoTerminale pty;
+    if (!simulatore::apriPseudoTerminale(pty))
         return false;
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-    s_->percorso = QString::fromLocal8Bit(::ttyname(slave));
-    ::close(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    s_->master = master;
+    s_->percorso = pty.percorso;
+    s_->master = pty.master;
     s_->filo = std::thread([this] { s_->esegui(); });
     return true;
 }

@@ -1,6 +1,7 @@
 #include "SimulatorePty.h"
 
 #include "Periferica.h"
+#include "PseudoTerminale.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
@@ -8,17 +9,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
-#if defined(__APPLE__)
-#include <util.h>
-#elif defined(__FreeBSD__)
-#include <libutil.h>
-#else
-#include <pty.h>
-#endif
 
 namespace simulatore {
 
@@ -73,27 +66,16 @@ bool SimulatorePty::avvia(const Opzioni& opzioni) {
     s_->periferica = nuova;
     s_->errore.clear();
 
-    int master = -1;
-    int slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
+    PseudoTerminale pty;
+    if (!apriPseudoTerminale(pty)) {
         s_->errore =
             QStringLiteral("Impossibile aprire uno pseudo-terminale: %1").arg(erroreDiSistema());
         return false;
     }
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::cfsetispeed(&t, B9600);
-    ::cfsetospeed(&t, B9600);
-    ::tcsetattr(slave, TCSANOW, &t);
-    s_->percorso = QString::fromLocal8Bit(::ttyname(slave));
-    // The other end stays closed until the PC opens it, as an unplugged port would be.
-    ::close(slave);
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    ::fcntl(master, F_SETFD, FD_CLOEXEC);
-    s_->master = master;
+    s_->percorso = pty.percorso;
+    s_->master = pty.master;
 
-    s_->lettura = std::make_unique<QSocketNotifier>(master, QSocketNotifier::Read);
+    s_->lettura = std::make_unique<QSocketNotifier>(pty.master, QSocketNotifier::Read);
     connect(s_->lettura.get(), &QSocketNotifier::activated, this, &SimulatorePty::leggi);
     s_->timerPronto.start(opzioni.intervalloProntoMs);
     return true;
