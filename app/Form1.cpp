@@ -3,13 +3,13 @@
 #include "AreaSchede.h"
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
-#include "Clessidra.h"
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "PortaCom.h"
+#include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
@@ -127,12 +127,13 @@ void Form1::avvia() {
     if (screen())
         setGeometry(screen()->availableGeometry());
     showMaximized();
-    editor::mostraClessidra();
-    SelezionaTab(0);
-    schede_->impostaScorrimento();
-    area_->centra();
-    mostraPortaCom(caricaPortaCom());
-    editor::togliClessidra();
+    {
+        const finestre::Clessidra occupato;
+        SelezionaTab(0);
+        schede_->impostaScorrimento();
+        area_->centra();
+        mostraPortaCom(caricaPortaCom());
+    }
     pulsanti_->pulsante(kNuovo)->click();
 }
 
@@ -218,7 +219,8 @@ void Form1::Programma() {
     correggiCampoConFuoco();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    // Until the progress window is shown: it waits for the user with the arrow.
+    const finestre::Clessidra occupato;
     periferica_->programma();
 }
 
@@ -227,7 +229,7 @@ void Form1::Carica() {
     correggiCampoConFuoco();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->carica();
 }
 
@@ -240,7 +242,7 @@ void Form1::Configurazione() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->configura();
 }
 
@@ -248,15 +250,13 @@ void Form1::TestIngressiUscite() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->testIngressiUscite();
 }
 
 void Form1::Informazioni() {
     inizioComando();
-    editor::mostraClessidra();
     mostraInformazioni(this);
-    editor::togliClessidra();
 }
 
 bool Form1::chiediUscita() {
@@ -297,14 +297,6 @@ void Form1::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
     if (evento->type() == QEvent::WindowStateChange)
         area_->centra();
-}
-
-// Whenever the main window is active again (a dialog or a transfer window has closed) the
-// pointer is the arrow again.
-bool Form1::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate)
-        editor::togliClessidra();
-    return QMainWindow::event(evento);
 }
 
 // The menu shortcuts act anywhere in the window: the line edits would otherwise keep Ctrl+A
