@@ -1,3 +1,4 @@
+#include "Disco.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
@@ -33,6 +34,7 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
 } // namespace
 
 int main(int argc, char* argv[]) {
+    files::ignoraSegnaleLimiteDimensione();
     QStringList argomenti;
     for (int i = 1; i < argc; ++i)
         argomenti.append(QString::fromLocal8Bit(argv[i]));
