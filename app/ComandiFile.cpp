@@ -77,6 +77,7 @@ bool ComandiFile::leggi(const QString& percorso) {
     fileSenzaNome_ = false;
     dati_.setModificato(false);
     emit titoloCambiato(titoloFile(nomeFile()));
+    emit fileUsato(percorso);
     return true;
 }
 
@@ -107,6 +108,7 @@ bool ComandiFile::scrivi(const QString& percorso) {
     }
     fileSenzaNome_ = false;
     dati_.setModificato(false);
+    emit fileUsato(percorso);
     return true;
 }
 
