@@ -62,11 +62,13 @@ bool ComandiFile::apriFile(const QString& percorso) {
     return domandaSalvataggio() && leggi(percorso);
 }
 
+files::Esito ComandiFile::carica(DatiProgrammazione& dati, const QString& percorso) {
+    const finestre::Clessidra occupato;
+    return archivio_->carica(dati, percorso);
+}
+
 bool ComandiFile::leggi(const QString& percorso) {
-    const files::Esito esito = [&] {
-        const finestre::Clessidra occupato;
-        return archivio_->carica(dati_, percorso);
-    }();
+    const files::Esito esito = carica(dati_, percorso);
     if (esito != files::Esito::Ok) {
         // The reader leaves the parameter set as it was, and so is everything else.
         segnalaErrore(esito, percorso);
@@ -85,9 +87,7 @@ std::optional<QString> ComandiFile::scegliAltroFile() {
 }
 
 bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
-    editor::mostraClessidra();
-    const files::Esito esito = archivio_->carica(altro, percorso);
-    editor::togliClessidra();
+    const files::Esito esito = carica(altro, percorso);
     if (esito != files::Esito::Ok)
         segnalaErrore(esito, percorso);
     return esito == files::Esito::Ok;
