@@ -62,18 +62,10 @@ bool ComandiFile::apriFile(const QString& percorso) {
     return domandaSalvataggio() && leggi(percorso);
 }
 
-files::Esito ComandiFile::carica(DatiProgrammazione& dati, const QString& percorso) {
-    const finestre::Clessidra occupato;
-    return archivio_->carica(dati, percorso);
-}
-
 bool ComandiFile::leggi(const QString& percorso) {
-    const files::Esito esito = carica(dati_, percorso);
-    if (esito != files::Esito::Ok) {
-        // The reader leaves the parameter set as it was, and so is everything else.
-        segnalaErrore(esito, percorso);
+    // On failure the reader leaves the parameter set as it was, and so is everything else.
+    if (!leggiAltro(percorso, dati_))
         return false;
-    }
     percorso_ = percorso;
     fileSenzaNome_ = false;
     dati_.setModificato(false);
@@ -87,7 +79,10 @@ std::optional<QString> ComandiFile::scegliAltroFile() {
 }
 
 bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
-    const files::Esito esito = carica(altro, percorso);
+    const files::Esito esito = [&] {
+        const finestre::Clessidra occupato;
+        return archivio_->carica(altro, percorso);
+    }();
     if (esito != files::Esito::Ok)
         segnalaErrore(esito, percorso);
     return esito == files::Esito::Ok;

@@ -53,8 +53,6 @@ signals:
 
 private:
     editor::DialogoFile dialogo() const;
-    // Reads a file into `dati` with the hourglass.
-    files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso);
     bool leggi(const QString& percorso);
     bool scrivi(const QString& percorso);
     void segnalaErrore(files::Esito esito, const QString& percorso);
