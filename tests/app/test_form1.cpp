@@ -2,6 +2,7 @@
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -80,7 +81,7 @@ enum class Comando { Salva, SalvaCome, Apri };
 
 // The text the window shows when a file command fails on `nome`.
 QString erroreFile(files::Esito esito, const QString& nome) {
-    return files::messaggioErrore(esito, nome).testo;
+    return app::messaggioErroreFile(esito, nome).testo;
 }
 
 // Data opened from "prova.krl" and then edited.
@@ -360,7 +361,7 @@ private slots:
         if (!scritturaRiuscita) // the failure was reported
             QCOMPARE(
                 b.domande.messaggi.last().testo,
-                files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
+                app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
                     .testo);
         QVERIFY(b.domande.tuttoRisposto());
     }
