@@ -79,11 +79,6 @@ StatoFinestra statoDi(BancoProva& b) {
 
 enum class Comando { Salva, SalvaCome, Apri };
 
-// The text the window shows when a file command fails on `nome`.
-QString erroreFile(files::Esito esito, const QString& nome) {
-    return app::messaggioErroreFile(esito, nome).testo;
-}
-
 // Data opened from "prova.krl" and then edited.
 QString apriEModifica(BancoProva& b) {
     const QString prova = percorsoProva(QStringLiteral("prova.krl"));
@@ -367,31 +362,49 @@ private slots:
     }
 
     // A command that fails or is cancelled leaves the file, the title, the flags and every
-    // value as they were, and says why when it failed.
+    // value as they were; a failure is reported in a box whose words, title and icon the
+    // kind of failure chooses.
     void comandoFallitoLasciaTuttoComEra_data() {
         QTest::addColumn<bool>("fileAperto");
         QTest::addColumn<Comando>("comando");
         QTest::addColumn<files::Esito>("esito");
-        QTest::addColumn<QString>("scelto"); // the dialog's file, empty when cancelled
+        QTest::addColumn<QString>("scelto");      // the dialog's file, empty when cancelled
+        QTest::addColumn<Messaggio>("messaggio"); // no text: nothing reported
         const QString nuovo = QStringLiteral("nuovo.krl");
         const QString rotto = QStringLiteral("rotto.krl");
+        const auto errore = [](const char* testo) {
+            return Messaggio{QString::fromUtf8(testo), QStringLiteral("Programmatore 59347"),
+                             Icona::Nessuna, Pulsanti::Ok};
+        };
+        const auto impossibile = files::Esito::ImpossibileAprire;
         QTest::newRow("Salva, scrittura fallita")
-            << true << Comando::Salva << files::Esito::ImpossibileAprire << QString();
+            << true << Comando::Salva << impossibile << QString()
+            << errore("Impossibile aprire il file: prova.krl");
         QTest::newRow("Salva come, scrittura fallita")
-            << true << Comando::SalvaCome << files::Esito::ImpossibileAprire << nuovo;
+            << true << Comando::SalvaCome << impossibile << nuovo
+            << errore("Impossibile aprire il file: nuovo.krl");
         QTest::newRow("Salva come di un file nuovo, scrittura fallita")
-            << false << Comando::SalvaCome << files::Esito::ImpossibileAprire << nuovo;
+            << false << Comando::SalvaCome << impossibile << nuovo
+            << errore("Impossibile aprire il file: nuovo.krl");
         QTest::newRow("Apri, impossibile aprire")
-            << true << Comando::Apri << files::Esito::ImpossibileAprire << rotto;
+            << true << Comando::Apri << impossibile << rotto
+            << errore("Impossibile aprire il file: rotto.krl");
+        QTest::newRow("Apri, non un file")
+            << true << Comando::Apri << files::Esito::NonUnFile << rotto
+            << errore("Impossibile aprire il file: rotto.krl\nnon \u00e8 un file");
         QTest::newRow("Apri, formato non valido")
-            << true << Comando::Apri << files::Esito::FormatoNonValido << rotto;
-        QTest::newRow("Apri annullato") << false << Comando::Apri << files::Esito::Ok << QString();
+            << true << Comando::Apri << files::Esito::FormatoNonValido << rotto
+            << Messaggio{QStringLiteral("Formato del file dati non valido."),
+                         QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok};
+        QTest::newRow("Apri annullato")
+            << false << Comando::Apri << files::Esito::Ok << QString() << Messaggio{};
     }
     void comandoFallitoLasciaTuttoComEra() {
         QFETCH(bool, fileAperto);
         QFETCH(Comando, comando);
         QFETCH(files::Esito, esito);
         QFETCH(QString, scelto);
+        QFETCH(Messaggio, messaggio);
         BancoProva b;
         QVERIFY(b.avvia());
         if (fileAperto)
@@ -400,13 +413,14 @@ private slots:
             b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
         const StatoFinestra prima = statoDi(b);
         const Valori valori = b.dati().valori();
-        const qsizetype messaggi = b.domande.messaggi.size();
+        const qsizetype caricati = b.archivio.caricati.size();
         b.archivio.esito = esito;
         if (comando == Comando::Apri)
             b.domande.rispondi(Risposta::No); // the edits are not saved first
         if (comando != Comando::Salva)
             b.domande.scegliFile(scelto.isEmpty() ? std::nullopt
                                                   : std::optional(percorsoProva(scelto)));
+        b.domande.messaggi.clear();
 
         switch (comando) {
         case Comando::Salva:
@@ -426,15 +440,20 @@ private slots:
         QCOMPARE(dopo.testo(), prima.testo());
         QCOMPARE(b.dati().valori(), valori);
         QVERIFY(b.domande.tuttoRisposto());
-        const bool domanda = comando == Comando::Apri;
-        if (esito == files::Esito::Ok) { // cancelled: nothing read, nothing said
-            QVERIFY(b.archivio.caricati.size() == (fileAperto ? 1 : 0));
-            QCOMPARE(b.domande.messaggi.size(), messaggi + (domanda ? 1 : 0));
+        // "Apri" first asks whether to save the edits.
+        QList<Messaggio> mostrati = b.domande.messaggi;
+        if (comando == Comando::Apri && !mostrati.isEmpty())
+            mostrati.removeFirst();
+        if (messaggio.testo.isEmpty()) { // cancelled: nothing read, nothing reported
+            QCOMPARE(b.archivio.caricati.size(), caricati);
+            QVERIFY(mostrati.isEmpty());
             return;
         }
-        QCOMPARE(b.domande.messaggi.size(), messaggi + (domanda ? 2 : 1));
-        const QString nome = scelto.isEmpty() ? prima.nomeFile : scelto;
-        QCOMPARE(b.domande.messaggi.last().testo, erroreFile(esito, nome));
+        QCOMPARE(mostrati.size(), 1);
+        QCOMPARE(mostrati[0].testo, messaggio.testo);
+        QCOMPARE(mostrati[0].titolo, messaggio.titolo);
+        QCOMPARE(mostrati[0].icona, messaggio.icona);
+        QCOMPARE(mostrati[0].pulsanti, messaggio.pulsanti);
     }
 
     // Whatever the focus is in, the field's correction runs before the parameters are read.
