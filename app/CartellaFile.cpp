@@ -1,9 +1,10 @@
 #include "CartellaFile.h"
 
+#include "Impostazioni.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -12,10 +13,6 @@ namespace app {
 namespace {
 
 const QString kChiave = QStringLiteral("Programmatore59347/UltimaCartella");
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
 
 // Tried rather than read from the permissions, which tell nothing of access lists on Windows.
 bool siPuoScrivere(const QString& cartella) {

@@ -3,6 +3,7 @@
 
 #include "BancoProva.h"
 #include "CartellaFile.h"
+#include "ComandiFile.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -355,7 +356,7 @@ private slots:
         if (!scritturaRiuscita) // the failure was reported
             QCOMPARE(
                 b.domande.messaggi.last().testo,
-                files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
+                app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
                     .testo);
         QVERIFY(b.domande.tuttoRisposto());
     }
@@ -379,7 +380,7 @@ private slots:
         QCOMPARE(b.domande.messaggi.size(), 2);
         QCOMPARE(
             b.domande.messaggi[1].testo,
-            files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
+            app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
                 .testo);
     }
 
@@ -411,7 +412,7 @@ private slots:
 
         b.f().Apri();
         QCOMPARE(b.domande.messaggi.last().testo,
-                 files::messaggioErrore(esito, QStringLiteral("rotto.krl")).testo);
+                 app::messaggioErroreFile(esito, QStringLiteral("rotto.krl")).testo);
         QCOMPARE(b.f().percorsoFile(), prova);
         QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
         QVERIFY(b.f().datiModificati());
