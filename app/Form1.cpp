@@ -3,14 +3,16 @@
 #include "AreaSchede.h"
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
-#include "Clessidra.h"
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
+#include "FileRecenti.h"
+#include "FinestraConfronto.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "Pagine.h"
 #include "PortaCom.h"
+#include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
@@ -18,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -27,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -80,6 +84,7 @@ void Form1::costruisci() {
 
     menu_ = creaMenu(*menuBar());
     file_ = new ComandiFile(dati_, domande_, fileKrl_, this);
+    recenti_ = new FileRecenti(*menu_.mnuFile, *menu_.separatoreEsci, this);
     legame_ = new LegameDati(dati_, schede_, this);
     navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
     suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
@@ -107,6 +112,7 @@ void Form1::collegaComandi() {
     connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
     connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
     connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+    connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -120,6 +126,8 @@ void Form1::collegaComandi() {
     scorciatoie_.append(esc->shortcut());
 
     connect(file_, &ComandiFile::titoloCambiato, this, &QWidget::setWindowTitle);
+    connect(file_, &ComandiFile::fileUsato, recenti_, &FileRecenti::aggiungi);
+    connect(recenti_, &FileRecenti::scelto, this, &Form1::apriRecente);
 }
 
 void Form1::avvia() {
@@ -128,12 +136,13 @@ void Form1::avvia() {
     if (screen())
         setGeometry(screen()->availableGeometry());
     showMaximized();
-    editor::mostraClessidra();
-    SelezionaTab(kPaginaDatiUtente);
-    schede_->impostaScorrimento();
-    area_->centra();
-    mostraPortaCom(caricaPortaCom());
-    editor::togliClessidra();
+    {
+        const finestre::Clessidra occupato;
+        SelezionaTab(kPaginaDatiUtente);
+        schede_->impostaScorrimento();
+        area_->centra();
+        mostraPortaCom(caricaPortaCom());
+    }
     pulsanti_->pulsante(kNuovo)->click();
 }
 
@@ -202,6 +211,21 @@ bool Form1::apriFile(const QString& percorso) {
     return file_->apriFile(percorso);
 }
 
+bool Form1::apriRecente(const QString& percorso) {
+    if (!QFileInfo::exists(percorso)) {
+        inizioComando();
+        recenti_->togli(percorso);
+        domande_.chiedi({QStringLiteral("Il file %1 non esiste più: è stato tolto dall'elenco "
+                                        "dei file recenti.")
+                             .arg(QDir::toNativeSeparators(percorso)),
+                         {},
+                         Icona::Esclamazione,
+                         Pulsanti::Ok});
+        return false;
+    }
+    return apriFile(percorso);
+}
+
 void Form1::Salva() {
     inizioComando();
     correggiCampoConFuoco();
@@ -219,16 +243,19 @@ void Form1::Programma() {
     correggiCampoConFuoco();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    // Until the progress window is shown: it waits for the user with the arrow.
+    const finestre::Clessidra occupato;
     periferica_->programma();
 }
 
+// The unit's values replace the parameters: unsaved edits are offered for saving first, as
+// before "Nuovo" and "Apri...".
 void Form1::Carica() {
     inizioComando();
     correggiCampoConFuoco();
-    if (!periferica_)
+    if (!periferica_ || !file_->domandaSalvataggio())
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->carica();
 }
 
@@ -241,7 +268,7 @@ void Form1::Configurazione() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->configura();
 }
 
@@ -249,15 +276,35 @@ void Form1::TestIngressiUscite() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->testIngressiUscite();
 }
 
 void Form1::Informazioni() {
     inizioComando();
-    editor::mostraClessidra();
     mostraInformazioni(this);
-    editor::togliClessidra();
+}
+
+// The chosen file is read into a set of its own; the window's parameter set changes only if the
+// user takes the file's values in the comparison window.
+void Form1::ConfrontaConFile() {
+    inizioComando();
+    correggiCampoConFuoco();
+    const std::optional<QString> scelto = file_->scegliAltroFile();
+    if (!scelto)
+        return;
+    DatiProgrammazione altro;
+    if (!file_->leggiAltro(*scelto, altro))
+        return;
+    mostraConfronto(altro.valori(), latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+}
+
+FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfronto& lato,
+                                          Ambito ambito) {
+    auto* finestra = new FinestraConfronto(dati_, altro, lato, ambito, this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
+    return finestra;
 }
 
 bool Form1::chiediUscita() {
@@ -300,11 +347,18 @@ void Form1::changeEvent(QEvent* evento) {
         area_->centra();
 }
 
-// Whenever the main window is active again (a dialog or a transfer window has closed) the
-// pointer is the arrow again.
 bool Form1::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate)
-        editor::togliClessidra();
+    // The window's status bar is its own: a menu item's status tip (the recent files' full
+    // paths) shows in the hint panel while the pointer is on the item.
+    if (evento->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(evento)->tip();
+        if (!tip.isEmpty())
+            stato_->lblPanel1().setText(tip);
+        else if (stato_->lblPanel1().text() == ultimoTip_)
+            stato_->lblPanel1().clear();
+        ultimoTip_ = tip;
+        return true;
+    }
     return QMainWindow::event(evento);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivioProgrammazioni.h"
+#include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "Domande.h"
 #include "MenuPrincipale.h"
@@ -18,6 +19,9 @@ class BarraPulsanti;
 class BarraStato;
 class ComandiFile;
 class ComandiPeriferica;
+class FileRecenti;
+class FinestraConfronto;
+struct LatoConfronto;
 class LegameDati;
 class Navigazione;
 class SchedeParametri;
@@ -57,6 +61,15 @@ public:
     // Opens the file as "Apri..." does once its dialog has chosen it, after the save question:
     // for a file named on the command line or dropped on the window.
     bool apriFile(const QString& percorso);
+    // An item of the recent files: as apriFile, unless the file is gone, which is then taken
+    // off the list with a message.
+    bool apriRecente(const QString& percorso);
+    FileRecenti& fileRecenti() { return *recenti_; }
+
+    // Opens the comparison window of the window's parameter set with `altro`; it stays open,
+    // modal, until the user closes it.
+    FinestraConfronto* mostraConfronto(const editor::Valori& altro, const LatoConfronto& lato,
+                                       editor::Ambito ambito);
 
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
@@ -73,6 +86,7 @@ public slots:
     void Configurazione();
     void TestIngressiUscite();
     void Informazioni();
+    void ConfrontaConFile();
 
 signals:
     // The user confirmed the end of the program.
@@ -97,6 +111,7 @@ private:
     FileKrl fileKrl_;
     ComandiPeriferica* periferica_ = nullptr;
     ComandiFile* file_ = nullptr;
+    FileRecenti* recenti_ = nullptr;
     BarraPulsanti* pulsanti_ = nullptr;
     BarraStato* stato_ = nullptr;
     SchedeParametri* schede_ = nullptr;
@@ -107,6 +122,7 @@ private:
     MenuPrincipale menu_{};
     QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
+    QString ultimoTip_;
 };
 
 } // namespace app

@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("File") << int(Qt::Key_F) << "&File";
         QTest::newRow("Visualizza") << int(Qt::Key_V) << "&Visualizza";
         QTest::newRow("Opzioni") << int(Qt::Key_O) << "&Opzioni";
+        QTest::newRow("Strumenti") << int(Qt::Key_S) << "&Strumenti";
     }
     void tastiDiAccessoDeiMenu() {
         // From inside a text field, as the installer types.
@@ -199,13 +200,51 @@ private slots:
         QVERIFY(b.avvia());
         b.f().Carica();
         QCOMPARE(b.periferica->chiamate, QStringList{QStringLiteral("carica")});
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().fileSenzaNome());
-        // The transfer window closes: the main window is active again with the arrow.
-        QEvent attiva(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&b.f(), &attiva);
+        // The transfer waits for the unit in its own window: the command is not busy any more.
         QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
+    // "Carica" replaces the parameters: unsaved edits get the save question first, and Cancel
+    // (or a save that does not go through) abandons the read.
+    void caricaChiedeDiSalvare_data() {
+        QTest::addColumn<bool>("modificato");
+        QTest::addColumn<Risposta>("risposta");
+        QTest::addColumn<bool>("letto");
+        QTest::addColumn<int>("scritture");
+        QTest::newRow("senza modifiche") << false << Risposta::Ok << true << 0;
+        QTest::newRow("si") << true << Risposta::Si << true << 1;
+        QTest::newRow("no") << true << Risposta::No << true << 0;
+        QTest::newRow("annulla") << true << Risposta::Annulla << false << 0;
+    }
+    void caricaChiedeDiSalvare() {
+        QFETCH(bool, modificato);
+        QFETCH(Risposta, risposta);
+        QFETCH(bool, letto);
+        QFETCH(int, scritture);
+        BancoProva b;
+        QVERIFY(b.avvia());
+        if (modificato) {
+            b.scrivi(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
+            b.domande.rispondi(risposta);
+        }
+        if (risposta == Risposta::Si)
+            b.domande.scegliFile(percorsoProva(QStringLiteral("prima.krl")));
+
+        b.f().Carica();
+
+        QCOMPARE(b.domande.messaggi.size(), modificato ? 1 : 0);
+        if (modificato) {
+            QCOMPARE(b.domande.messaggi[0].testo,
+                     QStringLiteral("Salvare le modifiche apportate ?"));
+            QCOMPARE(b.domande.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+        }
+        QCOMPARE(b.periferica->chiamate,
+                 letto ? QStringList{QStringLiteral("carica")} : QStringList{});
+        QCOMPARE(b.archivio.salvati.size(), scritture);
+        QCOMPARE(b.dati().testo(Testo::txtNome), modificato ? QStringLiteral("Rossi") : QString());
+        QVERIFY(b.domande.tuttoRisposto());
     }
 
     // The save question of "Nuovo": Yes saves and goes on only when the saving went through.
@@ -358,7 +397,7 @@ private slots:
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("salva");
         QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << QStringLiteral("Avviso,Fine Programma");
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("programma");
-        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QStringLiteral("carica");
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QStringLiteral("Avviso,carica");
         QTest::newRow("Ctrl+G") << int(Qt::Key_G) << QStringLiteral("configura");
         QTest::newRow("Ctrl+T") << int(Qt::Key_T) << QStringLiteral("");
     }

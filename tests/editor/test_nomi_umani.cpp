@@ -1,4 +1,5 @@
 #include "NomiUmani.h"
+#include "ValoriLeggibili.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,16 +11,11 @@ namespace {
 // Every control of the catalogue, each option button on its own.
 QList<Controllo> tuttiIControlli() {
     QList<Controllo> tutti;
-    for (int g = 0; g < kNumeroGruppiTesto; ++g)
-        for (int i = 0; i < kTesti[g].elementi; ++i)
-            tutti << Controllo{Controllo::Tipo::Testo, std::uint8_t(g), i};
-    for (int o = 0; o < kNumeroOpzioni; ++o)
-        tutti << Controllo{Controllo::Tipo::Opzione, std::uint8_t(o), 0};
-    for (int s = 0; s < int(kNomiSpunte.size()); ++s)
-        for (int i = 0; i < (Spunta(s) == Spunta::chkScarsoCredito ? 1 : kNumeriTelefono); ++i)
-            tutti << Controllo{Controllo::Tipo::Spunta, std::uint8_t(s), i};
-    for (int l = 0; l < kNumeroListe; ++l)
-        tutti << Controllo{Controllo::Tipo::Lista, std::uint8_t(l), 0};
+    for (const Controllo& p : parametri()) {
+        tutti << p;
+        if (p.tipo == Controllo::Tipo::Opzione)
+            tutti << Controllo{p.tipo, std::uint8_t(altraOpzione(Opzione(p.id))), 0};
+    }
     return tutti;
 }
 
