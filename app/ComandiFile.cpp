@@ -76,6 +76,7 @@ bool ComandiFile::leggi(const QString& percorso) {
     fileSenzaNome_ = false;
     dati_.setModificato(false);
     emit titoloCambiato(titoloFile(nomeFile()));
+    emit fileUsato(percorso);
     return true;
 }
 
@@ -106,6 +107,7 @@ bool ComandiFile::scrivi(const QString& percorso) {
     }
     fileSenzaNome_ = false;
     dati_.setModificato(false);
+    emit fileUsato(percorso);
     return true;
 }
 

@@ -42,6 +42,8 @@ public:
 
 signals:
     void titoloCambiato(const QString& titolo);
+    // A file has been read or written as the current file.
+    void fileUsato(const QString& percorso);
 
 private:
     editor::DialogoFile dialogo() const;

@@ -34,15 +34,19 @@ QGroupBox* cornice(const QString& titolo) {
     return c;
 }
 
-QRadioButton* opzione(Opzione o, const QString& testo) {
-    auto* b = new QRadioButton(testo);
+QGroupBox* cornice(const NomeUmano& nome, int livello) {
+    return cornice(nome.cornici.at(livello));
+}
+
+QRadioButton* opzione(Opzione o) {
+    auto* b = new QRadioButton(didascaliaOpzione(o));
     b->setObjectName(nomeControllo(o));
     b->setFont(fontNormale());
     return b;
 }
 
-QCheckBox* spunta(Spunta s, int indice, const QString& testo) {
-    auto* c = new QCheckBox(testo);
+QCheckBox* spunta(Spunta s, int indice) {
+    auto* c = new QCheckBox(partiNome(s, indice).etichetta);
     c->setObjectName(nomeControllo(s, indice));
     c->setFont(fontNormale());
     return c;
@@ -75,12 +79,11 @@ QPushButton* pulsanteCodice(int destinazione) {
     return b;
 }
 
-QGroupBox* corniceScelta(const QString& titolo, Opzione prima, const QString& testoPrima,
-                         const QString& testoSeconda) {
-    QGroupBox* c = cornice(titolo);
+QGroupBox* corniceScelta(Opzione prima) {
+    QGroupBox* c = cornice(partiNomeScelta(scelta(prima)).cornici.last());
     auto* v = new QVBoxLayout(c);
-    v->addWidget(opzione(prima, testoPrima));
-    v->addWidget(opzione(altraOpzione(prima), testoSeconda));
+    v->addWidget(opzione(prima));
+    v->addWidget(opzione(altraOpzione(prima)));
     return c;
 }
 
@@ -100,12 +103,19 @@ QGridLayout* righe(std::initializer_list<Riga> elenco) {
     return g;
 }
 
-QGroupBox* corniceTreNumeri(const QString& titolo, Testo numeri) {
-    QGroupBox* c = cornice(titolo);
-    const QString didascalia = QStringLiteral("Numero telefonico %1");
-    c->setLayout(righe({{didascalia.arg(1), campo(numeri, 0)},
-                        {didascalia.arg(2), campo(numeri, 1)},
-                        {didascalia.arg(3), campo(numeri, 2)}}));
+Riga riga(Testo t, int indice) {
+    const NomeUmano n = partiNome(t, indice);
+    return {n.etichetta, campo(t, indice), n.unita};
+}
+
+Riga riga(Lista l) {
+    const NomeUmano n = partiNome(l);
+    return {n.etichetta, lista(l), n.unita};
+}
+
+QGroupBox* corniceTreNumeri(Testo numeri) {
+    QGroupBox* c = cornice(partiNome(numeri).cornici.last());
+    c->setLayout(righe({riga(numeri, 0), riga(numeri, 1), riga(numeri, 2)}));
     return c;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // The building blocks of the parameter pages. Each control is named as the rest of the program
-// names it (txtNumero(3), optTone, chkS8(7)), so that LegameDati finds it by its name.
+// names it (txtNumero(3), optTone, chkS8(7)), so that LegameDati finds it by its name, and
+// captioned from the table of human names (NomiUmani.h), which holds every caption once.
 
+#include "NomiUmani.h"
 #include "Parametri.h"
 
 #include <QString>
@@ -28,8 +30,10 @@ CampoTesto* campo(editor::Testo testo, int indice = 0);
 QLabel* etichetta(const QString& testo, const QString& nome = QString());
 // A frame with a bold caption; its contents keep the ordinary font.
 QGroupBox* cornice(const QString& titolo);
-QRadioButton* opzione(editor::Opzione o, const QString& testo);
-QCheckBox* spunta(editor::Spunta s, int indice, const QString& testo);
+// The frame of a parameter `livello` frames in from the outermost, captioned as the table says.
+QGroupBox* cornice(const editor::NomeUmano& nome, int livello);
+QRadioButton* opzione(editor::Opzione o);
+QCheckBox* spunta(editor::Spunta s, int indice = 0);
 // A drop-down list from which only its items can be picked, filled from the catalogue.
 QComboBox* lista(editor::Lista l);
 // The "..." button of an event code field; destinazione is i for txtAllarme(i) and 100 + i for
@@ -38,8 +42,7 @@ QPushButton* pulsanteCodice(int destinazione);
 inline constexpr char kProprietaDestinazione[] = "destinazioneCodice";
 
 // A frame holding the two option buttons of a choice, one above the other.
-QGroupBox* corniceScelta(const QString& titolo, editor::Opzione prima, const QString& testoPrima,
-                         const QString& testoSeconda);
+QGroupBox* corniceScelta(editor::Opzione prima);
 
 // A grid of rows, each a caption, a field and an optional unit label ("min", "ore").
 struct Riga {
@@ -48,8 +51,11 @@ struct Riga {
     QString unita = QString();
 };
 QGridLayout* righe(std::initializer_list<Riga> elenco);
+// The row of a field or a list: its caption and unit from the table.
+Riga riga(editor::Testo t, int indice = 0);
+Riga riga(editor::Lista l);
 
-// A frame holding the rows of the caption "Numero telefonico 1" to "Numero telefonico 3".
-QGroupBox* corniceTreNumeri(const QString& titolo, editor::Testo numeri);
+// The frame of the three phone numbers of `numeri`, one row each.
+QGroupBox* corniceTreNumeri(editor::Testo numeri);
 
 } // namespace app

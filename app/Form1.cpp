@@ -6,6 +6,7 @@
 #include "Clessidra.h"
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
+#include "FileRecenti.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -79,6 +82,7 @@ void Form1::costruisci() {
 
     menu_ = creaMenu(*menuBar());
     file_ = new ComandiFile(dati_, domande_, fileKrl_, this);
+    recenti_ = new FileRecenti(*menu_.mnuFile, *menu_.separatoreEsci, this);
     legame_ = new LegameDati(dati_, schede_, this);
     navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
     suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
@@ -119,6 +123,8 @@ void Form1::collegaComandi() {
     scorciatoie_.append(esc->shortcut());
 
     connect(file_, &ComandiFile::titoloCambiato, this, &QWidget::setWindowTitle);
+    connect(file_, &ComandiFile::fileUsato, recenti_, &FileRecenti::aggiungi);
+    connect(recenti_, &FileRecenti::scelto, this, &Form1::apriRecente);
 }
 
 void Form1::avvia() {
@@ -201,6 +207,21 @@ bool Form1::apriFile(const QString& percorso) {
     return file_->apriFile(percorso);
 }
 
+bool Form1::apriRecente(const QString& percorso) {
+    if (!QFileInfo::exists(percorso)) {
+        inizioComando();
+        recenti_->togli(percorso);
+        domande_.chiedi({QStringLiteral("Il file %1 non esiste più: è stato tolto dall'elenco "
+                                        "dei file recenti.")
+                             .arg(QDir::toNativeSeparators(percorso)),
+                         {},
+                         Icona::Esclamazione,
+                         Pulsanti::Ok});
+        return false;
+    }
+    return apriFile(percorso);
+}
+
 void Form1::Salva() {
     inizioComando();
     correggiCampoConFuoco();
@@ -222,10 +243,12 @@ void Form1::Programma() {
     periferica_->programma();
 }
 
+// The unit's values replace the parameters: unsaved edits are offered for saving first, as
+// before "Nuovo" and "Apri...".
 void Form1::Carica() {
     inizioComando();
     correggiCampoConFuoco();
-    if (!periferica_)
+    if (!periferica_ || !file_->domandaSalvataggio())
         return;
     editor::mostraClessidra();
     periferica_->carica();
@@ -304,6 +327,17 @@ void Form1::changeEvent(QEvent* evento) {
 bool Form1::event(QEvent* evento) {
     if (evento->type() == QEvent::WindowActivate)
         editor::togliClessidra();
+    // The window's status bar is its own: a menu item's status tip (the recent files' full
+    // paths) shows in the hint panel while the pointer is on the item.
+    if (evento->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(evento)->tip();
+        if (!tip.isEmpty())
+            stato_->lblPanel1().setText(tip);
+        else if (stato_->lblPanel1().text() == ultimoTip_)
+            stato_->lblPanel1().clear();
+        ultimoTip_ = tip;
+        return true;
+    }
     return QMainWindow::event(evento);
 }
 

@@ -18,6 +18,7 @@ class BarraPulsanti;
 class BarraStato;
 class ComandiFile;
 class ComandiPeriferica;
+class FileRecenti;
 class LegameDati;
 class Navigazione;
 class SchedeParametri;
@@ -57,6 +58,10 @@ public:
     // Opens the file as "Apri..." does once its dialog has chosen it, after the save question:
     // for a file named on the command line or dropped on the window.
     bool apriFile(const QString& percorso);
+    // An item of the recent files: as apriFile, unless the file is gone, which is then taken
+    // off the list with a message.
+    bool apriRecente(const QString& percorso);
+    FileRecenti& fileRecenti() { return *recenti_; }
 
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
@@ -97,6 +102,7 @@ private:
     FileKrl fileKrl_;
     ComandiPeriferica* periferica_ = nullptr;
     ComandiFile* file_ = nullptr;
+    FileRecenti* recenti_ = nullptr;
     BarraPulsanti* pulsanti_ = nullptr;
     BarraStato* stato_ = nullptr;
     SchedeParametri* schede_ = nullptr;
@@ -107,6 +113,7 @@ private:
     MenuPrincipale menu_{};
     QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
+    QString ultimoTip_;
 };
 
 } // namespace app

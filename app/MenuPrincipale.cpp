@@ -33,6 +33,7 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     MenuPrincipale m{};
     QMenu* file = barra.addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    m.mnuFile = file;
     m.nuovo = voce(file, "mnuNuovo", "&Nuovo", ctrl(Qt::Key_N));
     m.apri = voce(file, "mnuApri", "&Apri...", ctrl(Qt::Key_A));
     m.salva = voce(file, "mnuSalva", "&Salva", ctrl(Qt::Key_S));
@@ -41,7 +42,7 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     m.anteprima = voce(file, "mnuAnteprima", "Anteprima di stampa");
     m.stampa->setEnabled(false);
     m.anteprima->setEnabled(false);
-    file->addSeparator();
+    m.separatoreEsci = file->addSeparator();
     m.esci = voce(file, "mnuEsci", "&Esci", ctrl(Qt::Key_Q));
 
     QMenu* visualizza = barra.addMenu(QStringLiteral("&Visualizza"));

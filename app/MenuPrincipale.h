@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 
 namespace app {
@@ -10,12 +11,14 @@ namespace app {
 // The menu bar of the main window: "&File", "&Visualizza", "&Opzioni" and the item
 // "&Informazioni su...". The window connects the items to its commands.
 struct MenuPrincipale {
+    QMenu* mnuFile;
     QAction* nuovo;
     QAction* apri;
     QAction* salva;
     QAction* salvaCome;
-    QAction* stampa;    // disabled, never enabled
-    QAction* anteprima; // disabled, never enabled
+    QAction* stampa;         // disabled, never enabled
+    QAction* anteprima;      // disabled, never enabled
+    QAction* separatoreEsci; // the recent files stand above it
     QAction* esci;
     QList<QAction*> mnuDati; // one item per page, exactly one checked
     QAction* configurazione;

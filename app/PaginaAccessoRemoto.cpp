@@ -16,51 +16,47 @@ namespace app {
 namespace {
 
 QGroupBox* primoSquillo() {
-    QGroupBox* c = cornice(QStringLiteral("Funzione risposta al primo squillo"));
+    const NomeUmano nome = partiNome(Testo::txtAttesaChiamata);
+    QGroupBox* c = cornice(nome, 1);
     auto* g = new QGridLayout(c);
-    g->addWidget(opzione(Opzione::optRispostaAbilitata, QStringLiteral("Abilitata")), 0, 0, 1, 3);
-    g->addWidget(opzione(Opzione::optRispostaDisabilitata, QStringLiteral("Disabilitata")), 1, 0, 1,
-                 3);
+    g->addWidget(opzione(Opzione::optRispostaAbilitata), 0, 0, 1, 3);
+    g->addWidget(opzione(Opzione::optRispostaDisabilitata), 1, 0, 1, 3);
     CampoTesto* attesa = campo(Testo::txtAttesaChiamata);
-    QLabel* l =
-        etichetta(QStringLiteral("Attesa max. seconda chiamata"), QStringLiteral("Label3(32)"));
+    QLabel* l = etichetta(nome.etichetta, QStringLiteral("Label3(32)"));
     l->setBuddy(attesa);
     g->addWidget(l, 2, 0);
     g->addWidget(attesa, 2, 1);
-    g->addWidget(etichetta(QStringLiteral("sec"), QStringLiteral("Label3(33)")), 2, 2);
+    g->addWidget(etichetta(nome.unita, QStringLiteral("Label3(33)")), 2, 2);
     g->setColumnStretch(3, 1);
     return c;
 }
 
 QGroupBox* lineaUrbana() {
-    QGroupBox* c = cornice(QStringLiteral("Risposta a chiamata su linea urbana"));
+    QGroupBox* c = cornice(partiNome(Testo::txtNumeroSquilli), 0);
     auto* v = new QVBoxLayout(c);
-    v->addLayout(
-        righe({{QStringLiteral("Numero massimo di squilli"), campo(Testo::txtNumeroSquilli)}}));
+    v->addLayout(righe({riga(Testo::txtNumeroSquilli)}));
     v->addWidget(primoSquillo());
     v->addStretch();
     return c;
 }
 
 QGroupBox* lineaCellulare() {
-    QGroupBox* c = cornice(QStringLiteral("Risposta a chiamata su linea cellulare"));
+    QGroupBox* c = cornice(partiNome(Testo::txtNumeroRemoto), 0);
     auto* v = new QVBoxLayout(c);
-    v->addWidget(corniceTreNumeri(QStringLiteral("Numeri abilitati alla chiamata remota"),
-                                  Testo::txtNumeroRemoto));
+    v->addWidget(corniceTreNumeri(Testo::txtNumeroRemoto));
     return c;
 }
 
 QGroupBox* codicePC() {
-    QGroupBox* c = cornice(QStringLiteral("Codice identificativo PC"));
+    QGroupBox* c = cornice(partiNome(Testo::txtCodicePC), 0);
     auto* v = new QVBoxLayout(c);
     v->addWidget(campo(Testo::txtCodicePC));
     return c;
 }
 
 QGroupBox* interrogazione() {
-    QGroupBox* c = cornice(QStringLiteral("Interrogazione remota"));
-    c->setLayout(righe({{QStringLiteral("Numero di telefono centrale Arcovanti"),
-                         campo(Testo::txtNumeroInterrogazione)}}));
+    QGroupBox* c = cornice(partiNome(Testo::txtNumeroInterrogazione), 0);
+    c->setLayout(righe({riga(Testo::txtNumeroInterrogazione)}));
     return c;
 }
 

@@ -16,53 +16,42 @@ namespace app {
 namespace {
 
 QGroupBox* fonia() {
-    QGroupBox* c = cornice(QStringLiteral("Parametri trasmissione fonia"));
+    QGroupBox* c = cornice(partiNome(Testo::txtNumeroChiamate), 0);
     auto* v = new QVBoxLayout(c);
-    v->addLayout(righe(
-        {{QStringLiteral("Numero di chiamate fonia"), campo(Testo::txtNumeroChiamate)},
-         {QStringLiteral("Numero di ripetizioni messaggio"), campo(Testo::txtNumeroRipetizioni)}}));
-    v->addWidget(corniceScelta(QStringLiteral("Modo utilizzo cellulare"), Opzione::optBackup,
-                               QStringLiteral("Backup"), QStringLiteral("Normale")));
+    v->addLayout(righe({riga(Testo::txtNumeroChiamate), riga(Testo::txtNumeroRipetizioni)}));
+    v->addWidget(corniceScelta(Opzione::optBackup));
     return c;
 }
 
 QGroupBox* sms() {
-    QGroupBox* c = cornice(QStringLiteral("Parametri trasmissione SMS"));
-    c->setLayout(
-        righe({{QStringLiteral("Numero di invio messaggi SMS"), campo(Testo::txtNumeroSms)}}));
+    QGroupBox* c = cornice(partiNome(Testo::txtNumeroSms), 0);
+    c->setLayout(righe({riga(Testo::txtNumeroSms)}));
     return c;
 }
 
 QGroupBox* anomalie() {
-    QGroupBox* c = cornice(QStringLiteral("Ritardo segnalazioni di anomalia"));
-    c->setLayout(righe({{QStringLiteral("Durata assenza linea telefonica"),
-                         campo(Testo::txtAssenzaLinea), QStringLiteral("min")},
-                        {QStringLiteral("Durata avaria cellulare"),
-                         campo(Testo::txtAvariaCellulare), QStringLiteral("min")}}));
+    QGroupBox* c = cornice(partiNome(Testo::txtAssenzaLinea), 0);
+    c->setLayout(righe({riga(Testo::txtAssenzaLinea), riga(Testo::txtAvariaCellulare)}));
     return c;
 }
 
 QGroupBox* bloccoChiamate() {
-    QGroupBox* c = cornice(QStringLiteral("Codice di blocco ciclo chiamate"));
+    QGroupBox* c = cornice(partiNome(Testo::txtCodiceBlocco), 0);
     auto* v = new QVBoxLayout(c);
     v->addWidget(campo(Testo::txtCodiceBlocco));
     return c;
 }
 
 QGroupBox* sequenza() {
-    QGroupBox* c = cornice(QStringLiteral("Sequenza di invio delle segnalazioni"));
-    c->setLayout(righe({{QStringLiteral("Prima segnalazione"), lista(Lista::cmbSegnalazione1)},
-                        {QStringLiteral("Seconda segnalazione"), lista(Lista::cmbSegnalazione2)},
-                        {QStringLiteral("Terza segnalazione"), lista(Lista::cmbSegnalazione3)}}));
+    QGroupBox* c = cornice(partiNome(Lista::cmbSegnalazione1), 0);
+    c->setLayout(righe({riga(Lista::cmbSegnalazione1), riga(Lista::cmbSegnalazione2),
+                        riga(Lista::cmbSegnalazione3)}));
     return c;
 }
 
 QGroupBox* credito() {
-    QGroupBox* c =
-        corniceScelta(QStringLiteral("Funzione \"controllo credito\""), Opzione::optScOff,
-                      QStringLiteral("Disabilitata"), QStringLiteral("Abilitata"));
-    c->layout()->addWidget(
-        spunta(Spunta::chkScarsoCredito, 0, QStringLiteral("Invia sempre messaggio credito")));
+    QGroupBox* c = corniceScelta(Opzione::optScOff);
+    c->layout()->addWidget(spunta(Spunta::chkScarsoCredito));
     return c;
 }
 
@@ -80,13 +69,9 @@ PaginaAltriParametri::PaginaAltriParametri(QWidget* genitore) : QWidget(genitore
     setObjectName(QStringLiteral("Picture1"));
     auto* g = new QGridLayout(this);
     g->addLayout(colonna({fonia(), sms()}), 0, 0);
-    g->addLayout(
-        colonna({anomalie(),
-                 corniceScelta(QStringLiteral("Tipo selezione linea urbana"), Opzione::optTone,
-                               QStringLiteral("Multifrequenza"), QStringLiteral("Decadica")),
-                 corniceScelta(QStringLiteral("Controllo toni di linea"), Opzione::optAbilitato,
-                               QStringLiteral("Abilitato"), QStringLiteral("Disabilitato"))}),
-        0, 1);
+    g->addLayout(colonna({anomalie(), corniceScelta(Opzione::optTone),
+                          corniceScelta(Opzione::optAbilitato)}),
+                 0, 1);
     g->addLayout(colonna({bloccoChiamate(), sequenza(), credito()}), 0, 2);
 }
 

@@ -19,20 +19,17 @@ constexpr int kRigheNote = 6;
 PaginaDatiUtente::PaginaDatiUtente(QWidget* genitore) : QWidget(genitore) {
     setObjectName(QStringLiteral("Picture5"));
     auto* g = new QGridLayout(this);
-    const auto riga = [g](const QString& didascalia, QWidget* w, QWidget* compagno = nullptr,
-                          Qt::Alignment a = {}) {
+    const auto riga = [g](Testo t, QWidget* w, QWidget* compagno = nullptr, Qt::Alignment a = {}) {
         const int r = g->rowCount();
-        QLabel* l = etichetta(didascalia);
+        QLabel* l = etichetta(partiNome(t).etichetta);
         l->setBuddy(compagno ? compagno : w);
         g->addWidget(l, r, 0, a);
         g->addWidget(w, r, 1, Qt::AlignLeft | a);
     };
     CampoTesto* nome = campo(Testo::txtNome);
-    riga(QStringLiteral("Cognome e Nome ...."), nome);
-    riga(QStringLiteral("Titolo / Rag. Sociale"), campo(Testo::txtTitolo));
-    riga(QStringLiteral("Indirizzo ..................."), campo(Testo::txtIndirizzo));
-    riga(QStringLiteral("Localit\u00e0 ...................."), campo(Testo::txtLocalita));
-    riga(QStringLiteral("C.A.P. ......................"), campo(Testo::txtCap));
+    riga(Testo::txtNome, nome);
+    for (Testo t : {Testo::txtTitolo, Testo::txtIndirizzo, Testo::txtLocalita, Testo::txtCap})
+        riga(t, campo(t));
 
     auto* telefoni = new QWidget;
     auto* h = new QHBoxLayout(telefoni);
@@ -40,15 +37,15 @@ PaginaDatiUtente::PaginaDatiUtente(QWidget* genitore) : QWidget(genitore) {
     CampoTesto* primo = campo(Testo::txtTelefono1);
     h->addWidget(primo);
     h->addWidget(campo(Testo::txtTelefono2));
-    riga(QStringLiteral("Numeri Telefono ......"), telefoni, primo);
+    riga(Testo::txtTelefono1, telefoni, primo);
 
-    riga(QStringLiteral("Numero Fax ............."), campo(Testo::txtFax));
-    riga(QStringLiteral("E-mail ......................."), campo(Testo::txtEmail));
+    riga(Testo::txtFax, campo(Testo::txtFax));
+    riga(Testo::txtEmail, campo(Testo::txtEmail));
 
     auto* note = new CampoNote;
     note->setFixedSize(nome->width(),
                        note->fontMetrics().lineSpacing() * kRigheNote + 2 * note->frameWidth() + 8);
-    riga(QStringLiteral("Note ........................"), note, nullptr, Qt::AlignTop);
+    riga(Testo::txtNote, note, nullptr, Qt::AlignTop);
     g->setColumnStretch(2, 1);
     g->setRowStretch(g->rowCount(), 1);
 }

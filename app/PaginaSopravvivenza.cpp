@@ -14,28 +14,20 @@ namespace app {
 namespace {
 
 QGroupBox* perDati() {
-    QGroupBox* c = cornice(QStringLiteral("Segnalazione dati di sopravvivenza"));
+    QGroupBox* c = cornice(partiNome(Testo::txtTestPeriodico), 0);
     auto* v = new QVBoxLayout(c);
-    v->addLayout(righe({{QStringLiteral("Intervallo test periodico"),
-                         campo(Testo::txtTestPeriodico), QStringLiteral("ore")}}));
-    v->addWidget(corniceScelta(QStringLiteral("Trasmissione sempre via cellulare"),
-                               Opzione::optTestSuCellulareSi, QStringLiteral("Abilitata"),
-                               QStringLiteral("Disabilitata")));
-    v->addWidget(corniceTreNumeri(QStringLiteral("Numeri abilitati all'interrogazione remota"),
-                                  Testo::txtInterrogazioneRemota));
+    v->addLayout(righe({riga(Testo::txtTestPeriodico)}));
+    v->addWidget(corniceScelta(Opzione::optTestSuCellulareSi));
+    v->addWidget(corniceTreNumeri(Testo::txtInterrogazioneRemota));
     v->addStretch();
     return c;
 }
 
 QGroupBox* perSquillo() {
-    QGroupBox* c = cornice(QStringLiteral("Segnalazione di sopravvivenza tramite squillo"));
+    QGroupBox* c = cornice(partiNome(Testo::txtTestGsm), 0);
     auto* v = new QVBoxLayout(c);
-    v->addLayout(
-        righe({{QStringLiteral("Intervallo test periodico"), campo(Testo::txtTestGsm),
-                QStringLiteral("ore")},
-               {QStringLiteral("Numero di chiamate"), campo(Testo::txtNumeroChiamateTest)}}));
-    v->addWidget(
-        corniceTreNumeri(QStringLiteral("Numeri chiamati"), Testo::txtNumeroSopravvivenza));
+    v->addLayout(righe({riga(Testo::txtTestGsm), riga(Testo::txtNumeroChiamateTest)}));
+    v->addWidget(corniceTreNumeri(Testo::txtNumeroSopravvivenza));
     v->addStretch();
     return c;
 }

@@ -21,23 +21,11 @@ constexpr int kRigheCodici = 12;
 constexpr int kColonneCodici = 3;
 constexpr int kSenzaRipristino = 11; // the periodic test has an alarm code only
 
-const char* const kCentrali[] = {"Numero Centrale 1",
-                                 "Numero Centrale 2   (alternativo a Centrale1)",
-                                 "Numero Centrale 3   (doppio con Centrale 1)",
-                                 "Numero Centrale 4   (alternativo a Centrale 3)"};
-
-QString evento(int riga) {
-    static const char* const kAltri[] = {"Batteria scarica", "Assenza linea telefonica",
-                                         "Avaria cellulare", "Test periodico di sopravvivenza"};
-    return riga < 8 ? QStringLiteral("Ingresso %1").arg(riga + 1)
-                    : QString::fromLatin1(kAltri[riga - 8]);
-}
-
 QGroupBox* centrali() {
-    QGroupBox* c = cornice(QStringLiteral("Numeri telefonici di centrale"));
+    QGroupBox* c = cornice(partiNome(Testo::txtCentrale), 0);
     auto* g = new QGridLayout(c);
-    for (int i = 0; i < 4; ++i) {
-        QGroupBox* numero = cornice(QString::fromLatin1(kCentrali[i]));
+    for (int i = 0; i < elementi(Testo::txtCentrale); ++i) {
+        QGroupBox* numero = cornice(partiNome(Testo::txtCentrale, i), 1);
         auto* v = new QVBoxLayout(numero);
         v->addWidget(campo(Testo::txtCentrale, i));
         g->addWidget(numero, i / 2, i % 2);
@@ -46,34 +34,26 @@ QGroupBox* centrali() {
 }
 
 QGroupBox* parametri() {
-    QGroupBox* c = cornice(QStringLiteral("Parametri trasmissione digitale"));
+    QGroupBox* c = cornice(partiNome(Testo::txtCodice), 0);
     auto* h = new QHBoxLayout(c);
-    h->addLayout(
-        righe({{QStringLiteral("Codice periferica"), campo(Testo::txtCodice)},
-               {QStringLiteral("Formato dati"), lista(Lista::cmbFormatoDati)},
-               {QStringLiteral("Tentativi chiamate dati"), campo(Testo::txtTentativiDati)}}));
-    h->addWidget(corniceScelta(QStringLiteral("Formato trasmissione dati"),
-                               Opzione::optFormatoStandard,
-                               QStringLiteral("Formato standard (10 pps)"),
-                               QStringLiteral("Formato Quadrivel")),
-                 0, Qt::AlignTop);
+    h->addLayout(righe(
+        {riga(Testo::txtCodice), riga(Lista::cmbFormatoDati), riga(Testo::txtTentativiDati)}));
+    h->addWidget(corniceScelta(Opzione::optFormatoStandard), 0, Qt::AlignTop);
     // Kept as a parameter of the unit, but never offered to the user.
-    QGroupBox* cellulare = corniceScelta(
-        QStringLiteral("Trasmissione dati via cellulare"), Opzione::optVeloce,
-        QStringLiteral("Protocollo standard (5 pps)"), QStringLiteral("Protocollo Koraline"));
+    QGroupBox* cellulare = corniceScelta(Opzione::optVeloce);
     cellulare->setVisible(false);
     h->addWidget(cellulare);
     return c;
 }
 
 // A code field under its caption, with its "..." button beside it.
-QWidget* codice(const QString& didascalia, Testo t, int i, int destinazione) {
+QWidget* codice(Testo t, int i, int destinazione) {
     auto* w = new QWidget;
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(2);
     CampoTesto* f = campo(t, i);
-    QLabel* l = etichetta(didascalia);
+    QLabel* l = etichetta(partiNome(t, i).etichetta);
     l->setBuddy(f);
     g->addWidget(l, 0, 0, 1, 2);
     g->addWidget(f, 1, 0);
@@ -82,16 +62,16 @@ QWidget* codice(const QString& didascalia, Testo t, int i, int destinazione) {
 }
 
 QGroupBox* codiciEvento() {
-    QGroupBox* c = cornice(QStringLiteral("Codici evento"));
+    QGroupBox* c = cornice(partiNome(Testo::txtAllarme), 0);
     auto* g = new QGridLayout(c);
     for (int r = 0; r < kRigheCodici; ++r) {
-        QGroupBox* riga = cornice(evento(r));
-        auto* h = new QHBoxLayout(riga);
-        h->addWidget(codice(QStringLiteral("Allarme"), Testo::txtAllarme, r, r));
+        QGroupBox* evento = cornice(partiNome(Testo::txtAllarme, r), 1);
+        auto* h = new QHBoxLayout(evento);
+        h->addWidget(codice(Testo::txtAllarme, r, r));
         if (r != kSenzaRipristino)
-            h->addWidget(codice(QStringLiteral("Ripristino"), Testo::txtRipristino, r, 100 + r));
+            h->addWidget(codice(Testo::txtRipristino, r, 100 + r));
         h->addStretch();
-        g->addWidget(riga, r / kColonneCodici, r % kColonneCodici);
+        g->addWidget(evento, r / kColonneCodici, r % kColonneCodici);
     }
     return c;
 }

@@ -1,5 +1,6 @@
 #include "SchedeParametri.h"
 
+#include "NomiUmani.h"
 #include "PaginaAccessoRemoto.h"
 #include "PaginaAltriParametri.h"
 #include "PaginaDatiUtente.h"
@@ -42,7 +43,7 @@ SchedeParametri::SchedeParametri(QWidget* genitore) : QTabWidget(genitore) {
         new PaginaDatiUtente, scorrevoli_[1],          new PaginaAltriParametri, scorrevoli_[3],
         scorrevoli_[4],       new PaginaSopravvivenza, new PaginaAccessoRemoto};
     for (int p = 0; p < kNumeroPagine; ++p)
-        addTab(pagine[p], QString::fromLatin1(kPagine[p].linguetta));
+        addTab(pagine[p], QLatin1Char(' ') + editor::nomePagina(p) + QLatin1String("  "));
     for (PaginaScorrevole* s : scorrevoli_)
         if (s) {
             s->adattaLarghezza();

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the program needs to build, run and test, when missing.
 set -euo pipefail
-pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation)
-# --instruments: what the sanitizer build, the fuzzers, static analysis and screenshots need.
-if [ "${1:-}" = "--instruments" ]; then
-  pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth)
-fi
+# The install check (tests/cli) rebuilds a prefix's MIME and desktop databases and asks xdg-mime,
+# whose plain back end is `mimetype`, for a .krl file's type.
+pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation
+           shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl)
+case "${1:-}" in
+  # What the sanitizer build, the fuzzers, static analysis and screenshots need.
+  --instruments) pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth) ;;
+  # What scripts/package.sh and scripts/check-package.sh need besides the build.
+  --pacchetto) pacchetti=(dpkg-dev file lintian man-db desktop-file-utils appstream
+                          shared-mime-info xdg-utils) ;;
+esac
 mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")

@@ -1,5 +1,7 @@
 #include "RigaDiComando.h"
 
+#include <QCommandLineParser>
+
 namespace cli {
 
 namespace {
@@ -7,29 +9,68 @@ namespace {
 struct Opzione {
     const char* nome;
     Azione azione;
-    int file; // how many file arguments follow the option
+    int file; // how many file arguments the action takes
 };
 
+// The actions: one per command line. Their files are the arguments that are not options, so
+// the modifiers may stand anywhere, also between an action and its files.
 constexpr Opzione kAzioni[] = {
-    {"--mostra", Azione::Mostra, 1},
-    {"--immagine", Azione::Immagine, 1},
-    {"--converti", Azione::Converti, 2},
-    {"--programma", Azione::Programma, 1},
-    {"--carica", Azione::Carica, 1},
-    {"--help", Azione::Aiuto, 0},
-    {"-h", Azione::Aiuto, 0},
-    {"--version", Azione::Versione, 0},
+    {"mostra", Azione::Mostra, 1},     {"immagine", Azione::Immagine, 1},
+    {"converti", Azione::Converti, 2}, {"programma", Azione::Programma, 1},
+    {"carica", Azione::Carica, 1},     {"h", Azione::Aiuto, 0},
+    {"help", Azione::Aiuto, 0},        {"version", Azione::Versione, 0},
 };
 
-const Opzione* trovaAzione(const QString& a) {
+// The modifiers.
+constexpr QLatin1String kJson("json");
+constexpr QLatin1String kSimulatore("simulatore");
+constexpr QLatin1String kPorta("porta");
+
+const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
-        if (a == QLatin1String(o.nome))
+        if (nome == QLatin1String(o.nome))
             return &o;
     return nullptr;
 }
 
+// The options' names without their dashes and without a value given as "=valore".
+QString nomeOpzione(const QString& argomento) {
+    QString nome = argomento;
+    while (nome.startsWith(QLatin1Char('-')))
+        nome.remove(0, 1);
+    return nome.section(QLatin1Char('='), 0, 0);
+}
+
 bool eOpzione(const QString& a) {
     return a.startsWith(QLatin1Char('-')) && a.size() > 1;
+}
+
+void dichiaraOpzioni(QCommandLineParser& p) {
+    // Single-dash words are options too ("-boh" is one unknown option, not three letters).
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const Opzione& o : kAzioni)
+        p.addOption(QCommandLineOption(QString::fromLatin1(o.nome)));
+    p.addOption(QCommandLineOption(kJson));
+    p.addOption(QCommandLineOption(kSimulatore));
+    p.addOption(QCommandLineOption(kPorta, QString(), QStringLiteral("DISPOSITIVO")));
+}
+
+QString opzioneSconosciuta(const QString& argomento) {
+    return QStringLiteral("Opzione sconosciuta: %1 (vedere --help).").arg(argomento);
+}
+
+// The line of a command line the parser refused: an unknown option, --porta at the end without
+// its device (the only option with a value), or a value given to an option that takes none.
+QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argomenti) {
+    const QStringList sconosciute = p.unknownOptionNames();
+    for (const QString& a : argomenti) {
+        if (!eOpzione(a))
+            continue;
+        if (!sconosciute.isEmpty() ? nomeOpzione(a) == sconosciute.first()
+                                   : a.contains(QLatin1Char('=')))
+            return opzioneSconosciuta(a);
+    }
+    return QStringLiteral("Manca il dispositivo dopo --porta.");
 }
 
 } // namespace
@@ -37,56 +78,51 @@ bool eOpzione(const QString& a) {
 Analisi analizza(const QStringList& argomenti) {
     Analisi r;
     Comando& c = r.comando;
-    // The modifiers may stand anywhere, also between an action and its files.
-    QStringList resto;
-    for (int i = 0; i < argomenti.size(); ++i) {
-        const QString& a = argomenti[i];
-        if (a == QLatin1String("--json")) {
-            c.json = true;
-        } else if (a == QLatin1String("--simulatore")) {
-            c.simulatore = true;
-        } else if (a == QLatin1String("--porta")) {
-            if (i + 1 >= argomenti.size() || argomenti[i + 1].isEmpty()) {
-                r.errore = QStringLiteral("Manca il dispositivo dopo --porta.");
-                return r;
-            }
-            c.porta = argomenti[++i];
-        } else {
-            resto.append(a);
+    QCommandLineParser p;
+    dichiaraOpzioni(p);
+    // The parser takes the program's name first.
+    if (!p.parse(QStringList{QStringLiteral("programmatore")} + argomenti)) {
+        r.errore = erroreDiAnalisi(p, argomenti);
+        return r;
+    }
+    c.json = p.isSet(kJson);
+    c.simulatore = p.isSet(kSimulatore);
+    if (p.isSet(kPorta)) {
+        c.porta = p.value(kPorta);
+        if (c.porta.isEmpty()) {
+            r.errore = QStringLiteral("Manca il dispositivo dopo --porta.");
+            return r;
         }
     }
-    bool azioneScelta = false;
-    QStringList liberi;
-    for (int i = 0; i < resto.size(); ++i) {
-        const QString& a = resto[i];
-        if (const Opzione* o = trovaAzione(a)) {
-            if (azioneScelta) {
-                r.errore = QStringLiteral("Indicare una sola operazione per volta.");
-                return r;
-            }
-            azioneScelta = true;
-            c.azione = o->azione;
-            if (i + o->file >= resto.size()) {
-                r.errore = QStringLiteral("Manca il nome del file dopo %1.").arg(a);
-                return r;
-            }
-            if (o->file >= 1)
-                c.file = resto[++i];
-            if (o->file >= 2)
-                c.fileUscita = resto[++i];
-        } else if (eOpzione(a)) {
-            r.errore = QStringLiteral("Opzione sconosciuta: %1 (vedere --help).").arg(a);
+    const Opzione* azione = nullptr;
+    for (const QString& nome : p.optionNames()) {
+        const Opzione* o = trovaAzione(nome);
+        if (o == nullptr)
+            continue;
+        if (azione != nullptr) {
+            r.errore = QStringLiteral("Indicare una sola operazione per volta.");
             return r;
-        } else {
-            liberi.append(a);
         }
+        azione = o;
+    }
+    QStringList liberi = p.positionalArguments();
+    if (azione != nullptr) {
+        c.azione = azione->azione;
+        if (liberi.size() < azione->file) {
+            r.errore = QStringLiteral("Manca il nome del file dopo --%1.")
+                           .arg(QLatin1String(azione->nome));
+            return r;
+        }
+        if (azione->file >= 1)
+            c.file = liberi.takeFirst();
+        if (azione->file >= 2)
+            c.fileUscita = liberi.takeFirst();
+    } else if (liberi.size() == 1) {
+        c.file = liberi.takeFirst();
     }
     if (!liberi.isEmpty()) {
-        if (c.azione != Azione::Finestra || liberi.size() > 1) {
-            r.errore = QStringLiteral("Argomento inatteso: %1 (vedere --help).").arg(liberi.last());
-            return r;
-        }
-        c.file = liberi.first();
+        r.errore = QStringLiteral("Argomento inatteso: %1 (vedere --help).").arg(liberi.last());
+        return r;
     }
     if (c.simulatore && c.azione != Azione::Finestra)
         r.errore = QStringLiteral("--simulatore vale solo per la finestra del programma.");

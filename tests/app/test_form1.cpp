@@ -208,6 +208,47 @@ private slots:
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
+    // "Carica" replaces the parameters: unsaved edits get the save question first, and Cancel
+    // (or a save that does not go through) abandons the read.
+    void caricaChiedeDiSalvare_data() {
+        QTest::addColumn<bool>("modificato");
+        QTest::addColumn<Risposta>("risposta");
+        QTest::addColumn<bool>("letto");
+        QTest::addColumn<int>("scritture");
+        QTest::newRow("senza modifiche") << false << Risposta::Ok << true << 0;
+        QTest::newRow("si") << true << Risposta::Si << true << 1;
+        QTest::newRow("no") << true << Risposta::No << true << 0;
+        QTest::newRow("annulla") << true << Risposta::Annulla << false << 0;
+    }
+    void caricaChiedeDiSalvare() {
+        QFETCH(bool, modificato);
+        QFETCH(Risposta, risposta);
+        QFETCH(bool, letto);
+        QFETCH(int, scritture);
+        BancoProva b;
+        QVERIFY(b.avvia());
+        if (modificato) {
+            b.scrivi(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
+            b.domande.rispondi(risposta);
+        }
+        if (risposta == Risposta::Si)
+            b.domande.scegliFile(percorsoProva(QStringLiteral("prima.krl")));
+
+        b.f().Carica();
+
+        QCOMPARE(b.domande.messaggi.size(), modificato ? 1 : 0);
+        if (modificato) {
+            QCOMPARE(b.domande.messaggi[0].testo,
+                     QStringLiteral("Salvare le modifiche apportate ?"));
+            QCOMPARE(b.domande.messaggi[0].pulsanti, Pulsanti::SiNoAnnulla);
+        }
+        QCOMPARE(b.periferica->chiamate,
+                 letto ? QStringList{QStringLiteral("carica")} : QStringList{});
+        QCOMPARE(b.archivio.salvati.size(), scritture);
+        QCOMPARE(b.dati().testo(Testo::txtNome), modificato ? QStringLiteral("Rossi") : QString());
+        QVERIFY(b.domande.tuttoRisposto());
+    }
+
     // The save question of "Nuovo": Yes saves and goes on only when the saving went through.
     void domandaDiSalvataggio_data() {
         QTest::addColumn<Risposta>("risposta");
@@ -358,7 +399,7 @@ private slots:
         QTest::newRow("Ctrl+C") << int(Qt::Key_C) << QStringLiteral("salva");
         QTest::newRow("Ctrl+Q") << int(Qt::Key_Q) << QStringLiteral("Avviso,Fine Programma");
         QTest::newRow("Ctrl+P") << int(Qt::Key_P) << QStringLiteral("programma");
-        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QStringLiteral("carica");
+        QTest::newRow("Ctrl+L") << int(Qt::Key_L) << QStringLiteral("Avviso,carica");
         QTest::newRow("Ctrl+G") << int(Qt::Key_G) << QStringLiteral("configura");
         QTest::newRow("Ctrl+T") << int(Qt::Key_T) << QStringLiteral("");
     }

@@ -190,9 +190,11 @@ private slots:
         }
 
         f.dati().setTesto(Testo::txtNumero, 2, QStringLiteral("999"));
+        domande.rispondi(Risposta::No); // the edit is not to be saved before the read
         f.Command1(kCarica)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
-        QVERIFY(domande.messaggi.isEmpty());
+        QCOMPARE(domande.messaggi.size(), 1);
+        QCOMPARE(domande.messaggi[0].testo, QStringLiteral("Salvare le modifiche apportate ?"));
         QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
 
         // Nothing of the simulated unit is stored.

@@ -43,20 +43,55 @@ private slots:
 
     void righeErrate_data() {
         QTest::addColumn<QStringList>("argomenti");
-        QTest::newRow("unknown option") << QStringList{"--boh"};
-        QTest::newRow("missing file") << QStringList{"--mostra"};
-        QTest::newRow("missing second file") << QStringList{"--converti", "v.krl"};
-        QTest::newRow("missing device") << QStringList{"--programma", "a.krl", "--porta"};
-        QTest::newRow("two actions") << QStringList{"--mostra", "a.krl", "--immagine", "a.krl"};
-        QTest::newRow("json with convert") << QStringList{"--json", "--converti", "a", "b"};
-        QTest::newRow("port without run") << QStringList{"--porta", "COM3", "--mostra", "a.krl"};
-        QTest::newRow("extra argument") << QStringList{"--mostra", "a.krl", "b.krl"};
-        QTest::newRow("two files for the window") << QStringList{"a.krl", "b.krl"};
-        QTest::newRow("demo with an action") << QStringList{"--simulatore", "--carica", "c.krl"};
+        QTest::addColumn<QString>("errore");
+        const QString sconosciuta = "Opzione sconosciuta: %1 (vedere --help).";
+        const QString inatteso = "Argomento inatteso: %1 (vedere --help).";
+        const QString mancaFile = "Manca il nome del file dopo %1.";
+        const QString mancaDispositivo = "Manca il dispositivo dopo --porta.";
+        QTest::newRow("unknown option") << QStringList{"--boh"} << sconosciuta.arg("--boh");
+        QTest::newRow("unknown single-dash word")
+            << QStringList{"a.krl", "-boh"} << sconosciuta.arg("-boh");
+        QTest::newRow("value on an option without one")
+            << QStringList{"--mostra=a.krl"} << sconosciuta.arg("--mostra=a.krl");
+        QTest::newRow("missing file") << QStringList{"--mostra"} << mancaFile.arg("--mostra");
+        QTest::newRow("missing second file")
+            << QStringList{"--converti", "v.krl"} << mancaFile.arg("--converti");
+        QTest::newRow("missing device")
+            << QStringList{"--programma", "a.krl", "--porta"} << mancaDispositivo;
+        QTest::newRow("empty device")
+            << QStringList{"--programma", "a.krl", "--porta", ""} << mancaDispositivo;
+        QTest::newRow("two actions") << QStringList{"--mostra", "a.krl", "--immagine", "a.krl"}
+                                     << "Indicare una sola operazione per volta.";
+        QTest::newRow("json with convert") << QStringList{"--json", "--converti", "a", "b"}
+                                           << "--json vale solo con --mostra e --immagine.";
+        QTest::newRow("port without run") << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
+                                          << "--porta vale solo con --programma e --carica.";
+        QTest::newRow("extra argument")
+            << QStringList{"--mostra", "a.krl", "b.krl"} << inatteso.arg("b.krl");
+        QTest::newRow("two files for the window")
+            << QStringList{"a.krl", "b.krl"} << inatteso.arg("b.krl");
+        QTest::newRow("demo with an action")
+            << QStringList{"--simulatore", "--carica", "c.krl"}
+            << "--simulatore vale solo per la finestra del programma.";
     }
     void righeErrate() {
         QFETCH(QStringList, argomenti);
-        QVERIFY(!analizza(argomenti).errore.isEmpty());
+        QFETCH(QString, errore);
+        QCOMPARE(analizza(argomenti).errore, errore);
+    }
+
+    // The modifiers stand anywhere on the line, also between an action and its files.
+    void modificatoriOvunque() {
+        const Analisi prima = analizza({"--porta", "COM3", "--programma", "a.krl"});
+        const Analisi mezzo = analizza({"--carica", "--porta", "/dev/ttyUSB0", "c.krl"});
+        const Analisi fine = analizza({"--immagine", "b.krl", "--json"});
+        for (const Analisi& a : {prima, mezzo, fine})
+            QCOMPARE(a.errore, QString());
+        QCOMPARE(prima.comando.porta, QString("COM3"));
+        QCOMPARE(mezzo.comando.porta, QString("/dev/ttyUSB0"));
+        QCOMPARE(mezzo.comando.file, QString("c.krl"));
+        QVERIFY(fine.comando.json);
+        QCOMPARE(analizza({"-h"}).comando.azione, Azione::Aiuto);
     }
 };
 

@@ -1,0 +1,48 @@
+# The installable packages, built by `cpack` in a build folder (scripts/package.sh on Debian):
+# a .deb on Linux and an NSIS installer on Windows. They take the "programma" install component
+# only, so nothing the tests, benchmarks or instruments might install gets in.
+set(PROGRAMMATORE_MANUTENTORE "Sviluppo Programmatore 59347 <sviluppo@programmatore59347.example>"
+    CACHE STRING "Name and e-mail address of the packages' maintainer")
+
+set(CPACK_PACKAGE_NAME "programmatore-59347")
+set(CPACK_PACKAGE_VENDOR "Sviluppo Programmatore 59347")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programmazione della periferica 59347")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY "Programmatore 59347")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};programma;/")
+set(CPACK_STRIP_FILES ON)
+
+if(UNIX AND NOT APPLE)
+  include(GNUInstallDirs)
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${PROGRAMMATORE_MANUTENTORE}")
+  set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "Programma del comunicatore telefonico modello 59347 per gli installatori:
+tutti i parametri della periferica in una finestra a schede, le
+programmazioni conservate nei file .krl, la scrittura nella periferica
+tramite il cavo seriale, la rilettura e la prova dal vivo degli ingressi
+e delle uscite. Comprende il simulatore della periferica su uno
+pseudo-terminale.")
+  # The libraries' packages come from the binaries; the Italian texts of Qt's own dialogs are
+  # data that no binary links.
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+  # The MIME, desktop and icon databases are rebuilt by the triggers that shared-mime-info,
+  # desktop-file-utils and hicolor-icon-theme hold on their folders: no maintainer scripts.
+
+  set(doc ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+  configure_file(${PROJECT_SOURCE_DIR}/pacchetto/changelog.in changelog @ONLY)
+  add_custom_command(OUTPUT changelog.gz
+    COMMAND gzip -9nc changelog > changelog.gz
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
+  add_custom_target(registro_modifiche ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+  install(FILES ${PROJECT_SOURCE_DIR}/pacchetto/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+          DESTINATION ${doc} COMPONENT programma)
+endif()
+
+include(CPack)
