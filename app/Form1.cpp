@@ -3,7 +3,6 @@
 #include "AreaSchede.h"
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
-#include "Clessidra.h"
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
 #include "FileRecenti.h"
@@ -11,6 +10,7 @@
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "PortaCom.h"
+#include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
@@ -133,12 +133,13 @@ void Form1::avvia() {
     if (screen())
         setGeometry(screen()->availableGeometry());
     showMaximized();
-    editor::mostraClessidra();
-    SelezionaTab(0);
-    schede_->impostaScorrimento();
-    area_->centra();
-    mostraPortaCom(caricaPortaCom());
-    editor::togliClessidra();
+    {
+        const finestre::Clessidra occupato;
+        SelezionaTab(0);
+        schede_->impostaScorrimento();
+        area_->centra();
+        mostraPortaCom(caricaPortaCom());
+    }
     pulsanti_->pulsante(kNuovo)->click();
 }
 
@@ -239,7 +240,8 @@ void Form1::Programma() {
     correggiCampoConFuoco();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    // Until the progress window is shown: it waits for the user with the arrow.
+    const finestre::Clessidra occupato;
     periferica_->programma();
 }
 
@@ -250,7 +252,7 @@ void Form1::Carica() {
     correggiCampoConFuoco();
     if (!periferica_ || !file_->domandaSalvataggio())
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->carica();
 }
 
@@ -263,7 +265,7 @@ void Form1::Configurazione() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->configura();
 }
 
@@ -271,15 +273,13 @@ void Form1::TestIngressiUscite() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->testIngressiUscite();
 }
 
 void Form1::Informazioni() {
     inizioComando();
-    editor::mostraClessidra();
     mostraInformazioni(this);
-    editor::togliClessidra();
 }
 
 bool Form1::chiediUscita() {
@@ -322,11 +322,7 @@ void Form1::changeEvent(QEvent* evento) {
         area_->centra();
 }
 
-// Whenever the main window is active again (a dialog or a transfer window has closed) the
-// pointer is the arrow again.
 bool Form1::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate)
-        editor::togliClessidra();
     // The window's status bar is its own: a menu item's status tip (the recent files' full
     // paths) shows in the hint panel while the pointer is on the item.
     if (evento->type() == QEvent::StatusTip) {

@@ -1,5 +1,7 @@
 #include "QtDomande.h"
 
+#include "Puntatore.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -58,6 +60,7 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
 }
 
 std::optional<QString> esegui(QFileDialog& dialogo) {
+    const finestre::Freccia attesa;
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return QFileInfo(dialogo.selectedFiles().constFirst()).absoluteFilePath();
@@ -71,7 +74,10 @@ Risposta QtDomande::chiedi(const Messaggio& m) {
     for (const Pulsante& p : kPulsanti)
         if (QAbstractButton* b = box.button(p.qt))
             b->setText(QString::fromUtf8(p.testo));
-    const auto premuto = QMessageBox::StandardButton(box.exec());
+    const auto premuto = [&box] {
+        const finestre::Freccia attesa; // also over a box that a busy command shows
+        return QMessageBox::StandardButton(box.exec());
+    }();
     for (const Pulsante& p : kPulsanti)
         if (p.qt == premuto)
             return p.risposta;

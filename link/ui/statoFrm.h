@@ -37,7 +37,6 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void centraSulloSchermo();
     void aggiornaColoreTesto();
 
     BarraPercentuale* SSPanel1_;

@@ -199,12 +199,9 @@ private slots:
         QVERIFY(b.avvia());
         b.f().Carica();
         QCOMPARE(b.periferica->chiamate, QStringList{QStringLiteral("carica")});
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().fileSenzaNome());
-        // The transfer window closes: the main window is active again with the arrow.
-        QEvent attiva(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&b.f(), &attiva);
+        // The transfer waits for the unit in its own window: the command is not busy any more.
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 
