@@ -80,6 +80,19 @@ bool ComandiFile::leggi(const QString& percorso) {
     return true;
 }
 
+std::optional<QString> ComandiFile::scegliAltroFile() {
+    return domande_.fileDaAprire(dialogo());
+}
+
+bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
+    editor::mostraClessidra();
+    const files::Esito esito = archivio_->carica(altro, percorso);
+    editor::togliClessidra();
+    if (esito != files::Esito::Ok)
+        segnalaErrore(esito, percorso);
+    return esito == files::Esito::Ok;
+}
+
 bool ComandiFile::salva() {
     if (!dati_.modificato())
         return true;

@@ -6,6 +6,7 @@
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
 #include "FileRecenti.h"
+#include "FinestraConfronto.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
@@ -110,6 +111,7 @@ void Form1::collegaComandi() {
     connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
     connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
     connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+    connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -280,6 +282,28 @@ void Form1::TestIngressiUscite() {
 void Form1::Informazioni() {
     inizioComando();
     mostraInformazioni(this);
+}
+
+// The chosen file is read into a set of its own; the window's parameter set changes only if the
+// user takes the file's values in the comparison window.
+void Form1::ConfrontaConFile() {
+    inizioComando();
+    correggiCampoConFuoco();
+    const std::optional<QString> scelto = file_->scegliAltroFile();
+    if (!scelto)
+        return;
+    DatiProgrammazione altro;
+    if (!file_->leggiAltro(*scelto, altro))
+        return;
+    mostraConfronto(altro.valori(), latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+}
+
+FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfronto& lato,
+                                          Ambito ambito) {
+    auto* finestra = new FinestraConfronto(dati_, altro, lato, ambito, this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
+    return finestra;
 }
 
 bool Form1::chiediUscita() {

@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("File") << int(Qt::Key_F) << "&File";
         QTest::newRow("Visualizza") << int(Qt::Key_V) << "&Visualizza";
         QTest::newRow("Opzioni") << int(Qt::Key_O) << "&Opzioni";
+        QTest::newRow("Strumenti") << int(Qt::Key_S) << "&Strumenti";
     }
     void tastiDiAccessoDeiMenu() {
         // From inside a text field, as the installer types.
