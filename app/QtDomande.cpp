@@ -40,11 +40,12 @@ struct Pulsante {
     Risposta risposta;
 };
 
+// Each answer has its access key, so that Alt and the letter answer from the keyboard.
 const Pulsante kPulsanti[] = {
     {QMessageBox::Ok, "OK", Risposta::Ok},
-    {QMessageBox::Yes, "S\u00ec", Risposta::Si},
-    {QMessageBox::No, "No", Risposta::No},
-    {QMessageBox::Cancel, "Annulla", Risposta::Annulla},
+    {QMessageBox::Yes, "&S\u00ec", Risposta::Si},
+    {QMessageBox::No, "&No", Risposta::No},
+    {QMessageBox::Cancel, "&Annulla", Risposta::Annulla},
 };
 
 QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
