@@ -2,6 +2,7 @@
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -292,7 +293,7 @@ private slots:
         if (!scritturaRiuscita) // the failure was reported
             QCOMPARE(
                 b.domande.messaggi.last().testo,
-                files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
+                app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
                     .testo);
         QVERIFY(b.domande.tuttoRisposto());
     }
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(b.domande.messaggi.size(), 2);
         QCOMPARE(
             b.domande.messaggi[1].testo,
-            files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
+            app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
                 .testo);
     }
 
@@ -348,7 +349,7 @@ private slots:
 
         b.f().Apri();
         QCOMPARE(b.domande.messaggi.last().testo,
-                 files::messaggioErrore(esito, QStringLiteral("rotto.krl")).testo);
+                 app::messaggioErroreFile(esito, QStringLiteral("rotto.krl")).testo);
         QCOMPARE(b.f().percorsoFile(), prova);
         QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
         QVERIFY(b.f().datiModificati());
