@@ -13,6 +13,8 @@ public:
     virtual void carica() = 0;             // "Carica": read the unit's programming back
     virtual void configura() = 0;          // "Configurazione": the port dialog
     virtual void testIngressiUscite() = 0; // "Test ingressi uscite"
+    // "Programma con verifica...": copy, program, read back and compare.
+    virtual void programmaConVerifica() {}
 };
 
 } // namespace app

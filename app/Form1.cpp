@@ -254,6 +254,15 @@ void Form1::Carica() {
     periferica_->carica();
 }
 
+void Form1::ProgrammaConVerifica() {
+    inizioComando();
+    correggiCampoConFuoco();
+    if (!periferica_)
+        return;
+    editor::mostraClessidra();
+    periferica_->programmaConVerifica();
+}
+
 void Form1::Uscita() {
     inizioComando();
     close();

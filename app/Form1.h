@@ -77,6 +77,7 @@ public slots:
     void Uscita();
     void Configurazione();
     void TestIngressiUscite();
+    void ProgrammaConVerifica();
     void Informazioni();
 
 signals:

@@ -80,6 +80,7 @@ void MotoreTrasferimento::apriPorta() {
         terminaCorsa();
         domande_.chiedi(messaggioPortaInaccessibile());
         statoFrm_.chiudi();
+        emit corsaTerminata(false);
         return;
     }
     timer1_.setIntervallo(kTempoUnita);
@@ -235,6 +236,7 @@ void MotoreTrasferimento::Timer1() {
     if (statoComunicazione_ == kStatoCompletato) {
         terminaCorsa();
         statoFrm_.chiudi();
+        emit corsaTerminata(true);
         return;
     }
     interrompi(messaggioNessunaPeriferica());
@@ -262,6 +264,7 @@ void MotoreTrasferimento::Annulla() {
     porta_.chiudi();
     terminaCorsa();
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::suGuastoPorta() {
@@ -294,6 +297,7 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
     terminaCorsa();
     domande_.chiedi(messaggio);
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::terminaCorsa() {

@@ -33,6 +33,10 @@ public:
 
     BarraPercentuale* barra() const { return SSPanel1_; }
 
+    // A line above the bar for a sequence of runs ("Passo 2 di 3: programmazione"); it stays
+    // from one run to the next and is hidden while empty.
+    void setPassaggio(const QString& testo);
+
 signals:
     void annullaPremuto();
     // The window has closed, whatever closed it.
@@ -44,6 +48,7 @@ protected:
 private:
     void centraSulloSchermo();
 
+    QLabel* passaggio_;
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
     QPushButton* Command1_;
