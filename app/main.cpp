@@ -1,3 +1,4 @@
+#include "Applicazione.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
@@ -15,8 +16,9 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
         return cli::RigaErrata;
     }
     QApplication applicazione(argc, argv);
-    // Ties the window to its desktop entry, for its icon in the task bar.
-    QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
+    if (!app::preparaApplicazione())
+        err << "Traduzioni italiane di Qt non trovate: i testi di Qt restano in inglese."
+            << Qt::endl;
     app::QtDomande domande;
     cli::FinestraProgramma programma(domande);
     domande.setGenitore(&programma.form1());

@@ -46,8 +46,6 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void centraSulloSchermo();
-
     QLabel* passaggio_;
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
