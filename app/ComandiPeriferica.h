@@ -15,6 +15,8 @@ public:
     virtual void testIngressiUscite() = 0; // "Test ingressi uscite"
     // "Programma con verifica...": copy, program, read back and compare.
     virtual void programmaConVerifica() {}
+    // "Confronta con la periferica...": read the unit and compare it with the parameter set.
+    virtual void confrontaConPeriferica() {}
 };
 
 } // namespace app

@@ -86,6 +86,7 @@ public slots:
     void Configurazione();
     void TestIngressiUscite();
     void ProgrammaConVerifica();
+    void ConfrontaConPeriferica();
     void Informazioni();
     void ConfrontaConFile();
 
@@ -100,6 +101,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    void versoPeriferica(void (ComandiPeriferica::*comando)());
     void costruisci();
     void collegaComandi();
     void inizioComando();

@@ -5,6 +5,7 @@
 #include "Collegamento.h"
 #include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
+#include "FinestraConfronto.h"
 #include "Form1.h"
 #include "ProgrammaConVerifica.h"
 #include "statoFrm.h"
@@ -52,6 +53,19 @@ void PerifericaCollegata::testIngressiUscite() {
 
 void PerifericaCollegata::programmaConVerifica() {
     verifica_->avvia(cartellaCopie_.isEmpty() ? cartellaCopie() : cartellaCopie_);
+}
+
+void PerifericaCollegata::confrontaConPeriferica() {
+    auto letta = std::make_shared<image::ImmagineMemoria>();
+    leggiPer([letta](const image::ImmagineMemoria& i) { *letta = i; },
+             [this, letta](bool riuscita) {
+                 if (!riuscita)
+                     return; // the run has told why
+                 editor::DatiProgrammazione unita;
+                 image::AggiornaCampi(*letta, unita);
+                 finestra_.mostraConfronto(unita.valori(), latoPeriferica(),
+                                           editor::Ambito::SoloPeriferica);
+             });
 }
 
 bool PerifericaCollegata::leggiPer(Ricevi ricevi, Fine fine) {

@@ -36,6 +36,8 @@ public:
     void configura() override;
     void testIngressiUscite() override;
     void programmaConVerifica() override;
+    // The unit's values in the comparison window, beside the window's; nothing else changes.
+    void confrontaConPeriferica() override;
 
     // A reading run whose image goes to `ricevi`; the window's parameter set is not touched.
     // `fine` follows once the run has ended and its window has closed. False, and neither is

@@ -7,6 +7,7 @@
 #include "CopieSicurezza.h"
 #include "DomandeScriptate.h"
 #include "FileProgrammazione.h"
+#include "FinestraConfronto.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
 #include "NomiUmani.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +62,10 @@ class TestVerificaPty : public QObject {
         return programma_->periferica().collegamento().finestraAvanzamento().findChild<QLabel*>(
             QStringLiteral("lblPassaggio"));
     }
+    void attendiCorsa() {
+        QTRY_VERIFY_WITH_TIMEOUT(!programma_->periferica().collegamento().motore().inCorso(),
+                                 kTempoMassimo);
+    }
     QByteArray memoriaBlocco(int n) {
         const image::Blocco& b = image::blocco(n);
         return programma_->simulatore()->memoria().mid(b.indirizzo, b.lunghezza);
@@ -84,8 +90,7 @@ private slots:
         QVERIFY(avvia(veloce(), QStringLiteral("111")));
         // What the unit holds before: programmed with 111.
         form().Programma();
-        QTRY_VERIFY_WITH_TIMEOUT(!programma_->periferica().collegamento().motore().inCorso(),
-                                 kTempoMassimo);
+        attendiCorsa();
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
         const Valori inFinestra = form().dati().valori();
         QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
@@ -117,6 +122,30 @@ private slots:
         QVERIFY(form().dati().valori() == inFinestra);
         QVERIFY(form().isEnabled());
         QVERIFY(passaggio()->isHidden());
+    }
+
+    // The unit's values beside the window's, the user data left out; the window's set changes
+    // only through the comparison window's button.
+    void confrontaConLaPeriferica() {
+        QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        form().Programma();
+        attendiCorsa();
+        form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi"));
+        form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
+
+        form().ConfrontaConPeriferica();
+        attendiCorsa();
+        QTRY_VERIFY(form().findChild<app::FinestraConfronto*>());
+        auto* confronto = form().findChild<app::FinestraConfronto*>();
+        QCOMPARE(confronto->differenze().size(), 1);
+        QCOMPARE(confronto->differenze().first().nome, nomeUmano(Testo::txtNumero, 0));
+        QCOMPARE(confronto->differenze().first().valoreB, QStringLiteral("111"));
+        QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("0612345"));
+        QVERIFY(domande_->messaggi.isEmpty());
+
+        confronto->findChild<QPushButton*>(QStringLiteral("cmdPrendi"))->click();
+        QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("111"));
+        QCOMPARE(form().dati().testo(Testo::txtNome), QStringLiteral("Rossi"));
     }
 
     // The unit acknowledges every block but keeps byte 3 of block 4 inverted.
