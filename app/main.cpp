@@ -1,4 +1,5 @@
 #include "Applicazione.h"
+#include "Disco.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
@@ -35,6 +36,7 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
 } // namespace
 
 int main(int argc, char* argv[]) {
+    files::ignoraSegnaleLimiteDimensione();
     QStringList argomenti;
     for (int i = 1; i < argc; ++i)
         argomenti.append(QString::fromLocal8Bit(argv[i]));
