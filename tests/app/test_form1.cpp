@@ -1,6 +1,7 @@
 // The main window's commands: start-up, the title and flags after each command, the save
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
+#include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
 #include "PortaCom.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -27,7 +27,7 @@ QString titoloFile(const QString& nome) {
 }
 
 void impostaPorta(const QVariant& valore) {
-    QSettings s(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
+    QSettings s = impostazioni::archivioUtente();
     if (valore.isValid())
         s.setValue(QStringLiteral("Default/COM port"), valore);
     else
