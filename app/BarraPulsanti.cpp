@@ -42,7 +42,7 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
         b->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
-        b->setMinimumHeight(pixelDaTwips(kAltezzaPulsante));
+        b->setMinimumHeight(finestre::pixelDaTwips(kAltezzaPulsante));
         b->setEnabled(kPulsanti[i].suggerimento != nullptr);
         pulsanti_[i] = b;
     }

@@ -26,8 +26,8 @@ QLabel* pannello(const char* nome) {
 BarraStato::BarraStato(QWidget* genitore)
     : QFrame(genitore), pannello1_(pannello("lblPanel1")), pannello2_(pannello("lblPanel2")) {
     setObjectName(QStringLiteral("picStatusBar"));
-    setFixedHeight(pixelDaTwips(kAltezza));
-    pannello2_->setFixedWidth(pixelDaTwips(kLarghezzaPorta));
+    setFixedHeight(finestre::pixelDaTwips(kAltezza));
+    pannello2_->setFixedWidth(finestre::pixelDaTwips(kLarghezzaPorta));
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(2);

@@ -1,7 +1,7 @@
 #include "ComandiFile.h"
 
 #include "ArchivioProgrammazioni.h"
-#include "Clessidra.h"
+#include "Puntatore.h"
 #include "TitoloFinestra.h"
 
 #include <QCoreApplication>
@@ -43,12 +43,11 @@ bool ComandiFile::domandaSalvataggio() {
 bool ComandiFile::nuovo() {
     if (!domandaSalvataggio())
         return false;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     dati_.Cancella_Dati();
     fileSenzaNome_ = true;
     dati_.setModificato(false);
     emit titoloCambiato(titoloNuovoFile());
-    editor::togliClessidra();
     return true;
 }
 
@@ -64,9 +63,10 @@ bool ComandiFile::apriFile(const QString& percorso) {
 }
 
 bool ComandiFile::leggi(const QString& percorso) {
-    editor::mostraClessidra();
-    const files::Esito esito = archivio_->carica(dati_, percorso);
-    editor::togliClessidra();
+    const files::Esito esito = [&] {
+        const finestre::Clessidra occupato;
+        return archivio_->carica(dati_, percorso);
+    }();
     if (esito != files::Esito::Ok) {
         // The reader leaves the parameter set as it was, and so is everything else.
         segnalaErrore(esito, percorso);
@@ -78,6 +78,19 @@ bool ComandiFile::leggi(const QString& percorso) {
     emit titoloCambiato(titoloFile(nomeFile()));
     emit fileUsato(percorso);
     return true;
+}
+
+std::optional<QString> ComandiFile::scegliAltroFile() {
+    return domande_.fileDaAprire(dialogo());
+}
+
+bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
+    editor::mostraClessidra();
+    const files::Esito esito = archivio_->carica(altro, percorso);
+    editor::togliClessidra();
+    if (esito != files::Esito::Ok)
+        segnalaErrore(esito, percorso);
+    return esito == files::Esito::Ok;
 }
 
 bool ComandiFile::salva() {
@@ -98,9 +111,10 @@ bool ComandiFile::salvaCome() {
 }
 
 bool ComandiFile::scrivi(const QString& percorso) {
-    editor::mostraClessidra();
-    const files::Esito esito = archivio_->salva(dati_, percorso);
-    editor::togliClessidra();
+    const files::Esito esito = [&] {
+        const finestre::Clessidra occupato;
+        return archivio_->salva(dati_, percorso);
+    }();
     if (esito != files::Esito::Ok) {
         segnalaErrore(esito, percorso);
         return false;

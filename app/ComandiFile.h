@@ -40,6 +40,12 @@ public:
     bool salva();
     bool salvaCome();
 
+    // Another programming file, for a comparison: chosen with the dialog of "Apri..." and read
+    // into `altro`, while the current file, the title and the flags stay as they are. A file the
+    // reader rejects is reported as "Apri..." reports it.
+    std::optional<QString> scegliAltroFile();
+    bool leggiAltro(const QString& percorso, editor::DatiProgrammazione& altro);
+
 signals:
     void titoloCambiato(const QString& titolo);
     // A file has been read or written as the current file.

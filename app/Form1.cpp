@@ -3,14 +3,15 @@
 #include "AreaSchede.h"
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
-#include "Clessidra.h"
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
 #include "FileRecenti.h"
+#include "FinestraConfronto.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "PortaCom.h"
+#include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
@@ -110,6 +111,7 @@ void Form1::collegaComandi() {
     connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
     connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
     connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+    connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -133,12 +135,13 @@ void Form1::avvia() {
     if (screen())
         setGeometry(screen()->availableGeometry());
     showMaximized();
-    editor::mostraClessidra();
-    SelezionaTab(0);
-    schede_->impostaScorrimento();
-    area_->centra();
-    mostraPortaCom(caricaPortaCom());
-    editor::togliClessidra();
+    {
+        const finestre::Clessidra occupato;
+        SelezionaTab(0);
+        schede_->impostaScorrimento();
+        area_->centra();
+        mostraPortaCom(caricaPortaCom());
+    }
     pulsanti_->pulsante(kNuovo)->click();
 }
 
@@ -239,7 +242,8 @@ void Form1::Programma() {
     correggiCampoConFuoco();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    // Until the progress window is shown: it waits for the user with the arrow.
+    const finestre::Clessidra occupato;
     periferica_->programma();
 }
 
@@ -250,7 +254,7 @@ void Form1::Carica() {
     correggiCampoConFuoco();
     if (!periferica_ || !file_->domandaSalvataggio())
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->carica();
 }
 
@@ -263,7 +267,7 @@ void Form1::Configurazione() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->configura();
 }
 
@@ -271,15 +275,35 @@ void Form1::TestIngressiUscite() {
     inizioComando();
     if (!periferica_)
         return;
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato;
     periferica_->testIngressiUscite();
 }
 
 void Form1::Informazioni() {
     inizioComando();
-    editor::mostraClessidra();
     mostraInformazioni(this);
-    editor::togliClessidra();
+}
+
+// The chosen file is read into a set of its own; the window's parameter set changes only if the
+// user takes the file's values in the comparison window.
+void Form1::ConfrontaConFile() {
+    inizioComando();
+    correggiCampoConFuoco();
+    const std::optional<QString> scelto = file_->scegliAltroFile();
+    if (!scelto)
+        return;
+    DatiProgrammazione altro;
+    if (!file_->leggiAltro(*scelto, altro))
+        return;
+    mostraConfronto(altro.valori(), latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+}
+
+FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfronto& lato,
+                                          Ambito ambito) {
+    auto* finestra = new FinestraConfronto(dati_, altro, lato, ambito, this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
+    return finestra;
 }
 
 bool Form1::chiediUscita() {
@@ -322,11 +346,7 @@ void Form1::changeEvent(QEvent* evento) {
         area_->centra();
 }
 
-// Whenever the main window is active again (a dialog or a transfer window has closed) the
-// pointer is the arrow again.
 bool Form1::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate)
-        editor::togliClessidra();
     // The window's status bar is its own: a menu item's status tip (the recent files' full
     // paths) shows in the hint panel while the pointer is on the item.
     if (evento->type() == QEvent::StatusTip) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArchivioProgrammazioni.h"
+#include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "Domande.h"
 #include "MenuPrincipale.h"
@@ -19,6 +20,8 @@ class BarraStato;
 class ComandiFile;
 class ComandiPeriferica;
 class FileRecenti;
+class FinestraConfronto;
+struct LatoConfronto;
 class LegameDati;
 class Navigazione;
 class SchedeParametri;
@@ -63,6 +66,11 @@ public:
     bool apriRecente(const QString& percorso);
     FileRecenti& fileRecenti() { return *recenti_; }
 
+    // Opens the comparison window of the window's parameter set with `altro`; it stays open,
+    // modal, until the user closes it.
+    FinestraConfronto* mostraConfronto(const editor::Valori& altro, const LatoConfronto& lato,
+                                       editor::Ambito ambito);
+
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
     bool chiediUscita();
@@ -78,6 +86,7 @@ public slots:
     void Configurazione();
     void TestIngressiUscite();
     void Informazioni();
+    void ConfrontaConFile();
 
 signals:
     // The user confirmed the end of the program.

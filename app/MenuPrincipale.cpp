@@ -63,6 +63,11 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     m.carica = voce(opzioni, "mnuCarica", "&Carica", ctrl(Qt::Key_L));
     m.testIngressiUscite = voce(opzioni, "mnuTest", "Test ingressi uscite");
 
+    QMenu* strumenti = barra.addMenu(QStringLiteral("&Strumenti"));
+    strumenti->setObjectName(QStringLiteral("mnuStrumenti"));
+    m.mnuStrumenti = strumenti;
+    m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
+
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));
     return m;

@@ -8,8 +8,8 @@ class QMenuBar;
 
 namespace app {
 
-// The menu bar of the main window: "&File", "&Visualizza", "&Opzioni" and the item
-// "&Informazioni su...". The window connects the items to its commands.
+// The menu bar of the main window: "&File", "&Visualizza", "&Opzioni", "&Strumenti" and the
+// item "&Informazioni su...". The window connects the items to its commands.
 struct MenuPrincipale {
     QMenu* mnuFile;
     QAction* nuovo;
@@ -25,6 +25,8 @@ struct MenuPrincipale {
     QAction* programma;
     QAction* carica;
     QAction* testIngressiUscite;
+    QMenu* mnuStrumenti;
+    QAction* confrontaFile;
     QAction* informazioni;
 
     // Every item that has a shortcut.

@@ -30,12 +30,13 @@ PaginaScorrevole::PaginaScorrevole(const Misure& misure, QWidget* contenuto, QWi
     interno->addWidget(contenuto);
     interno->addStretch();
 
-    viewport_->setFixedHeight(pixelDaTwips(misure.altezzaViewport));
+    viewport_->setFixedHeight(finestre::pixelDaTwips(misure.altezzaViewport));
     viewport_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    barra_->setFixedSize(pixelDaTwips(kLarghezzaBarra), pixelDaTwips(misure.altezzaViewport));
+    barra_->setFixedSize(finestre::pixelDaTwips(kLarghezzaBarra),
+                         finestre::pixelDaTwips(misure.altezzaViewport));
     barra_->setTracking(false);
-    barra_->setSingleStep(pixelDaTwips(kPassoPiccolo));
-    barra_->setPageStep(pixelDaTwips(kPassoGrande));
+    barra_->setSingleStep(finestre::pixelDaTwips(kPassoPiccolo));
+    barra_->setPageStep(finestre::pixelDaTwips(kPassoGrande));
     connect(barra_, &QScrollBar::valueChanged, pannello_,
             [this](int v) { pannello_->move(0, -v); });
 
@@ -53,14 +54,14 @@ PaginaScorrevole::PaginaScorrevole(const Misure& misure, QWidget* contenuto, QWi
 // The designed width at least, wider where the page is wider or the contents need it.
 void PaginaScorrevole::adattaLarghezza() {
     viewport_->setMinimumWidth(
-        std::max(pixelDaTwips(misure_.larghezzaViewport), pannello_->sizeHint().width()));
+        std::max(finestre::pixelDaTwips(misure_.larghezzaViewport), pannello_->sizeHint().width()));
 }
 
 void PaginaScorrevole::impostaScorrimento() {
     const int altezza =
-        std::max(pixelDaTwips(misure_.altezzaPannello), pannello_->sizeHint().height());
+        std::max(finestre::pixelDaTwips(misure_.altezzaPannello), pannello_->sizeHint().height());
     pannello_->setGeometry(0, -barra_->value(), viewport_->width(), altezza);
-    const int massimo = std::max(pixelDaTwips(misure_.massimoProgetto), altezza);
+    const int massimo = std::max(finestre::pixelDaTwips(misure_.massimoProgetto), altezza);
     barra_->setRange(0, std::max(0, massimo - viewport_->height()));
 }
 

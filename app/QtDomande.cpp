@@ -1,5 +1,7 @@
 #include "QtDomande.h"
 
+#include "Puntatore.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -38,11 +40,12 @@ struct Pulsante {
     Risposta risposta;
 };
 
+// Each answer has its access key, so that Alt and the letter answer from the keyboard.
 const Pulsante kPulsanti[] = {
     {QMessageBox::Ok, "OK", Risposta::Ok},
-    {QMessageBox::Yes, "S\u00ec", Risposta::Si},
-    {QMessageBox::No, "No", Risposta::No},
-    {QMessageBox::Cancel, "Annulla", Risposta::Annulla},
+    {QMessageBox::Yes, "&S\u00ec", Risposta::Si},
+    {QMessageBox::No, "&No", Risposta::No},
+    {QMessageBox::Cancel, "&Annulla", Risposta::Annulla},
 };
 
 QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
@@ -58,6 +61,7 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
 }
 
 std::optional<QString> esegui(QFileDialog& dialogo) {
+    const finestre::Freccia attesa;
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return QFileInfo(dialogo.selectedFiles().constFirst()).absoluteFilePath();
@@ -71,7 +75,10 @@ Risposta QtDomande::chiedi(const Messaggio& m) {
     for (const Pulsante& p : kPulsanti)
         if (QAbstractButton* b = box.button(p.qt))
             b->setText(QString::fromUtf8(p.testo));
-    const auto premuto = QMessageBox::StandardButton(box.exec());
+    const auto premuto = [&box] {
+        const finestre::Freccia attesa; // also over a box that a busy command shows
+        return QMessageBox::StandardButton(box.exec());
+    }();
     for (const Pulsante& p : kPulsanti)
         if (p.qt == premuto)
             return p.risposta;

@@ -50,7 +50,7 @@ SchedeParametri::SchedeParametri(QWidget* genitore) : QTabWidget(genitore) {
             s->impostaScorrimento();
         }
     // The designed size, or more where the system's fonts need it.
-    const QSize progetto(pixelDaTwips(kLarghezza), pixelDaTwips(kAltezza));
+    const QSize progetto(finestre::pixelDaTwips(kLarghezza), finestre::pixelDaTwips(kAltezza));
     setFixedSize(progetto.expandedTo(sizeHint()));
 }
 

@@ -1,3 +1,4 @@
+#include "Applicazione.h"
 #include "ConsoleRiga.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
@@ -35,8 +36,12 @@ int rifiuta(const QString& testo, int esito) {
 int finestra(QApplication& applicazione, const cli::Comando& comando) {
     if (comando.simulatore && !cli::PerifericaDimostrativa::disponibile())
         return rifiuta(cli::PerifericaDimostrativa::testoNonDisponibile(), cli::RigaErrata);
-    // Ties the window to its desktop entry, for its icon in the task bar.
-    QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
+    if (!app::preparaApplicazione()) {
+        // A note for whoever reads standard error (a terminal, a log); the window opens anyway.
+        QTextStream(stderr) << "Traduzioni italiane di Qt non trovate: i testi di Qt restano in "
+                               "inglese."
+                            << Qt::endl;
+    }
     app::QtDomande domande;
     cli::FinestraProgramma programma(domande);
     domande.setGenitore(&programma.form1());

@@ -90,4 +90,8 @@ QString valoreLeggibile(const Valori& v, const Controllo& parametro) {
     return {};
 }
 
+QString valoreMostrato(const QString& valore) {
+    return valore.isEmpty() ? QStringLiteral("(vuoto)") : valore;
+}
+
 } // namespace editor

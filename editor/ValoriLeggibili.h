@@ -31,4 +31,7 @@ QString nomeParametro(const Controllo& parametro);
 // state some files hold), a list's item text. An empty text stays empty.
 QString valoreLeggibile(const Valori& v, const Controllo& parametro);
 
+// A value for a list of differences, where an empty text would read as nothing: "(vuoto)".
+QString valoreMostrato(const QString& valore);
+
 } // namespace editor

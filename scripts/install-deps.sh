@@ -3,8 +3,9 @@
 set -euo pipefail
 # The install check (tests/cli) rebuilds a prefix's MIME and desktop databases and asks xdg-mime,
 # whose plain back end is `mimetype`, for a .krl file's type.
-pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev libgl-dev fonts-liberation
-           shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl)
+# Qt's own texts (file dialogs, standard buttons, context menus) in Italian: qt6-translations-l10n.
+pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
+           fonts-liberation shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 case "${1:-}" in
   # What the sanitizer build, the fuzzers, static analysis and screenshots need.
   --instruments) pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth) ;;

@@ -10,6 +10,12 @@ struct Guasto {
     int volte = 0;  // how many frames of that block it hits
 };
 
+// A memory cell that does not keep what is written into it.
+struct ByteErrato {
+    int blocco = 0;    // block number 1..27; 0: every cell sound
+    int posizione = 0; // the byte inside the block, from 0
+};
+
 struct Opzioni {
     // The unit sends nothing at all and ignores the line: no unit connected.
     bool muta = false;
@@ -19,6 +25,8 @@ struct Opzioni {
     Guasto checkErrato;
     // One more byte follows the acknowledgement or the data frame in the same write.
     Guasto byteInPiu;
+    // Every write of the block stores that byte inverted, yet is acknowledged as usual.
+    ByteErrato memorizzaErrato;
     // Data frames and input reports are written in this many pieces (1: whole).
     int pezzi = 1;
     // The cable is pulled right after the answer to this block (0: never).

@@ -148,7 +148,10 @@ void Periferica::elabora(const QByteArray& frame, Reazione& r) {
 }
 
 void Periferica::scrittura(const QByteArray& frame, int indirizzo, int blocco, Reazione& r) {
-    const QByteArray dati = frame.mid(kIntestazione, frame.size() - kIntestazione - 1);
+    QByteArray dati = frame.mid(kIntestazione, frame.size() - kIntestazione - 1);
+    const ByteErrato& cella = opzioni_.memorizzaErrato;
+    if (cella.blocco != 0 && cella.blocco == blocco && cella.posizione < dati.size())
+        dati[cella.posizione] = char(~dati.at(cella.posizione));
     memoria_.replace(indirizzo, dati.size(), dati);
     r.eventi.append({Evento::Tipo::Memorizzato, blocco, {}});
     // A lost acknowledgement: the data is stored, the PC just never hears of it.

@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 13> kVoci{{
+constexpr std::array<VoceOpzione, 14> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -29,6 +29,9 @@ constexpr std::array<VoceOpzione, 13> kVoci{{
     {"byte-in-piu", "BLOCCO:VOLTE",
      "Aggiunge un byte dopo la conferma o il frame dati del blocco BLOCCO, nella stessa "
      "scrittura, per VOLTE volte."},
+    {"memorizza-errato", "BLOCCO:BYTE",
+     "Memorizza invertito il byte BYTE (da 0) del blocco BLOCCO a ogni scrittura, pur "
+     "confermandola."},
     {"pezzi", "N", "Invia i frame dati e i messaggi degli ingressi in N pezzi."},
     {"scollega-dopo", "BLOCCO", "Scollega la linea subito dopo la risposta al blocco BLOCCO."},
     {"velocita-linea", nullptr, "Imita il ritmo di una linea seriale a 9600 bit/s."},
@@ -82,6 +85,20 @@ std::optional<Guasto> guasto(const QString& s) {
     if (!blocco || !volte)
         return std::nullopt;
     return Guasto{*blocco, *volte};
+}
+
+// BLOCCO:BYTE with the byte inside the block.
+std::optional<ByteErrato> byteErrato(const QString& s) {
+    const QStringList parti = s.split(QLatin1Char(':'));
+    if (parti.size() != 2)
+        return std::nullopt;
+    const auto blocco = intero(parti.at(0), 1, image::kNumeroBlocchi);
+    if (!blocco)
+        return std::nullopt;
+    const auto posizione = intero(parti.at(1), 0, image::blocco(*blocco).lunghezza - 1);
+    if (!posizione)
+        return std::nullopt;
+    return ByteErrato{*blocco, *posizione};
 }
 
 QString nonValido(const char* nome, const QString& valore) {
@@ -155,6 +172,16 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
             return std::nullopt;
         }
         *destinazione = *g;
+    }
+
+    if (const QString valore = parser.value(QStringLiteral("memorizza-errato"));
+        !valore.isEmpty()) {
+        const auto cella = byteErrato(valore);
+        if (!cella) {
+            messaggio = nonValido("memorizza-errato", valore);
+            return std::nullopt;
+        }
+        o.memorizzaErrato = *cella;
     }
 
     struct Numero {

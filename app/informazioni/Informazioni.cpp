@@ -3,19 +3,19 @@
 #include "Disegno.h"
 #include "DisegnoPeriferica.h"
 #include "DisegnoStriscione.h"
-#include "ScalaTwips.h"
+#include "Twips.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
 
 namespace app {
+
+using finestre::ScalaTwips;
 
 namespace {
 
@@ -67,12 +67,6 @@ QRect inPixel(const ScalaTwips& scala, const Posto& posto) {
     return scala.rettangolo(posto.sinistra, posto.alto, posto.larghezza, posto.altezza);
 }
 
-ScalaTwips scalaDelloSchermo(const QWidget& finestra) {
-    const QScreen* schermo =
-        finestra.screen() ? finestra.screen() : QGuiApplication::primaryScreen();
-    return {schermo->logicalDotsPerInchX(), schermo->logicalDotsPerInchY()};
-}
-
 // The small sans-serif type of the labels. Where a system's substitute runs wider, it is made
 // smaller until the longest label fits inside the window instead of being cut off.
 QFont fontEtichette(int spazio) {
@@ -106,7 +100,7 @@ Informazioni::Informazioni(QWidget* parent) : DialogoModale(parent) {
     setPalette(tavolozza);
     setAutoFillBackground(true);
 
-    const ScalaTwips scala = scalaDelloSchermo(*this);
+    const ScalaTwips scala = ScalaTwips::delloSchermo(screen());
     setFixedSize(scala.x(kLarghezza), scala.y(kAltezza));
     creaImmagini(scala);
     creaEtichette(scala);

@@ -7,20 +7,22 @@
 
 class QLabel;
 
+namespace finestre {
+class ScalaTwips;
+}
+
 namespace app {
 
-class ScalaTwips;
-
-class Informazioni : public editor::DialogoModale {
+class Informazioni : public finestre::DialogoModale {
     Q_OBJECT
 public:
     explicit Informazioni(QWidget* parent = nullptr);
 
 private:
-    void creaEtichette(const ScalaTwips& scala);
-    void creaLinea(const ScalaTwips& scala);
-    void creaImmagini(const ScalaTwips& scala);
-    void creaPulsante(const ScalaTwips& scala);
+    void creaEtichette(const finestre::ScalaTwips& scala);
+    void creaLinea(const finestre::ScalaTwips& scala);
+    void creaImmagini(const finestre::ScalaTwips& scala);
+    void creaPulsante(const finestre::ScalaTwips& scala);
 };
 
 } // namespace app

@@ -1,12 +1,12 @@
 #include "MostraInformazioni.h"
 
-#include "Clessidra.h"
 #include "Informazioni.h"
+#include "Puntatore.h"
 
 namespace app {
 
 void mostraInformazioni(QWidget* genitore) {
-    editor::mostraClessidra();
+    const finestre::Clessidra occupato; // the box shows the arrow once it is loaded
     Informazioni finestra(genitore);
     finestra.exec();
 }

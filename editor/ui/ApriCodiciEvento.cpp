@@ -1,7 +1,7 @@
 #include "ApriCodiciEvento.h"
 
-#include "Clessidra.h"
 #include "CodiciEvento.h"
+#include "Puntatore.h"
 #include "SceltaCodice.h"
 
 namespace editor {
@@ -9,7 +9,7 @@ namespace editor {
 void apriCodiciEvento(QWidget* genitore, DatiProgrammazione& dati, int destinazioneCodice) {
     if (dati.indice(Lista::cmbFormatoDati) == kFormatoNessuno)
         return;
-    mostraClessidra();
+    const finestre::Clessidra occupato; // the dialog shows the arrow once it is loaded
     CodiciEvento dialogo(dati, destinazioneCodice, genitore);
     dialogo.exec();
 }

@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace editor {
 
-class CodiciEvento : public DialogoModale {
+class CodiciEvento : public finestre::DialogoModale {
     Q_OBJECT
 public:
     // destinazioneCodice: i for txtAllarme(i), 100 + i for txtRipristino(i). The rows are those

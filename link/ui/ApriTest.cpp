@@ -16,7 +16,7 @@ frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
     collegamento.porta().setDispositivo(collegamento.dispositivo());
     auto* finestra = new frmTest(motore, domande, finestraPrincipale);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
-    collegamento.disabilitaFinoA(finestra); // hourglass, main window disabled until it closes
+    collegamento.disabilitaFinoA(finestra); // the main window disabled until it closes
     finestra->show();
     return finestra;
 }

@@ -109,7 +109,6 @@ bool Collegamento::eventFilter(QObject* oggetto, QEvent* evento) {
 void Collegamento::disabilitaFinestraPrincipale() {
     if (!finestraPrincipale_)
         return;
-    finestraPrincipale_->setCursor(Qt::WaitCursor);
     finestraPrincipale_->setEnabled(false);
 }
 
@@ -117,7 +116,6 @@ void Collegamento::riabilitaFinestraPrincipale() {
     if (!finestraPrincipale_)
         return;
     finestraPrincipale_->setEnabled(true);
-    finestraPrincipale_->unsetCursor();
     finestraPrincipale_->activateWindow();
 }
 

@@ -3,8 +3,10 @@
 #include "Dispositivo.h"
 #include "Domande.h"
 #include "ErroriPorta.h"
+#include "FinestraFissa.h"
 #include "ImpostazioniPorta.h"
 #include "Porta.h"
+#include "Puntatore.h"
 
 #include <QComboBox>
 
@@ -19,14 +21,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace link {
 
 Configurazione::Configurazione(Porta& porta, editor::Domande& domande, int portaCorrente,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      porta_(porta), domande_(domande) {
+    : QDialog(parent, finestre::flagsFinestraFissa()), porta_(porta), domande_(domande) {
     setObjectName(QStringLiteral("Configurazione"));
     setWindowTitle(QStringLiteral("Configurazione Parametri"));
 
@@ -56,7 +57,7 @@ Configurazione::Configurazione(Porta& porta, editor::Domande& domande, int porta
     const int numero = std::clamp(portaCorrente, kPrimaPorta, kUltimaPorta);
     Option1_[numero - 1]->setChecked(true);
     mostraDispositivo(numero);
-    setCursor(Qt::ArrowCursor);
+    finestre::frecciaMentreVisibile(this);
 }
 
 QWidget* Configurazione::paginaComunicazione() {
@@ -132,7 +133,7 @@ QString Configurazione::dispositivoScelto() const {
 }
 
 void Configurazione::ok() {
-    setCursor(Qt::WaitCursor);
+    std::optional<finestre::Clessidra> occupato(std::in_place); // while the port is tried
     const int numero = portaSelezionata();
     const QString dispositivo = dispositivoScelto();
     const QString precedente = porta_.dispositivo();
@@ -142,7 +143,7 @@ void Configurazione::ok() {
     porta_.chiudi();
     if (esito != EsitoApertura::Aperta) {
         porta_.setDispositivo(precedente);
-        setCursor(Qt::ArrowCursor);
+        occupato.reset();
         if (const auto messaggio = messaggioApertura(esito, dispositivo, dettaglio))
             domande_.chiedi(*messaggio);
         return;

@@ -1,5 +1,8 @@
 #include "frmTest.h"
 
+#include "FinestraFissa.h"
+#include "Puntatore.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -58,9 +61,7 @@ QPalette paletta(const QPalette& base, bool comeAbilitato) {
 } // namespace
 
 frmTest::frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      test_(motore, domande) {
+    : QWidget(parent, finestre::flagsFinestraFissa()), test_(motore, domande) {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Test ingressi / uscite"));
 
@@ -75,6 +76,7 @@ frmTest::frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget*
     griglia->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&test_, &TestIngressiUscite::ingressoCambiato, this, &frmTest::mostraIngresso);
+    finestre::frecciaMentreVisibile(this);
 }
 
 QWidget* frmTest::colonnaIngressi() {
@@ -124,14 +126,11 @@ void frmTest::showEvent(QShowEvent* evento) {
 }
 
 void frmTest::Form_Load() {
-    setCursor(Qt::ArrowCursor);
     test_.avvia(); // a port that cannot be opened is reported there; the window stays
 }
 
 void frmTest::closeEvent(QCloseEvent* evento) {
     test_.termina();
-    if (parentWidget())
-        parentWidget()->setCursor(Qt::WaitCursor); // until the main window is active again
     evento->accept();
 }
 

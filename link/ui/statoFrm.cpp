@@ -1,18 +1,18 @@
 #include "statoFrm.h"
 
 #include "BarraPercentuale.h"
+#include "FinestraFissa.h"
+#include "Puntatore.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace link {
 
 statoFrm::statoFrm(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, finestre::flagsFinestraFissa(finestre::Chiusura::Negata)),
       SSPanel1_(new BarraPercentuale(this)), Label1_(new QLabel(this)),
       Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
     setObjectName(QStringLiteral("statoFrm"));
@@ -28,6 +28,7 @@ statoFrm::statoFrm(QWidget* parent)
     colonna->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(360);
     connect(Command1_, &QPushButton::clicked, this, &statoFrm::annullaPremuto);
+    finestre::frecciaMentreVisibile(this);
 }
 
 void statoFrm::mostra() {
@@ -37,9 +38,8 @@ void statoFrm::mostra() {
     Label1_->clear();
     Command1_->setEnabled(true);
     chiusuraConsentita_ = false;
-    setCursor(Qt::ArrowCursor);
     adjustSize();
-    centraSulloSchermo();
+    finestre::centraSulloSchermo(*this);
     show();
     // The main window, our parent, is disabled while a transfer runs; that must not reach us.
     setEnabled(true);
@@ -60,15 +60,6 @@ void statoFrm::closeEvent(QCloseEvent* evento) {
     chiusuraConsentita_ = false;
     evento->accept();
     emit chiuso();
-}
-
-void statoFrm::centraSulloSchermo() {
-    const QScreen* schermo = parentWidget() ? parentWidget()->screen() : screen();
-    if (!schermo)
-        return;
-    QRect r = frameGeometry();
-    r.moveCenter(schermo->availableGeometry().center());
-    move(r.topLeft());
 }
 
 void statoFrm::setTesto(const QString& testo) {

@@ -42,8 +42,6 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    void centraSulloSchermo();
-
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
     QPushButton* Command1_;

@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("File") << int(Qt::Key_F) << "&File";
         QTest::newRow("Visualizza") << int(Qt::Key_V) << "&Visualizza";
         QTest::newRow("Opzioni") << int(Qt::Key_O) << "&Opzioni";
+        QTest::newRow("Strumenti") << int(Qt::Key_S) << "&Strumenti";
     }
     void tastiDiAccessoDeiMenu() {
         // From inside a text field, as the installer types.
@@ -199,12 +200,9 @@ private slots:
         QVERIFY(b.avvia());
         b.f().Carica();
         QCOMPARE(b.periferica->chiamate, QStringList{QStringLiteral("carica")});
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().fileSenzaNome());
-        // The transfer window closes: the main window is active again with the arrow.
-        QEvent attiva(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(&b.f(), &attiva);
+        // The transfer waits for the unit in its own window: the command is not busy any more.
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 

@@ -84,10 +84,10 @@ private slots:
         b.f().SelezionaTab(1);
         QScrollBar* s = barra(1);
         QWidget* pannello = b.controllo(QStringLiteral("Picture3"));
-        QCOMPARE(s->singleStep(), app::pixelDaTwips(250));
-        QCOMPARE(s->pageStep(), app::pixelDaTwips(1000));
+        QCOMPARE(s->singleStep(), finestre::pixelDaTwips(250));
+        QCOMPARE(s->pageStep(), finestre::pixelDaTwips(1000));
         s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QCOMPARE(pannello->y(), -app::pixelDaTwips(250));
+        QCOMPARE(pannello->y(), -finestre::pixelDaTwips(250));
         s->triggerAction(QAbstractSlider::SliderPageStepAdd);
         const int dopoDuePassi = -(s->singleStep() + s->pageStep());
         QCOMPARE(pannello->y(), dopoDuePassi);

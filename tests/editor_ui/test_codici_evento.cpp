@@ -1,6 +1,6 @@
 #include "ApriCodiciEvento.h"
-#include "Clessidra.h"
 #include "CodiciEvento.h"
+#include "Puntatore.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -62,8 +62,6 @@ bool apriEAgisci(DatiProgrammazione& dati, int destinazione,
 class TestCodiciEvento : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { togliClessidra(); }
-
     void scelta_data() {
         QTest::addColumn<int>("formato");
         QTest::addColumn<int>("destinazione");
@@ -270,20 +268,17 @@ private slots:
         QCOMPARE(d.focusWidget(), pulsante(&d, "cmdOk"));
     }
 
-    // The hourglass from the click until the dialog is loaded, the arrow while the installer
-    // chooses, the hourglass again once it closes, for the main window to take away.
-    void clessidra() {
+    // The arrow while the installer chooses; once the picker has closed nothing is busy, so
+    // no hourglass is left behind.
+    void puntatore() {
         DatiProgrammazione dati;
         dati.setIndice(Lista::cmbFormatoDati, 3);
-        bool frecciaMentreAperto = false;
+        Qt::CursorShape mentreAperto = Qt::BlankCursor;
         QVERIFY(apriEAgisci(dati, 0, [&](CodiciEvento* d) {
-            frecciaMentreAperto = !QGuiApplication::overrideCursor();
+            mentreAperto = finestre::formaPuntatore();
             QTest::mouseClick(pulsante(d, "cmdAnnulla"), Qt::LeftButton);
         }));
-        QVERIFY(frecciaMentreAperto);
-        QVERIFY(QGuiApplication::overrideCursor());
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-        togliClessidra();
+        QCOMPARE(mentreAperto, Qt::ArrowCursor);
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 };

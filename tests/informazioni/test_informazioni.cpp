@@ -1,6 +1,6 @@
-#include "Clessidra.h"
 #include "Informazioni.h"
 #include "MostraInformazioni.h"
+#include "Puntatore.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,8 +60,6 @@ bool apriEAgisci(QWidget* genitore, const std::function<void(app::Informazioni*)
 class TestInformazioni : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { editor::togliClessidra(); }
-
     void testi() {
         app::Informazioni finestra;
         QCOMPARE(finestra.windowTitle(), QStringLiteral("Informazioni"));
@@ -115,7 +113,7 @@ private slots:
     }
 
     // While the About box is open the main window takes no input; the pointer is the arrow
-    // then, and the hourglass once the box has closed.
+    // then, and no hourglass is left once the box has closed.
     void modale() {
         QWidget principale;
         auto* comando = new QPushButton(QStringLiteral("Programma"), &principale);
@@ -127,8 +125,8 @@ private slots:
         bool centrata = false;
         QVERIFY(apriEAgisci(&principale, [&](app::Informazioni* finestra) {
             QCOMPARE(finestra->windowModality(), Qt::ApplicationModal);
-            freccia = !QGuiApplication::overrideCursor();
-            const QRect schermo = finestra->screen()->geometry();
+            freccia = finestre::formaPuntatore() == Qt::ArrowCursor;
+            const QRect schermo = finestra->screen()->availableGeometry();
             const QRect cornice = finestra->frameGeometry();
             centrata = cornice.left() == schermo.left() + (schermo.width() - cornice.width()) / 2 &&
                        cornice.top() == schermo.top() + (schermo.height() - cornice.height()) / 2;
@@ -139,8 +137,7 @@ private slots:
         QCOMPARE(premuto, 0);
         QVERIFY(freccia);
         QVERIFY(centrata);
-        QVERIFY(QGuiApplication::overrideCursor());
-        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QVERIFY(!QGuiApplication::overrideCursor());
         clicDallaFinestra(comando);
         QCOMPARE(premuto, 1);
     }

@@ -4,6 +4,7 @@
 #include "DomandeScriptate.h"
 #include "ImpostazioniPorta.h"
 #include "PortaFinta.h"
+#include "Puntatore.h"
 #include "statoFrm.h"
 
 #include <QComboBox>
@@ -21,6 +22,22 @@ template <typename T> T* figlio(QWidget& w, const QString& nome) {
     return w.findChild<T*>(nome);
 }
 
+// Notes the pointer's shape while the port is tried and while a question is asked.
+struct PortaCheNotaIlPuntatore : PortaFinta {
+    Qt::CursorShape durante = Qt::BlankCursor;
+    link::EsitoApertura apri() override {
+        durante = finestre::formaPuntatore();
+        return PortaFinta::apri();
+    }
+};
+struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
+    QList<Qt::CursorShape> forme;
+    editor::Risposta chiedi(const editor::Messaggio& m) override {
+        forme << finestre::formaPuntatore();
+        return DomandeScriptate::chiedi(m);
+    }
+};
+
 } // namespace
 
 class TestFinestreLink : public QObject {
@@ -32,6 +49,7 @@ private slots:
     void configurazioneOkFallito();
     void configurazioneOkRiuscito();
     void configurazioneAnnulla();
+    void frecciaSulleFinestreInAttesa();
 };
 
 void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
@@ -145,6 +163,34 @@ void TestFinestreLink::configurazioneAnnulla() {
     QVERIFY(!c.isVisible());
     QCOMPARE(porta.aperture, 0);
     QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM port")));
+}
+
+// The main window opens these windows in a busy command; the installer then meets the arrow
+// over them and over their questions, the hourglass only while the port is tried.
+void TestFinestreLink::frecciaSulleFinestreInAttesa() {
+    PortaCheNotaIlPuntatore porta;
+    porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    DomandeCheNotanoIlPuntatore domande;
+    link::statoFrm stato;
+    auto occupato = std::make_unique<finestre::Clessidra>();
+    auto* c = new link::Configurazione(porta, domande, 1);
+    c->setAttribute(Qt::WA_DeleteOnClose);
+    c->show();
+    occupato.reset();
+    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
+    figlio<QPushButton>(*c, QStringLiteral("Command1(1)"))->click();
+    QCOMPARE(porta.durante, Qt::WaitCursor);
+    QCOMPARE(domande.forme, QList<Qt::CursorShape>{Qt::ArrowCursor});
+    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
+    c->close();
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    occupato = std::make_unique<finestre::Clessidra>();
+    stato.mostra();
+    occupato.reset();
+    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
+    stato.chiudi();
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 QTEST_MAIN(TestFinestreLink)

@@ -5,6 +5,7 @@
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
 #include "PortaFinta.h"
+#include "Puntatore.h"
 #include "TemporizzatoreManuale.h"
 #include "frmTest.h"
 
@@ -40,12 +41,21 @@ QString disattiva(int n) {
     return QStringLiteral("Disattiva Uscita %1").arg(n);
 }
 
+// Notes the pointer's shape at each question.
+struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
+    QList<Qt::CursorShape> forme;
+    editor::Risposta chiedi(const editor::Messaggio& m) override {
+        forme << finestre::formaPuntatore();
+        return DomandeScriptate::chiedi(m);
+    }
+};
+
 struct Banco {
     PortaFinta porta;
     TemporizzatoreManuale timer1;
     TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
-    DomandeScriptate domande;
+    DomandeCheNotanoIlPuntatore domande;
     link::MotoreTrasferimento motore{
         porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
     QWidget principale;
@@ -368,7 +378,12 @@ void TestIngressiUsciteFinestra::restoDelPezzoScartato() {
 void TestIngressiUsciteFinestra::portaCheNonSiApre() {
     Banco b;
     b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    // Opened by a busy command, the window and its question show the arrow.
+    auto occupato = std::make_unique<finestre::Clessidra>();
     link::frmTest& f = b.apri();
+    occupato.reset();
+    QCOMPARE(b.domande.forme, QList<Qt::CursorShape>{Qt::ArrowCursor});
+    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
     QCOMPARE(b.domande.messaggi.size(), 1);
     const editor::Messaggio& m = b.domande.messaggi.first();
     QCOMPARE(m.testo, QStringLiteral("Impossibile accedere alla porta di comunicazione"));
@@ -384,6 +399,7 @@ void TestIngressiUsciteFinestra::portaCheNonSiApre() {
     QTRY_VERIFY(!b.finestra);
     QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
     QCOMPARE(b.domande.messaggi.size(), 1);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestIngressiUsciteFinestra::portaCheSiGuasta() {

@@ -8,6 +8,7 @@
 #include "DomandeScriptate.h"
 #include "ImpostazioniPorta.h"
 #include "Porta.h"
+#include "Puntatore.h"
 #include "SimulatorePty.h"
 #include "frmTest.h"
 
@@ -44,8 +45,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QPointer<link::frmTest> f = link::apriTest(c, domande, &principale);
     QVERIFY(f && f->isVisible() && f->isEnabled());
     QVERIFY(!principale.isEnabled());
-    QCOMPARE(principale.cursor().shape(), Qt::WaitCursor);
-    QCOMPARE(f->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor); // the window waits for the user
     QVERIFY(c.porta().isOpen());
     QVERIFY(!link::apriTest(c, domande, &principale)); // one test at a time
     const auto uscita = [&](int i) {

@@ -221,6 +221,21 @@ private slots:
         QCOMPARE(p.ricevi(lettura(2)).invii.first().dati, frame('S', 84, QByteArray(22, 0)));
     }
 
+    // A cell that keeps another value than the one written: acknowledged, stored wrong, read
+    // back wrong; the rest of the block and the other blocks are sound.
+    void byteMemorizzatoErrato() {
+        Opzioni o;
+        o.memorizzaErrato = {4, 19};
+        Periferica p(o);
+        QCOMPARE(p.ricevi(scrittura(4, 0x35)).invii.first().dati, kConferma);
+        QByteArray atteso(20, 0x35);
+        atteso[19] = char(~0x35);
+        QCOMPARE(p.memoria().mid(256, 20), atteso);
+        QCOMPARE(p.ricevi(lettura(4)).invii.first().dati, frame('S', 256, atteso));
+        p.ricevi(scrittura(5, 0x35));
+        QCOMPARE(p.memoria().mid(276, 20), QByteArray(20, 0x35));
+    }
+
     void frameDatiAPezzi() {
         Opzioni o;
         o.pezzi = 3;

@@ -29,12 +29,12 @@ private slots:
     void opzioni() {
         QString messaggio;
         bool errore = true;
-        const auto a =
-            leggi(QStringLiteral("--senza-risposta 5:2 --check-errato=3:1 "
-                                 "--byte-in-piu 27:4 --pezzi 3 --scollega-dopo 4 "
-                                 "--velocita-linea --pausa 0 --intervallo 10 --muta "
-                                 "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso"),
-                  messaggio, errore);
+        const auto a = leggi(
+            QStringLiteral("--senza-risposta 5:2 --check-errato=3:1 "
+                           "--byte-in-piu 27:4 --memorizza-errato 2:21 --pezzi 3 --scollega-dopo 4 "
+                           "--velocita-linea --pausa 0 --intervallo 10 --muta "
+                           "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso"),
+            messaggio, errore);
         QVERIFY2(a, qPrintable(messaggio));
         const Opzioni& o = a->opzioni;
         QCOMPARE(o.rispostaMancante.blocco, 5);
@@ -43,6 +43,8 @@ private slots:
         QCOMPARE(o.checkErrato.volte, 1);
         QCOMPARE(o.byteInPiu.blocco, 27);
         QCOMPARE(o.byteInPiu.volte, 4);
+        QCOMPARE(o.memorizzaErrato.blocco, 2);
+        QCOMPARE(o.memorizzaErrato.posizione, 21);
         QCOMPARE(o.pezzi, 3);
         QCOMPARE(o.scollegaDopoBlocco, 4);
         QVERIFY(o.velocitaLinea);
@@ -60,6 +62,7 @@ private slots:
         QTest::newRow("blocco 0") << QStringLiteral("--check-errato 0:1");
         QTest::newRow("senza volte") << QStringLiteral("--byte-in-piu 5");
         QTest::newRow("volte 0") << QStringLiteral("--byte-in-piu 5:0");
+        QTest::newRow("byte oltre il blocco") << QStringLiteral("--memorizza-errato 2:22");
         QTest::newRow("pezzi 0") << QStringLiteral("--pezzi 0");
         QTest::newRow("pausa negativa") << QStringLiteral("--pausa -1");
         QTest::newRow("non un numero") << QStringLiteral("--intervallo tanto");

@@ -3,6 +3,7 @@
 // test talks to the simulated unit on a pseudo-terminal.
 // Usage: programmatore_screenshots <folder>; the exit status is 1 when a picture failed.
 
+#include "Applicazione.h"
 #include "ApriTest.h"
 #include "CodiciEvento.h"
 #include "Collegamento.h"
@@ -88,6 +89,7 @@ void fotografaDialoghi(app::Form1& form1, app::PerifericaCollegata& periferica,
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
+    app::preparaApplicazione();
     if (argc != 2) {
         QTextStream(stderr) << "usage: programmatore_screenshots <folder>\n";
         return 2;

@@ -1,12 +1,15 @@
 #pragma once
 
-// Positions and sizes given in twips (1440 to the inch) turned into pixels at the screen's
-// logical resolution, so that a window keeps its proportions on any screen.
+// Positions and sizes of the windows are designed in twips (1440 to the inch); the screen's
+// logical resolution turns them into pixels, so that a window keeps its proportions on any
+// screen and at any scale factor.
 
 #include <QRect>
 #include <QtGlobal>
 
-namespace app {
+class QScreen;
+
+namespace finestre {
 
 class ScalaTwips {
 public:
@@ -14,6 +17,8 @@ public:
 
     ScalaTwips(qreal dpiOrizzontale, qreal dpiVerticale)
         : dpiX_(dpiOrizzontale), dpiY_(dpiVerticale) {}
+    // The scale of `schermo`, or of the primary screen when it is null; 96 dpi without one.
+    static ScalaTwips delloSchermo(const QScreen* schermo = nullptr);
 
     int x(int twips) const { return qRound(twips * dpiX_ / kTwipsPerPollice); }
     int y(int twips) const { return qRound(twips * dpiY_ / kTwipsPerPollice); }
@@ -26,4 +31,7 @@ private:
     qreal dpiY_;
 };
 
-} // namespace app
+// A length in twips on the primary screen, as pixels (the vertical resolution).
+int pixelDaTwips(int twips);
+
+} // namespace finestre

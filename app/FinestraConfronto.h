@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Confronto.h"
+#include "DatiProgrammazione.h"
+#include "DialogoModale.h"
+
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+namespace app {
+
+// The other side of a comparison with the window's parameter set, as the comparison window
+// names it.
+struct LatoConfronto {
+    QString colonna;     // the header of its values: "Nel file prova.krl"
+    QString descrizione; // in a sentence: "il file prova.krl"
+    QString pulsante;    // the button that takes its values: "Prendi i valori del file"
+};
+LatoConfronto latoFile(const QString& nomeFile);
+LatoConfronto latoPeriferica();
+
+// Lists every parameter whose value differs between the window's parameter set and another
+// one, with both values; its button writes the other side's values into the window's set,
+// through the setters, and closes the window. The other side is a copy taken when the window
+// opens.
+class FinestraConfronto : public editor::DialogoModale {
+    Q_OBJECT
+public:
+    FinestraConfronto(editor::DatiProgrammazione& dati, const editor::Valori& altro,
+                      const LatoConfronto& lato, editor::Ambito ambito,
+                      QWidget* genitore = nullptr);
+
+    const QList<editor::Differenza>& differenze() const { return differenze_; }
+
+private:
+    void prendi();
+
+    editor::DatiProgrammazione& dati_;
+    const editor::Valori altro_;
+    const editor::Ambito ambito_;
+    const QList<editor::Differenza> differenze_;
+};
+
+} // namespace app
