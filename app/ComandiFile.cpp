@@ -63,15 +63,9 @@ bool ComandiFile::apriFile(const QString& percorso) {
 }
 
 bool ComandiFile::leggi(const QString& percorso) {
-    const files::Esito esito = [&] {
-        const finestre::Clessidra occupato;
-        return archivio_->carica(dati_, percorso);
-    }();
-    if (esito != files::Esito::Ok) {
-        // The reader leaves the parameter set as it was, and so is everything else.
-        segnalaErrore(esito, percorso);
+    // On failure the reader leaves the parameter set as it was, and so is everything else.
+    if (!leggiAltro(percorso, dati_))
         return false;
-    }
     percorso_ = percorso;
     fileSenzaNome_ = false;
     dati_.setModificato(false);
@@ -85,9 +79,10 @@ std::optional<QString> ComandiFile::scegliAltroFile() {
 }
 
 bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
-    editor::mostraClessidra();
-    const files::Esito esito = archivio_->carica(altro, percorso);
-    editor::togliClessidra();
+    const files::Esito esito = [&] {
+        const finestre::Clessidra occupato;
+        return archivio_->carica(altro, percorso);
+    }();
     if (esito != files::Esito::Ok)
         segnalaErrore(esito, percorso);
     return esito == files::Esito::Ok;

@@ -26,7 +26,7 @@ LatoConfronto latoPeriferica();
 // one, with both values; its button writes the other side's values into the window's set,
 // through the setters, and closes the window. The other side is a copy taken when the window
 // opens.
-class FinestraConfronto : public editor::DialogoModale {
+class FinestraConfronto : public finestre::DialogoModale {
     Q_OBJECT
 public:
     FinestraConfronto(editor::DatiProgrammazione& dati, const editor::Valori& altro,
