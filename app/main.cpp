@@ -1,5 +1,6 @@
 #include "Applicazione.h"
 #include "ConsoleRiga.h"
+#include "Disco.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
@@ -56,6 +57,7 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    files::ignoraSegnaleLimiteDimensione();
     if (chiedeFinestra(argc, argv)) {
         QApplication applicazione(argc, argv);
         const cli::Analisi analisi = analisiDellaRiga();

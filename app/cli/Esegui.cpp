@@ -5,6 +5,7 @@
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
 #include "ImpostazioniPorta.h"
+#include "TestiFile.h"
 #include "Trasferimento.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,7 @@ namespace {
 bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStream& err) {
     const files::Esito e = files::Carica_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, percorso).testo << '\n';
+        err << app::testoErroreFile(e, percorso) << '\n';
         return false;
     }
     return true;
@@ -33,7 +34,7 @@ bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStrea
 bool scrivi(const editor::DatiProgrammazione& dati, const QString& percorso, QTextStream& err) {
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, percorso).testo << '\n';
+        err << app::testoErroreFile(e, percorso) << '\n';
         return false;
     }
     return true;
@@ -101,7 +102,7 @@ int programma(const Comando& c, QTextStream& err) {
 // be written in a folder that is not there is told before the unit is read, not after.
 int carica(const Comando& c, QTextStream& err) {
     if (!QFileInfo(c.file).absoluteDir().exists()) {
-        err << files::messaggioErrore(files::Esito::ImpossibileAprire, c.file).testo << '\n';
+        err << app::testoErroreFile(files::Esito::CartellaInesistente, c.file) << '\n';
         return NonRiuscito;
     }
     editor::DatiProgrammazione dati;

@@ -3,6 +3,7 @@
 
 #include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "FileRecenti.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ private slots:
         QTest::addColumn<QStringList>("messaggi");
         const QString domanda = QStringLiteral("Salvare le modifiche apportate ?");
         const QString rifiutato =
-            files::messaggioErrore(files::Esito::FormatoNonValido, QStringLiteral("vecchio.krl"))
+            app::messaggioErroreFile(files::Esito::FormatoNonValido, QStringLiteral("vecchio.krl"))
                 .testo;
         QTest::newRow("senza modifiche")
             << false << Risposta::Ok << files::Esito::Ok << true << QStringList{};

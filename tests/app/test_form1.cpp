@@ -3,6 +3,7 @@
 
 #include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -292,7 +293,7 @@ private slots:
         if (!scritturaRiuscita) // the failure was reported
             QCOMPARE(
                 b.domande.messaggi.last().testo,
-                files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
+                app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
                     .testo);
         QVERIFY(b.domande.tuttoRisposto());
     }
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(b.domande.messaggi.size(), 2);
         QCOMPARE(
             b.domande.messaggi[1].testo,
-            files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
+            app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
                 .testo);
     }
 
@@ -332,13 +333,28 @@ private slots:
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
     }
 
+    // The box that reports it: the reader's kind of failure chooses its words, title and icon.
     void aperturaFallitaLasciaTuttoComEra_data() {
         QTest::addColumn<files::Esito>("esito");
-        QTest::newRow("impossibile aprire") << files::Esito::ImpossibileAprire;
-        QTest::newRow("formato non valido") << files::Esito::FormatoNonValido;
+        QTest::addColumn<Messaggio>("messaggio");
+        const QString titolo = QStringLiteral("Programmatore 59347");
+        QTest::newRow("impossibile aprire")
+            << files::Esito::ImpossibileAprire
+            << Messaggio{QStringLiteral("Impossibile aprire il file: rotto.krl"), titolo,
+                         Icona::Nessuna, Pulsanti::Ok};
+        QTest::newRow("non un file")
+            << files::Esito::NonUnFile
+            << Messaggio{
+                   QStringLiteral("Impossibile aprire il file: rotto.krl\nnon \u00e8 un file"),
+                   titolo, Icona::Nessuna, Pulsanti::Ok};
+        QTest::newRow("formato non valido")
+            << files::Esito::FormatoNonValido
+            << Messaggio{QStringLiteral("Formato del file dati non valido."),
+                         QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok};
     }
     void aperturaFallitaLasciaTuttoComEra() {
         QFETCH(files::Esito, esito);
+        QFETCH(Messaggio, messaggio);
         BancoProva b;
         QVERIFY(b.avvia());
         const QString prova = apriEModifica(b);
@@ -347,8 +363,11 @@ private slots:
         b.archivio.esito = esito;
 
         b.f().Apri();
-        QCOMPARE(b.domande.messaggi.last().testo,
-                 files::messaggioErrore(esito, QStringLiteral("rotto.krl")).testo);
+        const Messaggio& mostrato = b.domande.messaggi.last();
+        QCOMPARE(mostrato.testo, messaggio.testo);
+        QCOMPARE(mostrato.titolo, messaggio.titolo);
+        QCOMPARE(mostrato.icona, messaggio.icona);
+        QCOMPARE(mostrato.pulsanti, messaggio.pulsanti);
         QCOMPARE(b.f().percorsoFile(), prova);
         QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
         QVERIFY(b.f().datiModificati());

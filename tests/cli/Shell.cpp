@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QProcess>
 
-Esecuzione esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+namespace {
+
+Esecuzione attendi(QProcess& p) {
     Esecuzione e;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -16,6 +16,27 @@ Esecuzione esegui(const QStringList& argomenti) {
     e.out = p.readAllStandardOutput();
     e.err = p.readAllStandardError();
     return e;
+}
+
+} // namespace
+
+Esecuzione esegui(const QStringList& argomenti) {
+    QProcess p;
+    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+    return attendi(p);
+}
+
+Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
+                         const QString& cartella) {
+    const QString shell = QStringLiteral("/bin/sh");
+    if (!QFile::exists(shell))
+        return {kShellAssente, {}, {}};
+    QProcess p;
+    p.setWorkingDirectory(cartella);
+    p.start(shell,
+            QStringList{QStringLiteral("-c"), script, QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
+                argomenti);
+    return attendi(p);
 }
 
 void riempi(editor::DatiProgrammazione& d) {
