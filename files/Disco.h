@@ -23,6 +23,10 @@ Esito leggiFile(const QString& percorso, qsizetype massimo, QByteArray& contenut
 // the old content is written back. On failure the target is left as it was.
 Esito scriviFile(const QString& percorso, const QByteArray& contenuto);
 
+// The checks of scriviFile that come before anything is written: Ok where a save of
+// `percorso` may go ahead (its folder is there, and so is the right to write there).
+Esito verificaScrittura(const QString& percorso);
+
 // Called once where the process starts: a write beyond the file size limit then fails and is
 // reported like any other, rather than ending the program and losing what was not saved.
 void ignoraSegnaleLimiteDimensione();

@@ -36,7 +36,7 @@ Esito leggiFile(const QString& percorso, qsizetype massimo, QByteArray& contenut
     return Esito::Ok;
 }
 
-Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
+Esito verificaScrittura(const QString& percorso) {
     const QFileInfo info(percorso);
     if (info.exists() && !info.isFile())
         return Esito::NonUnFile;
@@ -44,6 +44,13 @@ Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
         return Esito::ProtettoDaScrittura;
     if (!info.exists() && !info.absoluteDir().exists())
         return Esito::CartellaInesistente;
+    return Esito::Ok;
+}
+
+Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
+    if (const Esito e = verificaScrittura(percorso); e != Esito::Ok)
+        return e;
+    const QFileInfo info(percorso);
     QSaveFile file(percorso);
     if (!file.open(QIODevice::WriteOnly))
         return info.exists() ? Esito::PermessoNegato : Esito::ImpossibileAprire;

@@ -216,7 +216,38 @@ Esito verificaEsistente(const QByteArray& destinazione, const struct stat& s) {
     return Esito::Ok;
 }
 
+// Where a save of a name writes: the name its links end in, and the file there, if any.
+struct Bersaglio {
+    QByteArray nome;
+    bool esiste = false;
+    struct stat stato {};
+};
+
+// Anything but Ok refuses the save before a file is touched.
+Esito trovaBersaglio(const QString& percorso, Bersaglio& b) {
+    b.nome = QFile::encodeName(percorso);
+    if (!seguiLink(b.nome))
+        return Esito::NonUnFile;
+    if (nomeSenzaCartella(b.nome).isEmpty())
+        return Esito::NonUnFile; // "cartella/" names a folder
+    b.esiste = ::stat(b.nome.constData(), &b.stato) == 0;
+    if (!b.esiste)
+        return errno == ENOENT ? Esito::Ok : esitoDa(errno, b.nome);
+    return verificaEsistente(b.nome, b.stato);
+}
+
 } // namespace
+
+Esito verificaScrittura(const QString& percorso) {
+    Bersaglio b;
+    if (const Esito e = trovaBersaglio(percorso, b); e != Esito::Ok || b.esiste)
+        return e;
+    const QByteArray cartella = cartellaDi(b.nome);
+    struct stat s {};
+    if (::stat(cartella.constData(), &s) != 0 || !S_ISDIR(s.st_mode))
+        return Esito::CartellaInesistente;
+    return ::access(cartella.constData(), W_OK | X_OK) == 0 ? Esito::Ok : esitoDa(errno, b.nome);
+}
 
 Esito leggiFile(const QString& percorso, qsizetype massimo, QByteArray& contenuto) {
     const QByteArray nome = QFile::encodeName(percorso);
@@ -237,19 +268,12 @@ Esito leggiFile(const QString& percorso, qsizetype massimo, QByteArray& contenut
 }
 
 Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
-    QByteArray destinazione = QFile::encodeName(percorso);
-    if (!seguiLink(destinazione))
-        return Esito::NonUnFile;
-    if (nomeSenzaCartella(destinazione).isEmpty())
-        return Esito::NonUnFile; // "cartella/" names a folder
-    struct stat vecchio {};
-    const bool esiste = ::stat(destinazione.constData(), &vecchio) == 0;
-    if (!esiste && errno != ENOENT)
-        return esitoDa(errno, destinazione);
-    if (esiste) {
-        if (const Esito e = verificaEsistente(destinazione, vecchio); e != Esito::Ok)
-            return e;
-    }
+    Bersaglio b;
+    if (const Esito e = trovaBersaglio(percorso, b); e != Esito::Ok)
+        return e;
+    const QByteArray& destinazione = b.nome;
+    const bool esiste = b.esiste;
+    const struct stat& vecchio = b.stato;
 
     QByteArray temporaneo;
     Descrittore file(creaTemporaneo(destinazione, temporaneo));

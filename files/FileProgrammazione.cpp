@@ -16,6 +16,10 @@ Esito Salva_Dati(const editor::DatiProgrammazione& dati, const QString& percorso
     return scriviFile(percorso, record);
 }
 
+Esito verificaSalvataggio(const QString& percorso) {
+    return nomeRappresentabile(percorso) ? verificaScrittura(percorso) : Esito::NomeNonValido;
+}
+
 Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso) {
     if (!nomeRappresentabile(percorso))
         return Esito::NomeNonValido;

@@ -13,6 +13,10 @@ namespace files {
 // the whole record has been written; on failure it stays as it was.
 Esito Salva_Dati(const editor::DatiProgrammazione& dati, const QString& percorso);
 
+// Whether a save to `percorso` can go ahead, told before the record exists: for a run that
+// reads a unit first and must not read it for nothing.
+Esito verificaSalvataggio(const QString& percorso);
+
 // Reads the file at `percorso` into the parameter set. On failure the parameter set is left as
 // it was. The bytes behind the record are never looked at, so only the record's length is read.
 Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso);

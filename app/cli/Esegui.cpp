@@ -9,8 +9,6 @@
 #include "Trasferimento.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,10 +97,10 @@ int programma(const Comando& c, QTextStream& err) {
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
-// be written in a folder that is not there is told before the unit is read, not after.
+// be written (no folder, read-only, not a file) is told before the unit is read, not after.
 int carica(const Comando& c, QTextStream& err) {
-    if (!QFileInfo(c.file).absoluteDir().exists()) {
-        err << app::testoErroreFile(files::Esito::CartellaInesistente, c.file) << '\n';
+    if (const files::Esito e = files::verificaSalvataggio(c.file); e != files::Esito::Ok) {
+        err << app::testoErroreFile(e, c.file) << '\n';
         return NonRiuscito;
     }
     editor::DatiProgrammazione dati;

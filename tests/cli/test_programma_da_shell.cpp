@@ -145,6 +145,20 @@ private slots:
         QCOMPARE(e.err.count('\n'), messaggio.count('\n') + 1); // nothing more
     }
 
+    // A file that cannot take the unit's programming is told before the port is touched.
+    void caricaSuUnFileProtetto() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("protetto.krl"));
+        QVERIFY(scriviFile(file, "contenuto di prima"));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+        const Esecuzione e = esegui({QStringLiteral("--carica"), file, QStringLiteral("--porta"),
+                                     dir.filePath(QStringLiteral("nessuna-porta"))});
+        QCOMPARE(e.stato, 1);
+        QCOMPARE(e.err,
+                 "Impossibile aprire il file: " + file.toUtf8() + "\nfile protetto da scrittura\n");
+        QCOMPARE(contenuto(file), QByteArray("contenuto di prima"));
+    }
+
     // A file size limit makes the save fail with its reason; the program goes on to report it
     // and the file that was there stays whole.
     void limiteDimensione() {
