@@ -12,9 +12,12 @@
 
 // Runs `azione` in a child process and gives the value it returns (0 to 255), or 128 plus the
 // signal that ended it. With `limiteByte` above 0 no file of the child may grow beyond that
-// size. The child is ended after a few seconds whatever it does, so a call that waits forever
-// fails the test instead of hanging it. Nothing where the platform has no such processes.
-std::optional<int> inProcessoFiglio(const std::function<int()>& azione, long limiteByte = 0);
+// size; with `utenteComune` the administrator's child runs as the system's user without
+// rights (nobody). The child is ended after a few seconds whatever it does, so a call that
+// waits forever fails the test instead of hanging it. Nothing where the platform has no such
+// processes.
+std::optional<int> inProcessoFiglio(const std::function<int()>& azione, long limiteByte = 0,
+                                    bool utenteComune = false);
 
 // True when the tests run with the rights of the system's administrator.
 bool amministratore();
@@ -24,6 +27,8 @@ bool creaFifo(const QString& percorso);
 // what it is given, so that a fault writing to it harms nothing.
 bool creaDispositivo(const QString& percorso);
 bool creaSocket(const QString& percorso);
+// Any permission bits, the sticky bit among them.
+bool cambiaPermessi(const QString& percorso, unsigned modo);
 bool cambiaProprietario(const QString& percorso, unsigned utente, unsigned gruppo);
 // The owner and group of the file itself, links not followed.
 std::optional<std::pair<unsigned, unsigned>> proprietario(const QString& percorso);

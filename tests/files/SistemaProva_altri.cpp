@@ -2,7 +2,7 @@
 
 // Systems without these calls: the tests that need them skip themselves.
 
-std::optional<int> inProcessoFiglio(const std::function<int()>&, long) {
+std::optional<int> inProcessoFiglio(const std::function<int()>&, long, bool) {
     return std::nullopt;
 }
 
@@ -19,6 +19,10 @@ bool creaDispositivo(const QString&) {
 }
 
 bool creaSocket(const QString&) {
+    return false;
+}
+
+bool cambiaPermessi(const QString&, unsigned) {
     return false;
 }
 

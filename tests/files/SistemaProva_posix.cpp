@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <csignal>
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -14,7 +15,8 @@
 
 #include <cstring>
 
-std::optional<int> inProcessoFiglio(const std::function<int()>& azione, long limiteByte) {
+std::optional<int> inProcessoFiglio(const std::function<int()>& azione, long limiteByte,
+                                    bool utenteComune) {
     const pid_t figlio = fork();
     if (figlio < 0)
         return std::nullopt;
@@ -26,6 +28,10 @@ std::optional<int> inProcessoFiglio(const std::function<int()>& azione, long lim
             if (setrlimit(RLIMIT_FSIZE, &limite) != 0)
                 _exit(255);
         }
+        constexpr id_t kNessuno = 65534;
+        if (utenteComune &&
+            (setgroups(0, nullptr) != 0 || setgid(kNessuno) != 0 || setuid(kNessuno) != 0))
+            _exit(254);
         _exit(azione());
     }
     int stato = 0;
@@ -65,6 +71,10 @@ bool creaSocket(const QString& percorso) {
         bind(s, reinterpret_cast<const sockaddr*>(&indirizzo), sizeof indirizzo) == 0;
     close(s);
     return fatto;
+}
+
+bool cambiaPermessi(const QString& percorso, unsigned modo) {
+    return chmod(QFile::encodeName(percorso).constData(), mode_t(modo)) == 0;
 }
 
 bool cambiaProprietario(const QString& percorso, unsigned utente, unsigned gruppo) {

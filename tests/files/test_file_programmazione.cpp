@@ -100,6 +100,7 @@ enum class Situazione {
     NomeConSostitutivo,
     NomeConNul,
     CartellaSenzaNuoviFile,
+    CartellaCondivisa,
     DiscoPieno,
     LimiteDimensione,
     SulPostoOltreIlLimite,
@@ -121,6 +122,7 @@ private slots:
             QFile::setPermissions(bloccata_,
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         bloccata_.clear();
+        utenteComune_ = false;
         cartella_.reset();
     }
 
@@ -177,6 +179,7 @@ private slots:
              "nome non valido");
         riga("nome con NUL", Situazione::NomeConNul, Esito::NomeNonValido, "nome non valido");
         riga("cartella senza nuovi file", Situazione::CartellaSenzaNuoviFile, Esito::Ok, "");
+        riga("cartella condivisa, file altrui", Situazione::CartellaCondivisa, Esito::Ok, "");
         riga("disco pieno", Situazione::DiscoPieno, Esito::DiscoPieno, "disco pieno");
         riga("limite di dimensione", Situazione::LimiteDimensione, Esito::LimiteDimensione,
              "limite di dimensione");
@@ -211,7 +214,7 @@ private slots:
                 files::ignoraSegnaleLimiteDimensione(); // as the program does when it starts
                 return int(files::Salva_Dati(dati, percorso));
             },
-            limite);
+            limite, utenteComune_);
         if (!esito && limite > 0)
             QSKIP("no file size limit on this platform");
         const Esito risultato = esito ? Esito(*esito) : files::Salva_Dati(dati, percorso);
@@ -385,6 +388,8 @@ private:
         case Situazione::CartellaSenzaNuoviFile:
             return cartellaSenzaNuoviFile(nome, bersaglio, files::recordDa(valoriIniziali()),
                                           motivo);
+        case Situazione::CartellaCondivisa:
+            return cartellaCondivisa(nome, bersaglio, motivo);
         case Situazione::DiscoPieno:
             return discoPieno(nome, motivo);
         case Situazione::LimiteDimensione:
@@ -396,6 +401,24 @@ private:
             return cartellaSenzaNuoviFile(nome, bersaglio, QByteArray(500, 'x'), motivo);
         }
         return false;
+    }
+
+    // A shared folder with the sticky bit, where a user may write another's file but not
+    // replace it: the administrator's file there, saved by an ordinary user.
+    bool cartellaCondivisa(QString& nome, QString& bersaglio, QString& motivo) {
+        motivo = QStringLiteral("only the administrator can save as another user");
+        const QString sotto = QStringLiteral("condivisa");
+        if (!amministratore() || !QDir(cartella_->path()).mkdir(sotto))
+            return false;
+        nome = bersaglio = sotto + QStringLiteral("/impianto.krl");
+        const QFile::Permissions tutti = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        utenteComune_ = true;
+        return QFile::setPermissions(cartella_->path(), tutti) && vecchio(nome, rw) &&
+               cambiaPermessi(percorso(sotto), 01777);
     }
 
     // A file system of one page holding the old programming: the new one finds no room.
@@ -421,6 +444,7 @@ private:
     QTemporaryDir cartellaNuovi_; // where a file is made to learn a new file's permissions
     std::unique_ptr<DiscoPiccolo> disco_;
     QString bloccata_; // a folder made read-only, given back its permissions after the test
+    bool utenteComune_ = false; // the save runs as an ordinary user
 };
 
 QTEST_GUILESS_MAIN(TestFileProgrammazione)
