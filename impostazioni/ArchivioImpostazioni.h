@@ -1,7 +1,8 @@
 #pragma once
 
 // The per-user settings store of the program, under the application name "Koraline". Every
-// part of the program that keeps a setting opens the store here.
+// part of the program that keeps a setting opens the store here: the port beside its original
+// section "Default", the window's own keys in the section "Programmatore59347".
 
 #include <QSettings>
 
