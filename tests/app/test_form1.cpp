@@ -32,8 +32,7 @@ QString titoloFile(const QString& nome) {
 }
 
 void dimenticaCartella() {
-    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"))
-        .remove(QStringLiteral("Programmatore59347/UltimaCartella"));
+    impostazioni::archivioUtente().remove(QStringLiteral("Programmatore59347/UltimaCartella"));
 }
 
 void impostaPorta(const QVariant& valore) {
