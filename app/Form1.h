@@ -87,6 +87,7 @@ public slots:
     void TestIngressiUscite();
     void Informazioni();
     void ConfrontaConFile();
+    void EsportaRapporto();
 
 signals:
     // The user confirmed the end of the program.

@@ -67,6 +67,7 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     strumenti->setObjectName(QStringLiteral("mnuStrumenti"));
     m.mnuStrumenti = strumenti;
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
+    m.esportaRapporto = voce(strumenti, "mnuEsportaRapporto", "Esporta rapporto...");
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

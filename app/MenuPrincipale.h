@@ -27,6 +27,7 @@ struct MenuPrincipale {
     QAction* testIngressiUscite;
     QMenu* mnuStrumenti;
     QAction* confrontaFile;
+    QAction* esportaRapporto;
     QAction* informazioni;
 
     // Every item that has a shortcut.

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 
+#include <memory>
+
 namespace {
 
 int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& err) {
@@ -32,6 +34,19 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
     return applicazione.exec();
 }
 
+// The report's PDF lays its text out with the system's fonts, which take a GUI application;
+// it draws on no screen, so it needs no display either.
+std::unique_ptr<QCoreApplication> applicazioneRiga(int& argc, char* argv[],
+                                                   const cli::Comando& comando) {
+    if (comando.azione != cli::Azione::Rapporto)
+        return std::make_unique<QCoreApplication>(argc, argv);
+#ifndef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,7 +61,8 @@ int main(int argc, char* argv[]) {
     }
     if (analisi.comando.azione == cli::Azione::Finestra)
         return finestra(argc, argv, analisi.comando, err);
-    QCoreApplication applicazione(argc, argv);
+    const std::unique_ptr<QCoreApplication> applicazione =
+        applicazioneRiga(argc, argv, analisi.comando);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAMMATORE_VERSIONE));
     QTextStream out(stdout);
     return cli::esegui(analisi.comando, out, err);

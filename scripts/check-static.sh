@@ -8,7 +8,7 @@ build_dir=${BUILD_DIR:-build}
 cmake --build "$build_dir" -j"$(nproc)"
 # Only the sources this platform builds: the other platform's seams have no compile command,
 # and clang-tidy would guess one for them without their include paths.
-git ls-files '*.cpp' | grep -E '^(app|editor|files|finestre|image|link|simulatore)/' |
+git ls-files '*.cpp' | grep -E '^(app|editor|files|finestre|image|link|rapporto|simulatore)/' |
   while read -r f; do
     if grep -qF "\"$PWD/$f\"" "$build_dir/compile_commands.json"; then echo "$f"; fi
   done |

@@ -3,9 +3,11 @@
 #include <QFile>
 #include <QProcess>
 
-Esecuzione esegui(const QStringList& argomenti) {
+namespace {
+
+Esecuzione lancia(const QString& programma, const QStringList& argomenti) {
     QProcess p;
-    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+    p.start(programma, argomenti);
     Esecuzione e;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -16,6 +18,21 @@ Esecuzione esegui(const QStringList& argomenti) {
     e.out = p.readAllStandardOutput();
     e.err = p.readAllStandardError();
     return e;
+}
+
+} // namespace
+
+Esecuzione esegui(const QStringList& argomenti) {
+    return lancia(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+}
+
+Esecuzione eseguiConLimiteFile(int kilobyte, const QStringList& argomenti) {
+    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
+    const QString comando =
+        QStringLiteral("trap '' XFSZ; ulimit -f %1 && exec \"$0\" \"$@\"").arg(kilobyte * 2);
+    return lancia(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), comando,
+                                                         QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
+                                                 argomenti);
 }
 
 void riempi(editor::DatiProgrammazione& d) {

@@ -16,6 +16,9 @@ struct Esecuzione {
 
 // Runs programmatore with these arguments to its end.
 Esecuzione esegui(const QStringList& argomenti);
+// The same where no file the program writes may grow beyond `kilobyte` (a POSIX shell's
+// ulimit, as on a full disk); the program sees a failed write, not a signal.
+Esecuzione eseguiConLimiteFile(int kilobyte, const QStringList& argomenti);
 
 // A programming away from the defaults in every kind of parameter.
 void riempi(editor::DatiProgrammazione& d);
