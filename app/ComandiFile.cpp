@@ -2,6 +2,7 @@
 
 #include "ArchivioProgrammazioni.h"
 #include "Puntatore.h"
+#include "TestiFile.h"
 #include "TitoloFinestra.h"
 
 #include <QCoreApplication>
@@ -127,7 +128,14 @@ bool ComandiFile::scrivi(const QString& percorso) {
 }
 
 void ComandiFile::segnalaErrore(files::Esito esito, const QString& percorso) {
-    domande_.chiedi(files::messaggioErrore(esito, QFileInfo(percorso).fileName()));
+    domande_.chiedi(messaggioErroreFile(esito, QFileInfo(percorso).fileName()));
+}
+
+Messaggio messaggioErroreFile(files::Esito esito, const QString& nome) {
+    const QString testo = testoErroreFile(esito, nome);
+    if (esito == files::Esito::FormatoNonValido)
+        return {testo, QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok};
+    return {testo, QStringLiteral("Programmatore 59347"), Icona::Nessuna, Pulsanti::Ok};
 }
 
 } // namespace app

@@ -67,4 +67,8 @@ private:
     QString percorso_;
 };
 
+// The message box that reports a file that could not be read or written; `nome` is the file's
+// name as the user knows it.
+editor::Messaggio messaggioErroreFile(files::Esito esito, const QString& nome);
+
 } // namespace app

@@ -1,4 +1,5 @@
 #include "Applicazione.h"
+#include "Disco.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
@@ -50,6 +51,7 @@ std::unique_ptr<QCoreApplication> applicazioneRiga(int& argc, char* argv[],
 } // namespace
 
 int main(int argc, char* argv[]) {
+    files::ignoraSegnaleLimiteDimensione();
     QStringList argomenti;
     for (int i = 1; i < argc; ++i)
         argomenti.append(QString::fromLocal8Bit(argv[i]));

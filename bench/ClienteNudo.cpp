@@ -1,8 +1,8 @@
 #include "ClienteNudo.h"
 
 #include "CostruisciImmagine.h"
+#include "GeneratoreParametri.h"
 #include "Pacchetti.h"
-#include "ParametriPieni.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,7 +13,7 @@ namespace bench {
 
 Copione copioneDi(Operazione operazione) {
     editor::DatiProgrammazione dati;
-    strumenti::riempi(dati);
+    prova::riempiTutto(dati);
     image::ImmagineMemoria immagine = image::costruisciImmagine(dati);
     Copione c;
     for (int n = 1; n <= image::kNumeroBlocchi; ++n) {

@@ -4,9 +4,9 @@
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "Domande.h"
+#include "GeneratoreParametri.h"
 #include "IndicatoreAvanzamento.h"
 #include "MotoreTrasferimento.h"
-#include "ParametriPieni.h"
 #include "PortaSeriale.h"
 #include "Sistema.h"
 #include "TemporizzatoreQt.h"
@@ -89,7 +89,7 @@ double cpuOra() {
 
 EsitoCorsa corsa(const QString& dispositivo, Operazione operazione, int massimoMs) {
     editor::DatiProgrammazione dati;
-    strumenti::riempi(dati);
+    prova::riempiTutto(dati);
     PortaContata porta;
     porta.setDispositivo(dispositivo);
     link::TemporizzatoreQt timer1;

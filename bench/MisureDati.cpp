@@ -3,8 +3,8 @@
 #include "AggiornaCampi.h"
 #include "CostruisciImmagine.h"
 #include "FileProgrammazione.h"
+#include "GeneratoreParametri.h"
 #include "Lettura.h"
-#include "ParametriPieni.h"
 #include "Scrittura.h"
 #include "Statistica.h"
 
@@ -25,7 +25,7 @@ Riga rigaMicrosecondi(const QString& misura, double us) {
 
 void misuraFile(Tabella& tabella) {
     editor::DatiProgrammazione pieno;
-    strumenti::riempi(pieno);
+    prova::riempiTutto(pieno);
     // Each read starts from a new programming, as "Apri..." after "Nuovo" does.
 
     // The record alone, as "Salva" makes it and "Apri..." reads it.
@@ -51,7 +51,7 @@ void misuraFile(Tabella& tabella) {
 
 void misuraImmagine(Tabella& tabella) {
     editor::DatiProgrammazione pieno;
-    strumenti::riempi(pieno);
+    prova::riempiTutto(pieno);
     const double us = microsecondiPerChiamata([&] {
         editor::DatiProgrammazione letto;
         image::AggiornaCampi(image::costruisciImmagine(pieno), letto);

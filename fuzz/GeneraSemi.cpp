@@ -4,7 +4,7 @@
 
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
-#include "ParametriPieni.h"
+#include "GeneratoreParametri.h"
 #include "Scrittura.h"
 #include "Tracciato.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char* argv[]) {
 
     editor::DatiProgrammazione nuovo;
     editor::DatiProgrammazione pieno;
-    strumenti::riempi(pieno);
+    prova::riempiTutto(pieno);
     const QByteArray filePieno = files::recordDa(pieno.valori());
     const bool ok =
         scrivi(cartellaFile, "nuovo.krl", files::recordDa(nuovo.valori())) &&

@@ -8,6 +8,7 @@ namespace fuzz {
 
 using editor::Lista;
 using editor::Opzione;
+using editor::Spunta;
 
 void verifica(bool condizione, const char* cosa) {
     if (condizione)
@@ -45,9 +46,10 @@ void verificaValori(const editor::Valori& v) {
     verificaListe(v);
     for (std::uint8_t s : v.spunte)
         verifica(s <= editor::Grigio, "a check box state beyond grayed");
-    for (int c = 0; c < editor::kNumeroScelte; ++c)
-        verifica(v.selezionata(Opzione(2 * c)) != v.selezionata(Opzione(2 * c + 1)),
-                 "both or neither button of a pair set");
+    // The credit box keeps its state apart from its option: a tick or a gray left under
+    // "off" would reach a unit that does not check the credit.
+    verifica(v.creditoAbilitato || v.spunta(Spunta::chkScarsoCredito) == editor::NonSpuntato,
+             "chkScarsoCredito ticked while disabled");
     verifica(v.creditoAbilitato == v.selezionata(Opzione::optScOn),
              "chkScarsoCredito enabled against optScOn");
     verifica(v.attesaAbilitata == v.selezionata(Opzione::optRispostaAbilitata),

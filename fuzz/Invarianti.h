@@ -12,7 +12,7 @@ void verifica(bool condizione, const char* cosa);
 
 // Every text within its maximum length, every list on an entry it has, the three reporting
 // lists naming three different ways, every check box 0, 1 or 2, the dependent controls
-// enabled as their options say.
+// enabled as their options say, and the credit box clear while it is disabled.
 void verificaValori(const editor::Valori& v);
 
 } // namespace fuzz

@@ -1,12 +1,12 @@
 #include "ScritturaRapporto.h"
 
+#include "Disco.h"
 #include "Rapporto.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 namespace rapporto {
@@ -44,10 +44,9 @@ files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, co
         return files::Esito::ImpossibileAprire;
     const QByteArray contenuto = formato == Formato::Pdf ? rapportoPdf(v, nomeFile, data)
                                                          : rapportoHtml(v, nomeFile, data).toUtf8();
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly) || file.write(contenuto) != contenuto.size())
-        return files::Esito::ImpossibileAprire;
-    return file.commit() ? files::Esito::Ok : files::Esito::ImpossibileAprire;
+    // The programming files' writer: a new file beside the target replaces it once whole, and
+    // a target that is no regular file (a device behind a link) is refused, not replaced.
+    return files::scriviFile(percorso, contenuto);
 }
 
 } // namespace rapporto

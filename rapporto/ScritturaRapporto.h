@@ -17,8 +17,9 @@ Formato formatoDi(const QString& percorso);
 // The report as a PDF document of A4 pages. Needs a QGuiApplication, for the fonts.
 QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const QDateTime& data);
 
-// Writes the report in the format of the target's extension. An existing target is replaced
-// only once the whole report is written; on failure it stays as it was.
+// Writes the report in the format of the target's extension, as programming files are written:
+// an existing target is replaced only once the whole report is written, and on failure it stays
+// as it was. A target without a report's extension gives ImpossibileAprire.
 files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
                             const QString& percorso);
 

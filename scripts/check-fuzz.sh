@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang, ASan+UBSan) and runs each for a bounded time; any crash,
 # sanitizer report or broken invariant fails. FUZZ_SECONDS sets the time per target (60).
-# The working corpus stays in the build folder, so later local runs go on from it; inputs that
-# once failed belong in fuzz/regressioni/<target>/, which every run replays first.
+# The working corpus stays in the build folder, so later local runs go on from it. Each target
+# has fuzz/regressioni/<target>/: inputs that once failed and hand-made edge inputs, which
+# every run replays before it fuzzes (libFuzzer runs every input of its folders first).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-fuzz}
@@ -32,8 +33,12 @@ for o in "${obiettivi[@]}"; do
   artefatti=$build_dir/fuzz/crash/$nome/
   regressioni=fuzz/regressioni/$nome
   mkdir -p "$corpus" "$artefatti"
-  cartelle=("$corpus" "$semi/$seme")
-  [ -d "$regressioni" ] && cartelle+=("$regressioni")
+  if [ ! -d "$regressioni" ]; then
+    echo "fuzz: $regressioni is missing" >&2
+    exit 1
+  fi
+  # New inputs go to the first folder only: the seeds and the regressions stay as they are.
+  cartelle=("$corpus" "$semi/$seme" "$regressioni")
   log=$build_dir/fuzz/$nome.log
   echo "fuzz: $nome for ${secondi}s"
   if ! "$build_dir/fuzz/$nome" -max_total_time="$secondi" -max_len="$lunghezza" \

@@ -7,11 +7,11 @@
 #include "FileProgrammazione.h"
 #include "ImpostazioniPorta.h"
 #include "ScritturaRapporto.h"
+#include "TestiFile.h"
 #include "Trasferimento.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,7 +25,7 @@ namespace {
 bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStream& err) {
     const files::Esito e = files::Carica_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, percorso).testo << '\n';
+        err << app::testoErroreFile(e, percorso) << '\n';
         return false;
     }
     return true;
@@ -36,7 +36,7 @@ bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStrea
 bool scrivi(const editor::DatiProgrammazione& dati, const QString& percorso, QTextStream& err) {
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, percorso).testo << '\n';
+        err << app::testoErroreFile(e, percorso) << '\n';
         return false;
     }
     return true;
@@ -101,10 +101,10 @@ int programma(const Comando& c, QTextStream& err) {
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
-// be written in a folder that is not there is told before the unit is read, not after.
+// be written (no folder, read-only, not a file) is told before the unit is read, not after.
 int carica(const Comando& c, QTextStream& err) {
-    if (!QFileInfo(c.file).absoluteDir().exists()) {
-        err << files::messaggioErrore(files::Esito::ImpossibileAprire, c.file).testo << '\n';
+    if (const files::Esito e = files::verificaSalvataggio(c.file); e != files::Esito::Ok) {
+        err << app::testoErroreFile(e, c.file) << '\n';
         return NonRiuscito;
     }
     editor::DatiProgrammazione dati;
@@ -162,7 +162,7 @@ int rapporto(const Comando& c, QTextStream& err) {
     const files::Esito e = rapporto::scriviRapporto(dati.valori(), QFileInfo(c.file).fileName(),
                                                     QDateTime::currentDateTime(), c.fileUscita);
     if (e != files::Esito::Ok) {
-        err << files::messaggioErrore(e, c.fileUscita).testo << '\n';
+        err << app::testoErroreFile(e, c.fileUscita) << '\n';
         return NonRiuscito;
     }
     return Riuscito;

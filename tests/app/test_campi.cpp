@@ -25,6 +25,11 @@ void svuota(BancoProva& b, const QString& nome) {
     b.dati().setModificato(false);
 }
 
+// A click on the button's box or circle, at its left end.
+void clicca(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
+}
+
 } // namespace
 
 class TestCampi : public QObject {
@@ -233,10 +238,6 @@ private slots:
         QVERIFY(!b.controllo<QCheckBox>(QStringLiteral("chkS8(2)"))->isChecked());
         QVERIFY(b.controllo<QCheckBox>(QStringLiteral("chkF1(3)"))->isChecked());
         QCOMPARE(b.dati().spunta(Spunta::chkS8, 2), NonSpuntato);
-    }
-
-    static void clicca(QWidget* w) {
-        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(8, w->height() / 2));
     }
 
     void controlliDipendenti() {

@@ -1,4 +1,5 @@
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 
@@ -141,7 +142,7 @@ private slots:
         if (scelto) {
             QCOMPARE(b.domande.messaggi.size(), 1);
             const Messaggio atteso =
-                files::messaggioErrore(files::Esito::FormatoNonValido, "rotto.krl");
+                app::messaggioErroreFile(files::Esito::FormatoNonValido, "rotto.krl");
             QCOMPARE(b.domande.messaggi[0].testo, atteso.testo);
             QCOMPARE(b.domande.messaggi[0].titolo, atteso.titolo);
         } else {

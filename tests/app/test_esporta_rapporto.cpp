@@ -1,5 +1,5 @@
 #include "BancoProva.h"
-#include "FileProgrammazione.h"
+#include "ComandiFile.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,7 +22,7 @@ private slots:
             << "r.krl" << QByteArray() << "Il rapporto si scrive in un file .pdf o .html.";
         QTest::newRow("folder not there")
             << "manca/r.pdf" << QByteArray()
-            << files::messaggioErrore(files::Esito::ImpossibileAprire, "r.pdf").testo;
+            << app::messaggioErroreFile(files::Esito::CartellaInesistente, "r.pdf").testo;
     }
     void esporta() {
         QFETCH(QString, nome);

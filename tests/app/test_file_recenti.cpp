@@ -2,6 +2,7 @@
 // its keeping between runs, and choosing an item as "Apri..." does, a vanished file included.
 
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "FileRecenti.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ private slots:
         QTest::addColumn<QStringList>("messaggi");
         const QString domanda = QStringLiteral("Salvare le modifiche apportate ?");
         const QString rifiutato =
-            files::messaggioErrore(files::Esito::FormatoNonValido, QStringLiteral("vecchio.krl"))
+            app::messaggioErroreFile(files::Esito::FormatoNonValido, QStringLiteral("vecchio.krl"))
                 .testo;
         QTest::newRow("senza modifiche")
             << false << Risposta::Ok << files::Esito::Ok << true << QStringList{};

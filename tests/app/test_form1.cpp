@@ -2,6 +2,7 @@
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
 #include "BancoProva.h"
+#include "ComandiFile.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace editor;
 
@@ -34,6 +36,49 @@ void impostaPorta(const QVariant& valore) {
         s.remove(QStringLiteral("Default/COM port"));
 }
 
+// What the window shows of its file and its parameter set after a command.
+struct StatoFinestra {
+    QString titolo;
+    QString nomeFile;
+    bool senzaNome = true;
+    bool modificato = false;
+    QString percorso;
+    QString txtNome;
+    int scritture = 0;     // files written so far
+    int dialoghi = 0;      // file dialogs opened so far
+    bool iniziali = false; // the values of a new programming
+
+    bool operator==(const StatoFinestra& o) const {
+        return titolo == o.titolo && nomeFile == o.nomeFile && senzaNome == o.senzaNome &&
+               modificato == o.modificato && percorso == o.percorso && txtNome == o.txtNome &&
+               scritture == o.scritture && dialoghi == o.dialoghi && iniziali == o.iniziali;
+    }
+    QString testo() const {
+        return QStringLiteral("\"%1\" file \"%2\"%3 %4, txtNome \"%5\", %6 scritture, %7 "
+                              "finestre di file%8")
+            .arg(titolo, nomeFile, senzaNome ? QStringLiteral(" senza nome") : QString(), percorso,
+                 txtNome)
+            .arg(scritture)
+            .arg(dialoghi)
+            .arg(QLatin1String(modificato ? ", modificato" : "") +
+                 QLatin1String(iniziali ? ", valori iniziali" : ""));
+    }
+};
+
+StatoFinestra statoDi(BancoProva& b) {
+    return {b.f().windowTitle(),
+            b.f().nomeFile(),
+            b.f().fileSenzaNome(),
+            b.f().datiModificati(),
+            b.f().percorsoFile(),
+            b.dati().testo(Testo::txtNome),
+            int(b.archivio.salvati.size()),
+            int(b.domande.dialoghi.size()),
+            b.dati().valori() == valoriIniziali()};
+}
+
+enum class Comando { Salva, SalvaCome, Apri };
+
 // Data opened from "prova.krl" and then edited.
 QString apriEModifica(BancoProva& b) {
     const QString prova = percorsoProva(QStringLiteral("prova.krl"));
@@ -44,6 +89,8 @@ QString apriEModifica(BancoProva& b) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Comando)
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -135,62 +182,79 @@ private slots:
                  QStringLiteral(" Porta seriale COM") + QString::number(porta));
     }
 
-    // Title and flags after each command, in one working session.
+    // Title, file and flags after each command, in one working session. Every step is
+    // checked and every differing step reported, since a step goes on from the state the one
+    // before left.
     void tabellaDegliStati() {
         BancoProva b;
         QVERIFY(b.avvia());
         const QString prova = percorsoProva(QStringLiteral("prova.krl"));
         const QString altro = percorsoProva(QStringLiteral("altro.krl"));
+        const QString nuovo = kTitoloNuovo;
+        const QString titoloProva = titoloFile(QStringLiteral("prova.krl"));
+        const QString titoloAltro = titoloFile(QStringLiteral("altro.krl"));
+        const QString rossi = QStringLiteral("Rossi");
+        const QString daFile = QStringLiteral("Da file");
 
-        b.f().Salva(); // nothing changed: nothing at all happens
-        QVERIFY(b.domande.dialoghi.isEmpty());
-        QVERIFY(b.archivio.salvati.isEmpty());
+        struct Passo {
+            const char* nome;
+            std::function<void()> comando;
+            StatoFinestra atteso;
+        };
+        const Passo passi[] = {
+            {"Salva senza modifiche: non succede nulla",
+             [&] { b.f().Salva(); },
+             {nuovo, {}, true, false, {}, {}, 0, 0, true}},
+            {"una modifica",
+             [&] { b.scrivi(QStringLiteral("txtNome"), rossi); },
+             {nuovo, {}, true, true, {}, rossi, 0, 0, false}},
+            {"Salva senza nome chiede il nome",
+             [&] {
+                 b.domande.scegliFile(prova);
+                 b.f().Salva();
+             },
+             {titoloProva, QStringLiteral("prova.krl"), false, false, prova, rossi, 1, 1, false}},
+            {"Salva sullo stesso file, senza finestra",
+             [&] {
+                 b.scrivi(QStringLiteral("txtTitolo"), QStringLiteral("Srl"));
+                 b.f().Salva();
+             },
+             {titoloProva, QStringLiteral("prova.krl"), false, false, prova, rossi, 2, 1, false}},
+            {"Salva come scrive anche senza modifiche",
+             [&] {
+                 b.domande.scegliFile(altro);
+                 b.f().SalvaCome();
+             },
+             {titoloAltro, QStringLiteral("altro.krl"), false, false, altro, rossi, 3, 2, false}},
+            {"Apri",
+             [&] {
+                 b.domande.scegliFile(prova);
+                 b.f().Apri();
+             },
+             {titoloProva, QStringLiteral("prova.krl"), false, false, prova, daFile, 3, 3, false}},
+            // The name is kept, not used again: the next "Salva" asks for one.
+            {"Nuovo",
+             [&] { b.f().Nuovo(); },
+             {nuovo, QStringLiteral("prova.krl"), true, false, prova, {}, 3, 3, true}},
+            {"Nuovo senza modifiche: nessuna domanda",
+             [&] { b.f().Nuovo(); },
+             {nuovo, QStringLiteral("prova.krl"), true, false, prova, {}, 3, 3, true}},
+        };
+        QStringList differenze;
+        for (const Passo& p : passi) {
+            p.comando();
+            const StatoFinestra trovato = statoDi(b);
+            if (!(trovato == p.atteso))
+                differenze << QStringLiteral("%1:\n  atteso  %2\n  trovato %3")
+                                  .arg(QLatin1String(p.nome), p.atteso.testo(), trovato.testo());
+        }
+        QVERIFY2(differenze.isEmpty(), qPrintable(differenze.join(QLatin1Char('\n'))));
 
-        b.scrivi(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
-        QVERIFY(b.f().datiModificati());
-        QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
-
-        b.domande.scegliFile(prova); // untitled: "Salva" asks for a name
-        b.f().Salva();
-        QCOMPARE(b.archivio.salvati, QStringList{prova});
-        QCOMPARE(b.domande.dialoghi.size(), 1);
+        QCOMPARE(b.archivio.salvati, (QStringList{prova, prova, altro}));
+        QCOMPARE(b.archivio.caricati, QStringList{prova});
         QCOMPARE(b.domande.dialoghi[0].filtro,
                  QStringLiteral("File di programmazione (.krl) (*.krl)"));
         QCOMPARE(b.domande.dialoghi[0].cartellaIniziale, QCoreApplication::applicationDirPath());
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
-        QCOMPARE(b.f().nomeFile(), QStringLiteral("prova.krl"));
-        QCOMPARE(b.f().percorsoFile(), prova);
-        QVERIFY(!b.f().fileSenzaNome());
-        QVERIFY(!b.f().datiModificati());
-
-        b.scrivi(QStringLiteral("txtTitolo"), QStringLiteral("Srl"));
-        b.f().Salva(); // the same file, without a dialog
-        QCOMPARE(b.archivio.salvati, (QStringList{prova, prova}));
-        QCOMPARE(b.domande.dialoghi.size(), 1);
-        QVERIFY(!b.f().datiModificati());
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
-
-        b.domande.scegliFile(altro); // writes even though nothing changed
-        b.f().SalvaCome();
-        QCOMPARE(b.archivio.salvati.last(), altro);
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("altro.krl")));
-
-        b.domande.scegliFile(prova);
-        b.f().Apri();
-        QCOMPARE(b.archivio.caricati, QStringList{prova});
-        QCOMPARE(b.dati().testo(Testo::txtNome), QStringLiteral("Da file"));
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
-        QVERIFY(!b.f().fileSenzaNome());
-        QVERIFY(!b.f().datiModificati());
-
-        b.f().Nuovo();
-        QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
-        QVERIFY(b.f().fileSenzaNome());
-        QVERIFY(!b.f().datiModificati());
-        QCOMPARE(b.dati().valori(), valoriIniziali());
-        QCOMPARE(b.f().nomeFile(), QStringLiteral("prova.krl")); // kept, not used again
-
-        b.f().Nuovo(); // nothing changed: no question
         QVERIFY(b.domande.messaggi.isEmpty());
         QVERIFY(b.domande.tuttoRisposto());
     }
@@ -292,79 +356,104 @@ private slots:
         if (!scritturaRiuscita) // the failure was reported
             QCOMPARE(
                 b.domande.messaggi.last().testo,
-                files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
+                app::messaggioErroreFile(files::Esito::ImpossibileAprire, QStringLiteral("n.krl"))
                     .testo);
         QVERIFY(b.domande.tuttoRisposto());
     }
 
-    void salvataggioFallitoLasciaTuttoComEra() {
-        BancoProva b;
-        QVERIFY(b.avvia());
-        const QString prova = apriEModifica(b);
-        b.archivio.esito = files::Esito::ImpossibileAprire;
-
-        b.f().Salva();
-        QVERIFY(b.f().datiModificati());
-        QCOMPARE(b.f().percorsoFile(), prova);
-
-        b.domande.scegliFile(percorsoProva(QStringLiteral("nuovo.krl")));
-        b.f().SalvaCome();
-        QVERIFY(b.f().datiModificati());
-        QVERIFY(!b.f().fileSenzaNome());
-        QCOMPARE(b.f().percorsoFile(), prova);
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
-        QCOMPARE(b.domande.messaggi.size(), 2);
-        QCOMPARE(
-            b.domande.messaggi[1].testo,
-            files::messaggioErrore(files::Esito::ImpossibileAprire, QStringLiteral("nuovo.krl"))
-                .testo);
-    }
-
-    void salvataggioFallitoDiUnNuovoFileLoLasciaSenzaNome() {
-        BancoProva b;
-        QVERIFY(b.avvia());
-        b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
-        b.archivio.esito = files::Esito::ImpossibileAprire;
-        b.domande.scegliFile(percorsoProva(QStringLiteral("nuovo.krl")));
-        b.f().SalvaCome();
-        QVERIFY(b.f().fileSenzaNome());
-        QVERIFY(b.f().datiModificati());
-        QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
-    }
-
-    void aperturaFallitaLasciaTuttoComEra_data() {
+    // A command that fails or is cancelled leaves the file, the title, the flags and every
+    // value as they were; a failure is reported in a box whose words, title and icon the
+    // kind of failure chooses.
+    void comandoFallitoLasciaTuttoComEra_data() {
+        QTest::addColumn<bool>("fileAperto");
+        QTest::addColumn<Comando>("comando");
         QTest::addColumn<files::Esito>("esito");
-        QTest::newRow("impossibile aprire") << files::Esito::ImpossibileAprire;
-        QTest::newRow("formato non valido") << files::Esito::FormatoNonValido;
+        QTest::addColumn<QString>("scelto");      // the dialog's file, empty when cancelled
+        QTest::addColumn<Messaggio>("messaggio"); // no text: nothing reported
+        const QString nuovo = QStringLiteral("nuovo.krl");
+        const QString rotto = QStringLiteral("rotto.krl");
+        const auto errore = [](const char* testo) {
+            return Messaggio{QString::fromUtf8(testo), QStringLiteral("Programmatore 59347"),
+                             Icona::Nessuna, Pulsanti::Ok};
+        };
+        const auto impossibile = files::Esito::ImpossibileAprire;
+        QTest::newRow("Salva, scrittura fallita")
+            << true << Comando::Salva << impossibile << QString()
+            << errore("Impossibile aprire il file: prova.krl");
+        QTest::newRow("Salva come, scrittura fallita")
+            << true << Comando::SalvaCome << impossibile << nuovo
+            << errore("Impossibile aprire il file: nuovo.krl");
+        QTest::newRow("Salva come di un file nuovo, scrittura fallita")
+            << false << Comando::SalvaCome << impossibile << nuovo
+            << errore("Impossibile aprire il file: nuovo.krl");
+        QTest::newRow("Apri, impossibile aprire")
+            << true << Comando::Apri << impossibile << rotto
+            << errore("Impossibile aprire il file: rotto.krl");
+        QTest::newRow("Apri, non un file")
+            << true << Comando::Apri << files::Esito::NonUnFile << rotto
+            << errore("Impossibile aprire il file: rotto.krl\nnon \u00e8 un file");
+        QTest::newRow("Apri, formato non valido")
+            << true << Comando::Apri << files::Esito::FormatoNonValido << rotto
+            << Messaggio{QStringLiteral("Formato del file dati non valido."),
+                         QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok};
+        QTest::newRow("Apri annullato")
+            << false << Comando::Apri << files::Esito::Ok << QString() << Messaggio{};
     }
-    void aperturaFallitaLasciaTuttoComEra() {
+    void comandoFallitoLasciaTuttoComEra() {
+        QFETCH(bool, fileAperto);
+        QFETCH(Comando, comando);
         QFETCH(files::Esito, esito);
+        QFETCH(QString, scelto);
+        QFETCH(Messaggio, messaggio);
         BancoProva b;
         QVERIFY(b.avvia());
-        const QString prova = apriEModifica(b);
-        b.domande.rispondi(Risposta::No);
-        b.domande.scegliFile(percorsoProva(QStringLiteral("rotto.krl")));
+        if (fileAperto)
+            apriEModifica(b);
+        else
+            b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
+        const StatoFinestra prima = statoDi(b);
+        const Valori valori = b.dati().valori();
+        const qsizetype caricati = b.archivio.caricati.size();
         b.archivio.esito = esito;
+        if (comando == Comando::Apri)
+            b.domande.rispondi(Risposta::No); // the edits are not saved first
+        if (comando != Comando::Salva)
+            b.domande.scegliFile(scelto.isEmpty() ? std::nullopt
+                                                  : std::optional(percorsoProva(scelto)));
+        b.domande.messaggi.clear();
 
-        b.f().Apri();
-        QCOMPARE(b.domande.messaggi.last().testo,
-                 files::messaggioErrore(esito, QStringLiteral("rotto.krl")).testo);
-        QCOMPARE(b.f().percorsoFile(), prova);
-        QCOMPARE(b.f().windowTitle(), titoloFile(QStringLiteral("prova.krl")));
-        QVERIFY(b.f().datiModificati());
-        QVERIFY(!b.f().fileSenzaNome());
-    }
+        switch (comando) {
+        case Comando::Salva:
+            b.f().Salva();
+            break;
+        case Comando::SalvaCome:
+            b.f().SalvaCome();
+            break;
+        case Comando::Apri:
+            b.f().Apri();
+            break;
+        }
 
-    void aperturaAnnullataNonCambiaNulla() {
-        BancoProva b;
-        QVERIFY(b.avvia());
-        b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
-        b.domande.rispondi(Risposta::No);
-        b.domande.scegliFile(std::nullopt);
-        b.f().Apri();
-        QVERIFY(b.archivio.caricati.isEmpty());
-        QVERIFY(b.f().datiModificati());
-        QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
+        StatoFinestra dopo = statoDi(b);
+        dopo.scritture = prima.scritture;
+        dopo.dialoghi = prima.dialoghi;
+        QCOMPARE(dopo.testo(), prima.testo());
+        QCOMPARE(b.dati().valori(), valori);
+        QVERIFY(b.domande.tuttoRisposto());
+        // "Apri" first asks whether to save the edits.
+        QList<Messaggio> mostrati = b.domande.messaggi;
+        if (comando == Comando::Apri && !mostrati.isEmpty())
+            mostrati.removeFirst();
+        if (messaggio.testo.isEmpty()) { // cancelled: nothing read, nothing reported
+            QCOMPARE(b.archivio.caricati.size(), caricati);
+            QVERIFY(mostrati.isEmpty());
+            return;
+        }
+        QCOMPARE(mostrati.size(), 1);
+        QCOMPARE(mostrati[0].testo, messaggio.testo);
+        QCOMPARE(mostrati[0].titolo, messaggio.titolo);
+        QCOMPARE(mostrati[0].icona, messaggio.icona);
+        QCOMPARE(mostrati[0].pulsanti, messaggio.pulsanti);
     }
 
     // Whatever the focus is in, the field's correction runs before the parameters are read.

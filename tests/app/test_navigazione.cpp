@@ -130,9 +130,12 @@ private slots:
         const QPoint centrato(std::max(0, (area->width() - schede()->width()) / 2),
                               std::max(0, (area->height() - schede()->height()) / 2));
         QCOMPARE(schede()->pos(), centrato);
+        // Restored, a larger window would centre the tab control elsewhere: it stays put once
+        // the area has its new size.
         b.f().showNormal();
-        b.f().resize(b.f().width() - 100, b.f().height() - 100);
-        QTest::qWait(1);
+        const QSize prima = area->size();
+        b.f().resize(b.f().size() + QSize(200, 200));
+        QTRY_COMPARE(area->size(), prima + QSize(200, 200));
         QCOMPARE(schede()->pos(), centrato);
         b.f().showMaximized();
         QVERIFY(QTest::qWaitFor([&] { return b.f().isMaximized(); }));

@@ -5,9 +5,7 @@
 
 namespace {
 
-Esecuzione lancia(const QString& programma, const QStringList& argomenti) {
-    QProcess p;
-    p.start(programma, argomenti);
+Esecuzione attendi(QProcess& p) {
     Esecuzione e;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -23,16 +21,22 @@ Esecuzione lancia(const QString& programma, const QStringList& argomenti) {
 } // namespace
 
 Esecuzione esegui(const QStringList& argomenti) {
-    return lancia(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+    QProcess p;
+    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+    return attendi(p);
 }
 
-Esecuzione eseguiConLimiteFile(int kilobyte, const QStringList& argomenti) {
-    // ulimit -f counts blocks of 512 bytes in a POSIX shell.
-    const QString comando =
-        QStringLiteral("trap '' XFSZ; ulimit -f %1 && exec \"$0\" \"$@\"").arg(kilobyte * 2);
-    return lancia(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), comando,
-                                                         QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
-                                                 argomenti);
+Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
+                         const QString& cartella) {
+    const QString shell = QStringLiteral("/bin/sh");
+    if (!QFile::exists(shell))
+        return {kShellAssente, {}, {}};
+    QProcess p;
+    p.setWorkingDirectory(cartella);
+    p.start(shell,
+            QStringList{QStringLiteral("-c"), script, QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
+                argomenti);
+    return attendi(p);
 }
 
 void riempi(editor::DatiProgrammazione& d) {

@@ -16,9 +16,14 @@ struct Esecuzione {
 
 // Runs programmatore with these arguments to its end.
 Esecuzione esegui(const QStringList& argomenti);
-// The same where no file the program writes may grow beyond `kilobyte` (a POSIX shell's
-// ulimit, as on a full disk); the program sees a failed write, not a signal.
-Esecuzione eseguiConLimiteFile(int kilobyte, const QStringList& argomenti);
+
+// The state an Esecuzione gives where the system has no POSIX shell.
+constexpr int kShellAssente = -2;
+
+// Runs `script` in a POSIX shell in `cartella`, with the program's path as $0 and `argomenti`
+// as $1, $2, ...: what a user's shell would do before starting the program.
+Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
+                         const QString& cartella);
 
 // A programming away from the defaults in every kind of parameter.
 void riempi(editor::DatiProgrammazione& d);

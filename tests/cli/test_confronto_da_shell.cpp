@@ -120,12 +120,14 @@ private slots:
         QCOMPARE(cartella.stato, 1);
         QVERIFY(cartella.err.contains("Impossibile aprire il file: " + senzaCartella.toUtf8()));
 
-#ifdef Q_OS_UNIX
-        // A write that fails halfway leaves the report that was there.
-        const Esecuzione pieno = eseguiConLimiteFile(4, {"--rapporto", c.piena, uscita});
-        QCOMPARE(pieno.stato, 1);
-        QVERIFY(pieno.err.contains("Impossibile aprire il file: " + uscita.toUtf8()));
-#endif
+        // A write that fails halfway, as on a full disk, leaves the report that was there.
+        const Esecuzione pieno =
+            eseguiDaShell(QStringLiteral("trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\""),
+                          {"--rapporto", c.piena, uscita}, c.dir.path());
+        if (pieno.stato != kShellAssente) {
+            QCOMPARE(pieno.stato, 1);
+            QVERIFY(pieno.err.contains("Impossibile aprire il file: " + uscita.toUtf8()));
+        }
         QCOMPARE(contenuto(uscita), QByteArray("rapporto di ieri"));
         QCOMPARE(QDir(c.dir.path()).entryList({"*.pdf*", "*.txt"}, QDir::Files),
                  QStringList{"r.pdf"});

@@ -71,7 +71,8 @@ private slots:
         QTest::addColumn<QByteArray>("contenuto"); // empty: a proper programming file
         QTest::addColumn<QString>("messaggio");    // empty: none
         QTest::newRow("programming file") << "a.krl" << QByteArray() << QString();
-        QTest::newRow("missing") << "" << QByteArray() << "Impossibile aprire il file: x.krl";
+        QTest::newRow("missing") << "" << QByteArray()
+                                 << "Impossibile aprire il file: x.krl\nfile inesistente";
         QTest::newRow("not a programming file")
             << "b.krl" << QByteArray("altro") << "Formato del file dati non valido.";
     }

@@ -7,6 +7,7 @@
 #include "Scrittura.h"
 #include "Shell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,8 +117,10 @@ private slots:
             << QStringList{"--boh"} << 2 << QByteArray("Opzione sconosciuta");
         QTest::newRow("missing argument")
             << QStringList{"--mostra"} << 2 << QByteArray("Manca il nome");
-        QTest::newRow("missing file") << QStringList{"--mostra", "/nessuna/cartella/x.krl"} << 1
-                                      << QByteArray("Impossibile aprire il file: ");
+        QTest::newRow("missing file")
+            << QStringList{"--mostra", "/nessuna/cartella/x.krl"} << 1
+            << QByteArray("Impossibile aprire il file: /nessuna/cartella/x.krl\n"
+                          "cartella inesistente");
         QTest::newRow("missing device")
             << QStringList{"--carica", "x.krl", "--porta"} << 2 << QByteArray("Manca il disp");
         QTest::newRow("port without a run")
@@ -125,10 +128,12 @@ private slots:
         // The file is read before the line is opened: the unit is never disturbed for nothing.
         QTest::newRow("program a missing file")
             << QStringList{"--programma", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
-            << QByteArray("Impossibile aprire il file: ");
+            << QByteArray("Impossibile aprire il file: /nessuna/cartella/x.krl\n"
+                          "cartella inesistente");
         QTest::newRow("read into a missing folder")
             << QStringList{"--carica", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
-            << QByteArray("Impossibile aprire il file: ");
+            << QByteArray("Impossibile aprire il file: /nessuna/cartella/x.krl\n"
+                          "cartella inesistente");
     }
     void statiDiUscitaDegliErrori() {
         QFETCH(QStringList, argomenti);
@@ -137,7 +142,76 @@ private slots:
         const Esecuzione e = esegui(argomenti);
         QCOMPARE(e.stato, stato);
         QVERIFY2(e.err.contains(messaggio), e.err.constData());
-        QCOMPARE(e.err.count('\n'), 1); // one line
+        QCOMPARE(e.err.count('\n'), messaggio.count('\n') + 1); // nothing more
+    }
+
+    // A file that cannot take the unit's programming is told before the port is touched.
+    void caricaSuUnFileProtetto() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("protetto.krl"));
+        QVERIFY(scriviFile(file, "contenuto di prima"));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup));
+        const Esecuzione e = esegui({QStringLiteral("--carica"), file, QStringLiteral("--porta"),
+                                     dir.filePath(QStringLiteral("nessuna-porta"))});
+        QCOMPARE(e.stato, 1);
+        QCOMPARE(e.err,
+                 "Impossibile aprire il file: " + file.toUtf8() + "\nfile protetto da scrittura\n");
+        QCOMPARE(contenuto(file), QByteArray("contenuto di prima"));
+    }
+
+    // A file size limit makes the save fail with its reason; the program goes on to report it
+    // and the file that was there stays whole.
+    void limiteDimensione() {
+        QTemporaryDir dir;
+        const QString origine = dir.filePath(QStringLiteral("p.krl"));
+        editor::DatiProgrammazione d;
+        riempi(d);
+        QCOMPARE(files::Salva_Dati(d, origine), files::Esito::Ok);
+        const QString destinazione = dir.filePath(QStringLiteral("nuovo.krl"));
+        QVERIFY(scriviFile(destinazione, "contenuto di prima"));
+        const Esecuzione e =
+            eseguiDaShell(QStringLiteral("ulimit -f 1 && exec \"$0\" \"$@\""),
+                          {QStringLiteral("--converti"), origine, destinazione}, dir.path());
+        if (e.stato == kShellAssente)
+            QSKIP("no POSIX shell here");
+        QCOMPARE(e.stato, 1);
+        QCOMPARE(e.err, "Impossibile aprire il file: " + destinazione.toUtf8() +
+                            "\nlimite di dimensione\n");
+        QCOMPARE(contenuto(destinazione), QByteArray("contenuto di prima"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("nuovo.krl"), QStringLiteral("p.krl")}));
+    }
+
+    // Names whose bytes are no UTF-8 reach the program as text with U+FFFD in their place. The
+    // file under the replacement's own name must never be read or written in their stead.
+    void nomiNonUtf8() {
+        QTemporaryDir dir;
+        editor::DatiProgrammazione d;
+        riempi(d);
+        const QString origine = dir.filePath(QStringLiteral("p.krl"));
+        QCOMPARE(files::Salva_Dati(d, origine), files::Esito::Ok);
+        // The programs refuse that name, so the trap is laid by hand.
+        QVERIFY(scriviFile(dir.filePath(QStringLiteral("p\uFFFD.krl")), "una trappola"));
+        const struct {
+            const char* script;
+            const char* nome; // as the message shows it
+        } casi[] = {
+            {R"x(cp p.krl "$(printf 'p\377.krl')" && "$0" --mostra "$(printf 'p\377.krl')"; )x"
+             R"x(s=$?; rm "$(printf 'p\377.krl')"; exit $s)x",
+             "p\uFFFD.krl"},
+            {R"x(exec "$0" --converti p.krl "$(printf 'n\377.krl')")x", "n\uFFFD.krl"},
+        };
+        for (const auto& c : casi) {
+            const Esecuzione e = eseguiDaShell(QString::fromUtf8(c.script), {}, dir.path());
+            if (e.stato == kShellAssente)
+                QSKIP("no POSIX shell here");
+            QCOMPARE(e.stato, 1);
+            QCOMPARE(e.err,
+                     QByteArray("Impossibile aprire il file: ") + c.nome + "\nnome non valido\n");
+            QVERIFY(e.out.isEmpty());
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+            QCOMPARE(contenuto(dir.filePath(QStringLiteral("p\uFFFD.krl"))), "una trappola");
+        }
     }
 };
 

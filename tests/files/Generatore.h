@@ -1,7 +1,7 @@
 #pragma once
 
-// Parameter sets for the file tests: varied ones from a seeded generator, and the small edits
-// the tests make to them.
+// Parameter sets for the file tests: varied ones from the seeded generator, and the small
+// edits the tests make to them, each through the record so that its reactions run.
 
 #include "Valori.h"
 
@@ -9,12 +9,10 @@
 #include <QByteArrayView>
 #include <QRandomGenerator>
 
-// A parameter set the editor can reach: any text up to its maximum length, made of characters
-// Windows-1252 holds apart from the fill byte's, line breaks as CR LF in txtNote, any
-// selection, check states 0 to 2, entries that exist and the reporting lists as a permutation.
+// A parameter set a file may hold (prova::Testi::Qualsiasi).
 editor::Valori valoriCasuali(QRandomGenerator& caso);
 
-// Selects a button of its pair, with the enabled state the editor derives from it.
+// Selects a button of its pair, with what the record does on it.
 void seleziona(editor::Valori& v, editor::Opzione o);
 void setTesto(editor::Valori& v, editor::Testo t, int indice, const QString& testo);
 void setSpunta(editor::Valori& v, editor::Spunta s, int indice, editor::StatoSpunta stato);

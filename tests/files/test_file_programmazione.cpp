@@ -1,10 +1,14 @@
 #include "DatiProgrammazione.h"
+#include "Disco.h"
 #include "FileProgrammazione.h"
 #include "Generatore.h"
-#include "LimiteDimensione.h"
 #include "Scrittura.h"
+#include "SistemaProva.h"
+#include "TestiFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,16 +25,86 @@ QByteArray contenutoDi(const QString& percorso) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void scrivi(const QString& percorso, const QByteArray& byte) {
+bool scrivi(const QString& percorso, const QByteArray& byte,
+            QFile::Permissions permessi = QFile::ReadOwner | QFile::WriteOwner) {
     QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(byte), byte.size());
+    return f.open(QIODevice::WriteOnly) && f.write(byte) == byte.size() &&
+           f.setPermissions(permessi);
 }
 
 Valori variati() {
     QRandomGenerator caso(7);
     return valoriCasuali(caso);
 }
+
+QByteArray impronta(const QByteArray& byte) {
+    return QCryptographicHash::hash(byte, QCryptographicHash::Sha1).toHex().left(12);
+}
+
+// One line per entry under `radice`, links not followed: what it is, its permissions, owner,
+// and for a regular file its size and a digest of its bytes.
+QString descrivi(const QFileInfo& info, const QByteArray& contenuto) {
+    if (info.isSymLink()) // its permissions and owner would be those of the file it names
+        return QStringLiteral("link -> ") + info.symLinkTarget();
+    QString tipo = QStringLiteral("altro");
+    if (info.isDir())
+        tipo = QStringLiteral("cartella");
+    else if (info.isFile())
+        tipo = QStringLiteral("file %1 %2")
+                   .arg(contenuto.size())
+                   .arg(QLatin1String(impronta(contenuto)));
+    const auto p = proprietario(info.filePath());
+    return QStringLiteral("%1 %2 %3:%4")
+        .arg(tipo)
+        .arg(int(info.permissions()), 0, 16)
+        .arg(p ? p->first : info.ownerId())
+        .arg(p ? p->second : info.groupId());
+}
+
+QMap<QString, QString> istantanea(const QString& radice) {
+    QMap<QString, QString> voci;
+    QDirIterator it(radice, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const bool regolare = info.isFile() && !info.isSymLink();
+        voci.insert(QDir(radice).relativeFilePath(info.filePath()),
+                    descrivi(info, regolare ? contenutoDi(info.filePath()) : QByteArray()));
+    }
+    return voci;
+}
+
+QString elenco(const QMap<QString, QString>& voci) {
+    QStringList righe;
+    for (auto it = voci.cbegin(); it != voci.cend(); ++it)
+        righe.append(it.key() + QStringLiteral(": ") + it.value());
+    return righe.join(QLatin1Char('\n'));
+}
+
+// Where a target stands before the save; each row of the save table arranges one.
+enum class Situazione {
+    NomeNuovo,
+    FileEsistente,
+    SolaLettura,
+    AltroProprietario,
+    Fifo,
+    Dispositivo,
+    Socket,
+    Cartella,
+    LinkAFile,
+    LinkAFifo,
+    LinkPendente,
+    LinkInCerchio,
+    CartellaMancante,
+    NomeConSostitutivo,
+    NomeConNul,
+    CartellaSenzaNuoviFile,
+    CartellaCondivisa,
+    DiscoPieno,
+    LimiteDimensione,
+    SulPostoOltreIlLimite,
+};
 
 } // namespace
 
@@ -42,9 +116,19 @@ private slots:
         QVERIFY(cartella_->isValid());
     }
 
+    void cleanup() {
+        disco_.reset();
+        if (!bloccata_.isEmpty())
+            QFile::setPermissions(bloccata_,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        bloccata_.clear();
+        utenteComune_ = false;
+        cartella_.reset();
+    }
+
     void salvaERileggi() {
         const QString percorso = cartella_->filePath(QStringLiteral("impianto.krl"));
-        scrivi(percorso, QByteArray(5000, 'v')); // a longer file is replaced whole
+        QVERIFY(scrivi(percorso, QByteArray(5000, 'v'))); // a longer file is replaced whole
         DatiProgrammazione dati;
         dati.assegna(variati());
         QCOMPARE(files::Salva_Dati(dati, percorso), Esito::Ok);
@@ -53,99 +137,314 @@ private slots:
         DatiProgrammazione letti;
         QCOMPARE(files::Carica_Dati(letti, percorso), Esito::Ok);
         QCOMPARE(letti.valori(), variati());
-        QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files),
+        QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("impianto.krl")});
-    }
-
-    void caricaNonSiApre_data() {
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("file mancante") << QStringLiteral("manca.krl");
-        QTest::newRow("cartella mancante") << QStringLiteral("manca/impianto.krl");
-        QTest::newRow("una cartella") << QStringLiteral("cartella");
-    }
-
-    void caricaNonSiApre() {
-        QFETCH(QString, nome);
-        QVERIFY(QDir(cartella_->path()).mkdir(QStringLiteral("cartella")));
-        DatiProgrammazione dati;
-        dati.assegna(variati());
-        QCOMPARE(files::Carica_Dati(dati, cartella_->filePath(nome)), Esito::ImpossibileAprire);
-        QCOMPARE(dati.valori(), variati());
-    }
-
-    void salvaNonSiApre_data() {
-        QTest::addColumn<QString>("nome");
-        QTest::newRow("cartella mancante") << QStringLiteral("manca/impianto.krl");
-        QTest::newRow("una cartella") << QStringLiteral("cartella");
-    }
-
-    void salvaNonSiApre() {
-        QFETCH(QString, nome);
-        QDir cartella(cartella_->path());
-        QVERIFY(cartella.mkdir(QStringLiteral("cartella")));
-        DatiProgrammazione dati;
-        QCOMPARE(files::Salva_Dati(dati, cartella_->filePath(nome)), Esito::ImpossibileAprire);
-        QCOMPARE(cartella.entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("cartella")});
-        QVERIFY(QDir(cartella.filePath(QStringLiteral("cartella"))).isEmpty());
     }
 
     void fileEstraneo() {
         const QString percorso = cartella_->filePath(QStringLiteral("lettera.txt"));
-        scrivi(percorso, QByteArrayLiteral("Gentile cliente,\r\n"));
+        QVERIFY(scrivi(percorso, QByteArrayLiteral("Gentile cliente,\r\n")));
         DatiProgrammazione dati;
         QCOMPARE(files::Carica_Dati(dati, percorso), Esito::FormatoNonValido);
         QCOMPARE(dati.valori(), valoriIniziali());
     }
 
-    // The disk fills up halfway through the record: the old programming must survive whole,
-    // and no half-written file may be left beside it.
-    void salvataggioInterrotto() {
-        const QString percorso = cartella_->filePath(QStringLiteral("impianto.krl"));
-        const QByteArray vecchio = files::recordDa(valoriIniziali());
-        scrivi(percorso, vecchio);
+    // Every target a save may meet. The whole temporary folder is compared before and after:
+    // on failure nothing in it may have changed, on success only the file the name ends in
+    // (through its links), which then holds the record with the old file's permissions and
+    // owner. Each save runs in a child process, so that one that waits on a pipe fails.
+    void salva_data() {
+        QTest::addColumn<Situazione>("situazione");
+        QTest::addColumn<Esito>("atteso");
+        QTest::addColumn<QString>("causa");
+        const auto riga = [](const char* nome, Situazione s, Esito e, const char* causa) {
+            QTest::newRow(nome) << s << e << QString::fromUtf8(causa);
+        };
+        riga("nome nuovo", Situazione::NomeNuovo, Esito::Ok, "");
+        riga("file esistente", Situazione::FileEsistente, Esito::Ok, "");
+        riga("sola lettura", Situazione::SolaLettura, Esito::ProtettoDaScrittura,
+             "file protetto da scrittura");
+        riga("altro proprietario", Situazione::AltroProprietario, Esito::Ok, "");
+        riga("fifo", Situazione::Fifo, Esito::NonUnFile, "non è un file");
+        riga("dispositivo", Situazione::Dispositivo, Esito::NonUnFile, "non è un file");
+        riga("socket", Situazione::Socket, Esito::NonUnFile, "non è un file");
+        riga("cartella", Situazione::Cartella, Esito::NonUnFile, "non è un file");
+        riga("link a un file", Situazione::LinkAFile, Esito::Ok, "");
+        riga("link a una fifo", Situazione::LinkAFifo, Esito::NonUnFile, "non è un file");
+        riga("link pendente", Situazione::LinkPendente, Esito::Ok, "");
+        riga("link in cerchio", Situazione::LinkInCerchio, Esito::NonUnFile, "non è un file");
+        riga("cartella mancante", Situazione::CartellaMancante, Esito::CartellaInesistente,
+             "cartella inesistente");
+        riga("nome con U+FFFD", Situazione::NomeConSostitutivo, Esito::NomeNonValido,
+             "nome non valido");
+        riga("nome con NUL", Situazione::NomeConNul, Esito::NomeNonValido, "nome non valido");
+        riga("cartella senza nuovi file", Situazione::CartellaSenzaNuoviFile, Esito::Ok, "");
+        riga("cartella condivisa, file altrui", Situazione::CartellaCondivisa, Esito::Ok, "");
+        riga("disco pieno", Situazione::DiscoPieno, Esito::DiscoPieno, "disco pieno");
+        riga("limite di dimensione", Situazione::LimiteDimensione, Esito::LimiteDimensione,
+             "limite di dimensione");
+        riga("sul posto oltre il limite", Situazione::SulPostoOltreIlLimite,
+             Esito::LimiteDimensione, "limite di dimensione");
+    }
+
+    void salva() {
+        QFETCH(Situazione, situazione);
+        QFETCH(Esito, atteso);
+        QFETCH(QString, causa);
+        QString nome = QStringLiteral("impianto.krl");
+        QString bersaglio = nome; // the file the name ends in, through its links
+        long limite = 0;
+        QString motivo;
+        if (!prepara(situazione, nome, bersaglio, limite, motivo)) {
+            if (!motivo.isEmpty())
+                QSKIP(qPrintable(motivo));
+            QFAIL("the situation could not be arranged");
+        }
+        const QString radice = cartella_->path();
+        const QMap<QString, QString> prima = istantanea(radice);
+        QMap<QString, QString> attesa = prima;
+        if (atteso == Esito::Ok)
+            attesa[bersaglio] = dopoSalvataggio(prima.value(bersaglio));
+
         DatiProgrammazione dati;
         dati.assegna(variati());
-        const std::optional<int> esito =
-            conLimiteDimensione(1000, [&] { return int(files::Salva_Dati(dati, percorso)); });
-        if (!esito)
+        const QString percorso = QDir(radice).filePath(nome);
+        const std::optional<int> esito = inProcessoFiglio(
+            [&] {
+                files::ignoraSegnaleLimiteDimensione(); // as the program does when it starts
+                return int(files::Salva_Dati(dati, percorso));
+            },
+            limite, utenteComune_);
+        if (!esito && limite > 0)
             QSKIP("no file size limit on this platform");
-        QCOMPARE(Esito(*esito), Esito::ImpossibileAprire);
-        QCOMPARE(contenutoDi(percorso), vecchio);
-        QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files),
-                 QStringList{QStringLiteral("impianto.krl")});
+        const Esito risultato = esito ? Esito(*esito) : files::Salva_Dati(dati, percorso);
+        QCOMPARE(risultato, atteso);
+        QCOMPARE(elenco(istantanea(radice)), elenco(attesa));
+        if (atteso != Esito::Ok) {
+            QCOMPARE(app::testoErroreFile(risultato, QStringLiteral("impianto.krl")),
+                     QStringLiteral("Impossibile aprire il file: impianto.krl\n") + causa);
+        }
     }
 
-    void fileProtetto() {
-        const QString percorso = cartella_->filePath(QStringLiteral("protetto.krl"));
-        const QByteArray vecchio = files::recordDa(valoriIniziali());
-        scrivi(percorso, vecchio);
-        QFile::setPermissions(percorso, QFile::ReadOwner | QFile::ReadUser);
-        if (QFileInfo(percorso).isWritable())
-            QSKIP("this user may write any file");
+    // Opening refuses what is not a regular file, and never waits for a pipe's writer.
+    void carica_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<Esito>("atteso");
+        QTest::newRow("file mancante") << QStringLiteral("manca.krl") << Esito::FileInesistente;
+        QTest::newRow("cartella mancante")
+            << QStringLiteral("manca/impianto.krl") << Esito::CartellaInesistente;
+        QTest::newRow("cartella") << QStringLiteral("cartella") << Esito::NonUnFile;
+        QTest::newRow("fifo senza scrittore") << QStringLiteral("tubo") << Esito::NonUnFile;
+        QTest::newRow("link a una fifo") << QStringLiteral("link") << Esito::NonUnFile;
+        QTest::newRow("dispositivo") << QStringLiteral("nodo") << Esito::NonUnFile;
+        QTest::newRow("nome con U+FFFD")
+            << QStringLiteral("impianto\uFFFD.krl") << Esito::NomeNonValido;
+    }
+
+    void carica() {
+        QFETCH(QString, nome);
+        QFETCH(Esito, atteso);
+        QDir cartella(cartella_->path());
+        QVERIFY(cartella.mkdir(QStringLiteral("cartella")));
+        // The name as it would be read back from bytes that are no UTF-8: the file exists
+        // under its real name, and must not be taken for it.
+        QVERIFY(scrivi(cartella.filePath(QStringLiteral("impianto\uFFFD.krl")),
+                       files::recordDa(valoriIniziali())));
+        if (nome == QLatin1String("tubo") || nome == QLatin1String("link")) {
+            if (!creaFifo(cartella.filePath(QStringLiteral("tubo"))))
+                QSKIP("this system makes no pipes in a folder");
+            QVERIFY(QFile::link(QStringLiteral("tubo"), cartella.filePath(QStringLiteral("link"))));
+        }
+        if (nome == QLatin1String("nodo") && !creaDispositivo(cartella.filePath(nome)))
+            QSKIP("device nodes can be made only by the administrator");
+
         DatiProgrammazione dati;
         dati.assegna(variati());
-        QCOMPARE(files::Salva_Dati(dati, percorso), Esito::ImpossibileAprire);
-        QCOMPARE(contenutoDi(percorso), vecchio);
+        const QString percorso = cartella.filePath(nome);
+        const auto leggi = [&] {
+            const Esito e = files::Carica_Dati(dati, percorso);
+            return dati.valori() == variati() ? int(e) : 255;
+        };
+        const std::optional<int> esito = inProcessoFiglio(leggi);
+        QCOMPARE(esito ? Esito(*esito) : Esito(leggi()), atteso);
     }
 
-    void messaggi() {
-        const Messaggio apertura =
-            files::messaggioErrore(Esito::ImpossibileAprire, QStringLiteral("impianto.krl"));
-        QCOMPARE(apertura.testo, QStringLiteral("Impossibile aprire il file: impianto.krl"));
-        QCOMPARE(apertura.titolo, QStringLiteral("Programmatore 59347"));
-        QCOMPARE(apertura.icona, Icona::Nessuna);
-        QCOMPARE(apertura.pulsanti, Pulsanti::Ok);
-        const Messaggio formato =
-            files::messaggioErrore(Esito::FormatoNonValido, QStringLiteral("impianto.krl"));
-        QCOMPARE(formato.testo, QStringLiteral("Formato del file dati non valido."));
-        QCOMPARE(formato.titolo, QStringLiteral("Koraline - Avviso"));
-        QCOMPARE(formato.icona, Icona::Critica);
-        QCOMPARE(formato.pulsanti, Pulsanti::Ok);
+    // The window's and the command line's reports share their words.
+    void testi() {
+        QCOMPARE(app::testoErroreFile(Esito::ImpossibileAprire, QStringLiteral("impianto.krl")),
+                 QStringLiteral("Impossibile aprire il file: impianto.krl"));
+        QCOMPARE(app::testoErroreFile(Esito::FileInesistente, QStringLiteral("a.krl")),
+                 QStringLiteral("Impossibile aprire il file: a.krl\nfile inesistente"));
+        QCOMPARE(app::testoErroreFile(Esito::PermessoNegato, QStringLiteral("a.krl")),
+                 QStringLiteral("Impossibile aprire il file: a.krl\npermesso negato"));
+        QCOMPARE(app::testoErroreFile(Esito::FormatoNonValido, QStringLiteral("impianto.krl")),
+                 QStringLiteral("Formato del file dati non valido."));
     }
 
 private:
+    // What the target's entry reads once the save went through: the record, and the old
+    // file's permissions and owner, or those of any new file.
+    QString dopoSalvataggio(const QString& prima) const {
+        const QByteArray record = files::recordDa(variati());
+        QString permessi;
+        if (prima.startsWith(QLatin1String("file "))) {
+            permessi = prima.section(QLatin1Char(' '), 3);
+        } else {
+            const QString nuovo = cartellaNuovi_.filePath(QStringLiteral("nuovo"));
+            QFile f(nuovo);
+            if (f.open(QIODevice::WriteOnly))
+                f.close();
+            permessi = descrivi(QFileInfo(nuovo), QByteArray()).section(QLatin1Char(' '), 3);
+        }
+        return QStringLiteral("file %1 %2 ")
+                   .arg(record.size())
+                   .arg(QLatin1String(impronta(record))) +
+               permessi;
+    }
+
+    QString percorso(const QString& nome) const { return cartella_->filePath(nome); }
+
+    bool vecchio(const QString& nome, QFile::Permissions permessi = QFile::ReadOwner |
+                                                                    QFile::WriteOwner |
+                                                                    QFile::ReadGroup) {
+        return scrivi(percorso(nome), files::recordDa(valoriIniziali()), permessi);
+    }
+
+    // A folder holding `nome` with `byte` in it, where no new file can be made: read-only for
+    // an ordinary user, a file system with no free entry for the administrator, whom
+    // permissions do not stop.
+    bool cartellaSenzaNuoviFile(QString& nome, QString& bersaglio, const QByteArray& byte,
+                                QString& motivo) {
+        const QString sotto = QStringLiteral("condivisa");
+        if (!QDir(cartella_->path()).mkdir(sotto))
+            return false;
+        nome = bersaglio = sotto + QStringLiteral("/impianto.krl");
+        if (amministratore()) {
+            disco_ = std::make_unique<DiscoPiccolo>(percorso(sotto), 64 * 1024, 2);
+            if (!disco_->montato()) {
+                motivo = QStringLiteral("no small file system can be mounted here");
+                return false;
+            }
+        }
+        const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        if (!scrivi(percorso(nome), byte, rw))
+            return false;
+        if (!amministratore()) {
+            bloccata_ = percorso(sotto);
+            QFile::setPermissions(bloccata_, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        // The arrangement holds only if a new file there really fails.
+        return !QFile(percorso(sotto + QStringLiteral("/prova"))).open(QIODevice::WriteOnly);
+    }
+
+    bool prepara(Situazione s, QString& nome, QString& bersaglio, long& limite, QString& motivo) {
+        switch (s) {
+        case Situazione::NomeNuovo:
+            return true;
+        case Situazione::FileEsistente:
+            return vecchio(nome);
+        case Situazione::SolaLettura:
+            return vecchio(nome, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        case Situazione::AltroProprietario:
+            if (!amministratore()) {
+                motivo = QStringLiteral("only the administrator can give a file away");
+                return false;
+            }
+            return vecchio(nome, QFile::ReadOwner | QFile::WriteOwner | QFile::WriteGroup) &&
+                   cambiaProprietario(percorso(nome), 4321, 4322);
+        case Situazione::Fifo:
+            motivo = QStringLiteral("this system makes no pipes in a folder");
+            return creaFifo(percorso(nome));
+        case Situazione::Dispositivo:
+            motivo = QStringLiteral("device nodes can be made only by the administrator");
+            return creaDispositivo(percorso(nome));
+        case Situazione::Socket:
+            motivo = QStringLiteral("this system makes no sockets in a folder");
+            return creaSocket(percorso(nome));
+        case Situazione::Cartella:
+            return QDir(cartella_->path()).mkdir(nome);
+        case Situazione::LinkAFile:
+            bersaglio = QStringLiteral("vero.krl");
+            return vecchio(bersaglio) && QFile::link(bersaglio, percorso(nome));
+        case Situazione::LinkAFifo:
+            motivo = QStringLiteral("this system makes no pipes in a folder");
+            return creaFifo(percorso(QStringLiteral("tubo"))) &&
+                   QFile::link(QStringLiteral("tubo"), percorso(nome));
+        case Situazione::LinkPendente:
+            bersaglio = QStringLiteral("manca.krl");
+            return QFile::link(bersaglio, percorso(nome));
+        case Situazione::LinkInCerchio:
+            return QFile::link(QStringLiteral("altro"), percorso(nome)) &&
+                   QFile::link(nome, percorso(QStringLiteral("altro")));
+        case Situazione::CartellaMancante:
+            nome = QStringLiteral("manca/impianto.krl");
+            return true;
+        case Situazione::NomeConSostitutivo:
+            nome = QStringLiteral("impianto\uFFFD.krl");
+            return true;
+        case Situazione::NomeConNul:
+            nome = QStringLiteral("impianto") + QChar(QChar::Null) + QStringLiteral(".krl");
+            return true;
+        case Situazione::CartellaSenzaNuoviFile:
+            return cartellaSenzaNuoviFile(nome, bersaglio, files::recordDa(valoriIniziali()),
+                                          motivo);
+        case Situazione::CartellaCondivisa:
+            return cartellaCondivisa(nome, bersaglio, motivo);
+        case Situazione::DiscoPieno:
+            return discoPieno(nome, motivo);
+        case Situazione::LimiteDimensione:
+            limite = 1000;
+            return vecchio(nome);
+        case Situazione::SulPostoOltreIlLimite:
+            // The record outgrows the limit halfway: the old, shorter bytes must come back.
+            limite = 1000;
+            return cartellaSenzaNuoviFile(nome, bersaglio, QByteArray(500, 'x'), motivo);
+        }
+        return false;
+    }
+
+    // A shared folder with the sticky bit, where a user may write another's file but not
+    // replace it: the administrator's file there, saved by an ordinary user.
+    bool cartellaCondivisa(QString& nome, QString& bersaglio, QString& motivo) {
+        motivo = QStringLiteral("only the administrator can save as another user");
+        const QString sotto = QStringLiteral("condivisa");
+        if (!amministratore() || !QDir(cartella_->path()).mkdir(sotto))
+            return false;
+        nome = bersaglio = sotto + QStringLiteral("/impianto.krl");
+        const QFile::Permissions tutti = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        utenteComune_ = true;
+        return QFile::setPermissions(cartella_->path(), tutti) && vecchio(nome, rw) &&
+               cambiaPermessi(percorso(sotto), 01777);
+    }
+
+    // A file system of one page holding the old programming: the new one finds no room.
+    bool discoPieno(QString& nome, QString& motivo) {
+        motivo = QStringLiteral("no small file system can be mounted here");
+        const QString sotto = QStringLiteral("piena");
+        if (!amministratore() || !QDir(cartella_->path()).mkdir(sotto))
+            return false;
+        disco_ = std::make_unique<DiscoPiccolo>(percorso(sotto), 4096, 16);
+        nome = sotto + QStringLiteral("/impianto.krl");
+        if (!disco_->montato() || !vecchio(nome))
+            return false;
+        // Whatever room the system keeps beyond that page is taken too.
+        QFile riempitivo(percorso(sotto + QStringLiteral("/riempitivo")));
+        if (!riempitivo.open(QIODevice::WriteOnly))
+            return false;
+        while (riempitivo.write(QByteArray(512, 'r')) == 512 && riempitivo.flush()) {
+        }
+        return true;
+    }
+
     std::unique_ptr<QTemporaryDir> cartella_;
+    QTemporaryDir cartellaNuovi_; // where a file is made to learn a new file's permissions
+    std::unique_ptr<DiscoPiccolo> disco_;
+    QString bloccata_; // a folder made read-only, given back its permissions after the test
+    bool utenteComune_ = false; // the save runs as an ordinary user
 };
 
 QTEST_GUILESS_MAIN(TestFileProgrammazione)

@@ -192,6 +192,8 @@ private slots:
 
         Valori risposta = f;
         seleziona(risposta, Opzione::optRispostaDisabilitata);
+        // The record reads the flag before the text, so the file's text stays.
+        setTesto(risposta, Testo::txtAttesaChiamata, 0, f.testo(Testo::txtAttesaChiamata));
         riga("risposta al primo squillo 0", conByte(file, 745, "0"), Esito::Ok, risposta);
         Valori lenta = f;
         seleziona(lenta, Opzione::optLenta);

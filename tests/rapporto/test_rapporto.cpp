@@ -10,6 +10,8 @@
 
 using namespace editor;
 
+Q_DECLARE_METATYPE(files::Esito)
+
 namespace {
 
 Valori programmazione() {
@@ -97,17 +99,19 @@ private slots:
 
     void destinazioneNonScrivibile_data() {
         QTest::addColumn<QString>("nome");
-        QTest::newRow("missing folder") << "manca/r.pdf";
-        QTest::newRow("a folder") << "cartella.html";
-        QTest::newRow("unknown extension") << "r.txt";
+        QTest::addColumn<files::Esito>("esito");
+        QTest::newRow("missing folder") << "manca/r.pdf" << files::Esito::CartellaInesistente;
+        QTest::newRow("a folder") << "cartella.html" << files::Esito::NonUnFile;
+        QTest::newRow("unknown extension") << "r.txt" << files::Esito::ImpossibileAprire;
     }
     void destinazioneNonScrivibile() {
         QFETCH(QString, nome);
+        QFETCH(files::Esito, esito);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("cartella.html"));
         QCOMPARE(rapporto::scriviRapporto(programmazione(), "impianto.krl",
                                           QDateTime::currentDateTime(), dir.filePath(nome)),
-                 files::Esito::ImpossibileAprire);
+                 esito);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"cartella.html"});
     }

@@ -1,0 +1,41 @@
+#include "TestiFile.h"
+
+namespace app {
+
+QString causaErroreFile(files::Esito esito) {
+    using files::Esito;
+    switch (esito) {
+    case Esito::DiscoPieno:
+        return QStringLiteral("disco pieno");
+    case Esito::PermessoNegato:
+        return QStringLiteral("permesso negato");
+    case Esito::CartellaInesistente:
+        return QStringLiteral("cartella inesistente");
+    case Esito::FileInesistente:
+        return QStringLiteral("file inesistente");
+    case Esito::NonUnFile:
+        return QStringLiteral("non \u00e8 un file");
+    case Esito::NomeNonValido:
+        return QStringLiteral("nome non valido");
+    case Esito::ProtettoDaScrittura:
+        return QStringLiteral("file protetto da scrittura");
+    case Esito::LimiteDimensione:
+        return QStringLiteral("limite di dimensione");
+    case Esito::Ok:
+    case Esito::FormatoNonValido:
+    case Esito::ImpossibileAprire:
+        break;
+    }
+    return {};
+}
+
+QString testoErroreFile(files::Esito esito, const QString& nome) {
+    if (esito == files::Esito::FormatoNonValido)
+        return QStringLiteral("Formato del file dati non valido.");
+    QString testo = QStringLiteral("Impossibile aprire il file: ") + nome;
+    if (const QString causa = causaErroreFile(esito); !causa.isEmpty())
+        testo += QLatin1Char('\n') + causa;
+    return testo;
+}
+
+} // namespace app
