@@ -2,6 +2,7 @@
 
 #include "CampoTesto.h"
 #include "Caratteri.h"
+#include "SceltaCodice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,11 +68,12 @@ QComboBox* lista(Lista l) {
 }
 
 QPushButton* pulsanteCodice(int destinazione) {
-    const bool ripristino = destinazione >= 100;
+    const bool ripristino = destinazione >= kBaseRipristino;
     auto* b = new QPushButton(QStringLiteral("..."));
     b->setObjectName(
         (ripristino ? QStringLiteral("cmdRipristino(") : QStringLiteral("cmdAllarme(")) +
-        QString::number(ripristino ? destinazione - 100 : destinazione) + QLatin1Char(')'));
+        QString::number(ripristino ? destinazione - kBaseRipristino : destinazione) +
+        QLatin1Char(')'));
     b->setProperty(kProprietaDestinazione, destinazione);
     b->setFont(fontNormale());
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 12);

@@ -10,6 +10,7 @@
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
+#include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
 #include "SchedeParametri.h"
@@ -92,7 +93,7 @@ void Form1::costruisci() {
     for (int i = 0; i < BarraPulsanti::kNumeroPulsanti; ++i)
         suggerimenti_->aggiungi(pulsanti_->pulsante(i), BarraPulsanti::suggerimento(i));
     // The user data is editable only once a programming has been started ("Nuovo").
-    schede_->widget(0)->setEnabled(false);
+    schede_->widget(kPaginaDatiUtente)->setEnabled(false);
 }
 
 void Form1::collegaComandi() {
@@ -140,7 +141,7 @@ void Form1::avvia() {
     showMaximized();
     {
         const finestre::Clessidra occupato;
-        SelezionaTab(0);
+        SelezionaTab(kPaginaDatiUtente);
         schede_->impostaScorrimento();
         area_->centra();
         mostraPortaCom(caricaPortaCom());
@@ -193,8 +194,8 @@ void Form1::Nuovo() {
     correggiCampoConFuoco();
     if (!file_->nuovo())
         return;
-    schede_->widget(0)->setEnabled(true);
-    schede_->widget(2)->setEnabled(true);
+    schede_->widget(kPaginaDatiUtente)->setEnabled(true);
+    schede_->widget(kPaginaAltriParametri)->setEnabled(true);
     // The current page does not change; txtNome takes the focus only where it can.
     QWidget* nome = legame_->campo(Testo::txtNome);
     if (nome->isVisible())

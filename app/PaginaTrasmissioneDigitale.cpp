@@ -2,6 +2,7 @@
 
 #include "CampoTesto.h"
 #include "Controlli.h"
+#include "SceltaCodice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -69,7 +70,7 @@ QGroupBox* codiciEvento() {
         auto* h = new QHBoxLayout(evento);
         h->addWidget(codice(Testo::txtAllarme, r, r));
         if (r != kSenzaRipristino)
-            h->addWidget(codice(Testo::txtRipristino, r, 100 + r));
+            h->addWidget(codice(Testo::txtRipristino, r, kBaseRipristino + r));
         h->addStretch();
         g->addWidget(evento, r / kColonneCodici, r % kColonneCodici);
     }

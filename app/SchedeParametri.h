@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Pagine.h"
+
 #include <QTabWidget>
 
 #include <array>
@@ -20,7 +22,7 @@ public:
     void impostaScorrimento();
 
 private:
-    std::array<PaginaScorrevole*, 7> scorrevoli_{};
+    std::array<PaginaScorrevole*, kNumeroPagine> scorrevoli_{};
 };
 
 } // namespace app

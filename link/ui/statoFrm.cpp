@@ -1,6 +1,7 @@
 #include "statoFrm.h"
 
 #include "BarraPercentuale.h"
+#include "Colori.h"
 #include "FinestraFissa.h"
 #include "Puntatore.h"
 
@@ -65,24 +66,31 @@ void statoFrm::closeEvent(QCloseEvent* evento) {
 void statoFrm::setTesto(const QString& testo) {
     Label1_->setText(testo);
 }
+
 int statoFrm::percentuale() const {
     return SSPanel1_->percentuale();
 }
+
+void statoFrm::setFase(Fase fase) {
+    SSPanel1_->setColoreRiempimento(fase == Fase::Programmazione ? kColoreProgrammazione
+                                                                 : kColoreLettura);
+    SSPanel1_->setTestoVisibile(true);
+    aggiornaColoreTesto();
+}
+
 void statoFrm::setPercentuale(int percentuale) {
     SSPanel1_->setPercentuale(percentuale);
+    aggiornaColoreTesto();
 }
-void statoFrm::setColoreRiempimento(int colore) {
-    SSPanel1_->setColoreRiempimento(colore);
+
+void statoFrm::aggiornaColoreTesto() {
+    // Once the fill reaches under the text, the text takes the background's colour to stay
+    // readable on it.
+    SSPanel1_->setColoreTesto(SSPanel1_->percentuale() >= kSogliaTestoSulRiempimento
+                                  ? SSPanel1_->coloreSfondo()
+                                  : SSPanel1_->coloreRiempimento());
 }
-void statoFrm::setColoreTesto(int colore) {
-    SSPanel1_->setColoreTesto(colore);
-}
-int statoFrm::coloreSfondo() const {
-    return SSPanel1_->coloreSfondo();
-}
-void statoFrm::mostraPercentuale(bool mostra) {
-    SSPanel1_->setTestoVisibile(mostra);
-}
+
 void statoFrm::abilitaAnnulla(bool abilita) {
     Command1_->setEnabled(abilita);
 }

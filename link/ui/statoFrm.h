@@ -22,16 +22,11 @@ public:
     void mostra() override;
     void chiudi() override;
     void setTesto(const QString& testo) override;
-    int percentuale() const override;
+    void setFase(Fase fase) override;
     void setPercentuale(int percentuale) override;
-    void setColoreRiempimento(int colore) override;
-    void setColoreTesto(int colore) override;
-    int coloreSfondo() const override;
-    void mostraPercentuale(bool mostra) override;
     void abilitaAnnulla(bool abilita) override;
+    int percentuale() const;
     void ridisegna() override;
-
-    BarraPercentuale* barra() const { return SSPanel1_; }
 
 signals:
     void annullaPremuto();
@@ -42,6 +37,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void aggiornaColoreTesto();
+
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
     QPushButton* Command1_;

@@ -49,6 +49,8 @@ class TestFinestreLink : public QObject {
 private slots:
     void init() { impostazioni().clear(); }
     void statoFrmSiChiudeSoloDalMotore();
+    void coloriDellaBarra_data();
+    void coloriDellaBarra();
     void configurazioneAllApertura();
     void configurazioneOkFallito();
     void configurazioneOkRiuscito();
@@ -81,6 +83,36 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
     f.chiudi();
     QVERIFY(!f.isVisible());
     QCOMPARE(chiuso.size(), 1);
+}
+
+void TestFinestreLink::coloriDellaBarra_data() {
+    // Colours with red in the low byte. The percentage text takes the fill's colour, and the
+    // background's once the fill reaches the middle of the bar.
+    QTest::addColumn<link::Fase>("fase");
+    QTest::addColumn<int>("percentuale");
+    QTest::addColumn<int>("riempimento");
+    QTest::addColumn<bool>("testoSulRiempimento");
+    QTest::newRow("programmazione all'inizio") << link::Fase::Programmazione << 0 << 255 << false;
+    QTest::newRow("programmazione al 45") << link::Fase::Programmazione << 45 << 255 << false;
+    QTest::newRow("programmazione al 50") << link::Fase::Programmazione << 50 << 255 << true;
+    QTest::newRow("lettura al 49") << link::Fase::Lettura << 49 << 0x8000 << false;
+    QTest::newRow("lettura al 100") << link::Fase::Lettura << 100 << 0x8000 << true;
+}
+
+void TestFinestreLink::coloriDellaBarra() {
+    QFETCH(link::Fase, fase);
+    QFETCH(int, percentuale);
+    QFETCH(int, riempimento);
+    QFETCH(bool, testoSulRiempimento);
+    link::statoFrm f;
+    f.mostra();
+    auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
+    f.setFase(fase);
+    QVERIFY(barra->testoVisibile());
+    f.setPercentuale(percentuale);
+    QCOMPARE(barra->coloreRiempimento(), riempimento);
+    QCOMPARE(barra->coloreTesto(), testoSulRiempimento ? barra->coloreSfondo() : riempimento);
+    f.chiudi();
 }
 
 void TestFinestreLink::configurazioneAllApertura() {

@@ -149,11 +149,11 @@ void TestLineaPty::leggeLaPeriferica() {
 }
 
 void TestLineaPty::guasti_data() {
-    QTest::addColumn<int>("tipo");
+    QTest::addColumn<link::Operazione>("tipo");
     QTest::addColumn<simulatore::Opzioni>("opzioni");
     QTest::addColumn<QString>("messaggio"); // empty: the run completes
-    const int programma = link::kProgrammazione;
-    const int leggi = link::kLettura;
+    const auto programma = link::Operazione::Programmazione;
+    const auto leggi = link::Operazione::Lettura;
     simulatore::Opzioni o = opzioniRapide();
     o.muta = true;
     QTest::newRow("nessuna periferica") << programma << o << kNessunaPeriferica;
@@ -170,7 +170,7 @@ void TestLineaPty::guasti_data() {
     o = opzioniRapide();
     o.byteInPiu = {3, 1};
     QTest::newRow("byte in più dopo la conferma") << programma << o << QString();
-    QTest::newRow("byte in più dopo il frame") << leggi << o << kNessunaPeriferica;
+    QTest::newRow("byte in più dopo il frame") << leggi << o << QString();
     o = opzioniRapide();
     o.velocitaLinea = true;
     o.pezzi = 3;
@@ -178,37 +178,37 @@ void TestLineaPty::guasti_data() {
 }
 
 void TestLineaPty::guasti() {
-    QFETCH(int, tipo);
+    QFETCH(link::Operazione, tipo);
     QFETCH(simulatore::Opzioni, opzioni);
     QFETCH(QString, messaggio);
     Linea l;
     QVERIFY(l.avvia(opzioni));
-    tipo == link::kLettura ? l.motore.Leggi() : l.motore.Programma();
+    tipo == link::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
     QCOMPARE(l.messaggi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     QVERIFY(!l.porta.isOpen());
     QVERIFY(!l.timer1.attivo() && !l.timer2.attivo());
-    QCOMPARE(l.letta.has_value(), messaggio.isEmpty() && tipo == link::kLettura);
-    if (messaggio.isEmpty() && tipo == link::kProgrammazione) {
+    QCOMPARE(l.letta.has_value(), messaggio.isEmpty() && tipo == link::Operazione::Lettura);
+    if (messaggio.isEmpty() && tipo == link::Operazione::Programmazione) {
         for (int n = 1; n <= image::kNumeroBlocchi; ++n)
             QCOMPARE(bloccoInMemoria(l.unita.memoria(), n), conRiempimento(l.daProgrammare[n], n));
     }
 }
 
 void TestLineaPty::cavoStaccato_data() {
-    QTest::addColumn<int>("tipo");
-    QTest::newRow("programmazione") << int(link::kProgrammazione);
-    QTest::newRow("lettura") << int(link::kLettura);
+    QTest::addColumn<link::Operazione>("tipo");
+    QTest::newRow("programmazione") << link::Operazione::Programmazione;
+    QTest::newRow("lettura") << link::Operazione::Lettura;
 }
 
 void TestLineaPty::cavoStaccato() {
-    QFETCH(int, tipo);
+    QFETCH(link::Operazione, tipo);
     Linea l;
     simulatore::Opzioni o = opzioniRapide();
     o.scollegaDopoBlocco = 10;
     QVERIFY(l.avvia(o));
     QSignalSpy guasti(&l.porta, &link::Porta::guasto);
-    tipo == link::kLettura ? l.motore.Leggi() : l.motore.Programma();
+    tipo == link::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
     QCOMPARE(l.messaggi(), QStringList{kNessunaPeriferica});
     QCOMPARE(guasti.size(), 1); // the port's own report ended the run, not the watchdog

@@ -80,7 +80,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QTRY_VERIFY(!f);
     QVERIFY(principale.isEnabled());
     QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(c.motore().tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(c.motore().tipoOperazione(), link::Operazione::Nessuna);
     QVERIFY(domande.messaggi.isEmpty());
 
     // Plugged in again, the next opening works from a clean start.
