@@ -1,20 +1,17 @@
 #include "FileRecenti.h"
 
+#include "Impostazioni.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace app {
 
 namespace {
 
 const QString kChiave = QStringLiteral("Programmatore59347/FileRecenti");
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
 
 QString normalizzato(const QString& percorso) {
     return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());

@@ -72,7 +72,7 @@ Form1::~Form1() {
 void Form1::costruisci() {
     pulsanti_ = new BarraPulsanti;
     stato_ = new BarraStato;
-    schede_ = new SchedeParametri;
+    schede_ = new SchedeParametri(dati_);
     area_ = new AreaSchede(schede_);
 
     auto* centro = new QWidget;
@@ -114,6 +114,8 @@ void Form1::collegaComandi() {
     connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
     connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
     connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+    connect(menu_.programmaConVerifica, &QAction::triggered, this, &Form1::ProgrammaConVerifica);
+    connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
     connect(menu_.esportaRapporto, &QAction::triggered, this, &Form1::EsportaRapporto);
 
@@ -242,13 +244,19 @@ void Form1::SalvaCome() {
 }
 
 void Form1::Programma() {
+    versoPeriferica(&ComandiPeriferica::programma);
+}
+
+// The commands that read the parameter set and hand it to the unit, or compare it with the
+// unit's.
+void Form1::versoPeriferica(void (ComandiPeriferica::*comando)()) {
     inizioComando();
     correggiCampoConFuoco();
     if (!periferica_)
         return;
     // Until the progress window is shown: it waits for the user with the arrow.
     const finestre::Clessidra occupato;
-    periferica_->programma();
+    (periferica_->*comando)();
 }
 
 // The unit's values replace the parameters: unsaved edits are offered for saving first, as
@@ -260,6 +268,16 @@ void Form1::Carica() {
         return;
     const finestre::Clessidra occupato;
     periferica_->carica();
+}
+
+void Form1::ProgrammaConVerifica() {
+    versoPeriferica(&ComandiPeriferica::programmaConVerifica);
+}
+
+// The unit is read into a set of its own; the window's parameter set changes only if the user
+// takes the unit's values in the comparison window.
+void Form1::ConfrontaConPeriferica() {
+    versoPeriferica(&ComandiPeriferica::confrontaConPeriferica);
 }
 
 void Form1::Uscita() {

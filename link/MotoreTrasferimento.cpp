@@ -93,6 +93,7 @@ void MotoreTrasferimento::apriPorta() {
         terminaCorsa();
         domande_.chiedi(messaggioPortaInaccessibile());
         statoFrm_.chiudi();
+        emit corsaTerminata(false);
         return;
     }
     timer1_.setIntervallo(kTempoUnita);
@@ -272,6 +273,7 @@ void MotoreTrasferimento::Timer1_Timer() {
     if (statoComunicazione_ == StatoComunicazione::Completato) {
         terminaCorsa();
         statoFrm_.chiudi();
+        emit corsaTerminata(true);
         return;
     }
     interrompi(messaggioNessunaPeriferica());
@@ -299,6 +301,7 @@ void MotoreTrasferimento::Annulla() {
     porta_.chiudi();
     terminaCorsa();
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::suGuastoPorta() {
@@ -331,6 +334,7 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
     terminaCorsa();
     domande_.chiedi(messaggio);
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::terminaCorsa() {

@@ -73,6 +73,11 @@ public:
     Porta& porta() { return porta_; }
     const image::ImmagineMemoria& immagine() const { return immagine_; }
 
+signals:
+    // A programming or reading run has ended and its window has closed: `riuscita` when every
+    // block went through, false after a failure (its message already shown) or "Annulla".
+    void corsaTerminata(bool riuscita);
+
 private:
     void avviaCorsa(Operazione tipo);
     void apriPorta();

@@ -14,15 +14,19 @@ namespace link {
 
 statoFrm::statoFrm(QWidget* parent)
     : QWidget(parent, finestre::flagsFinestraFissa(finestre::Chiusura::Negata)),
-      SSPanel1_(new BarraPercentuale(this)), Label1_(new QLabel(this)),
-      Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
+      passaggio_(new QLabel(this)), SSPanel1_(new BarraPercentuale(this)),
+      Label1_(new QLabel(this)), Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
     setObjectName(QStringLiteral("statoFrm"));
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     Label1_->setObjectName(QStringLiteral("Label1"));
     Command1_->setObjectName(QStringLiteral("Command1"));
     Label1_->setAlignment(Qt::AlignCenter);
+    passaggio_->setObjectName(QStringLiteral("lblPassaggio"));
+    passaggio_->setAlignment(Qt::AlignCenter);
+    passaggio_->hide();
 
     auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(passaggio_);
     colonna->addWidget(SSPanel1_);
     colonna->addWidget(Label1_);
     colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
@@ -46,6 +50,12 @@ void statoFrm::mostra() {
     setEnabled(true);
     raise();
     activateWindow();
+}
+
+void statoFrm::setPassaggio(const QString& testo) {
+    passaggio_->setText(testo);
+    passaggio_->setVisible(!testo.isEmpty());
+    adjustSize();
 }
 
 void statoFrm::chiudi() {

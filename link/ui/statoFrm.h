@@ -28,6 +28,10 @@ public:
     int percentuale() const;
     void ridisegna() override;
 
+    // A line above the bar for a sequence of runs ("Passo 2 di 3: programmazione"); it stays
+    // from one run to the next and is hidden while empty.
+    void setPassaggio(const QString& testo);
+
 signals:
     void annullaPremuto();
     // The window has closed, whatever closed it.
@@ -39,6 +43,7 @@ protected:
 private:
     void aggiornaColoreTesto();
 
+    QLabel* passaggio_;
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
     QPushButton* Command1_;
