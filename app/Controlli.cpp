@@ -74,7 +74,6 @@ QPushButton* pulsanteCodice(int destinazione) {
         (ripristino ? QStringLiteral("cmdRipristino(") : QStringLiteral("cmdAllarme(")) +
         QString::number(ripristino ? destinazione - kBaseRipristino : destinazione) +
         QLatin1Char(')'));
-    b->setProperty(kProprietaDestinazione, destinazione);
     b->setFont(fontNormale());
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 12);
     b->setAutoDefault(false);

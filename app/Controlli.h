@@ -39,7 +39,6 @@ QComboBox* lista(editor::Lista l);
 // The "..." button of an event code field; destinazione is i for txtAllarme(i) and
 // kBaseRipristino + i for txtRipristino(i).
 QPushButton* pulsanteCodice(int destinazione);
-inline constexpr char kProprietaDestinazione[] = "destinazioneCodice";
 
 // A frame holding the two option buttons of a choice, one above the other.
 QGroupBox* corniceScelta(editor::Opzione prima);

@@ -71,7 +71,7 @@ Form1::~Form1() {
 void Form1::costruisci() {
     pulsanti_ = new BarraPulsanti;
     stato_ = new BarraStato;
-    schede_ = new SchedeParametri;
+    schede_ = new SchedeParametri(dati_);
     area_ = new AreaSchede(schede_);
 
     auto* centro = new QWidget;

@@ -32,12 +32,13 @@ const PaginaScorrevole::Misure kMisure4{"Picture8", "Picture9", "VScroll3", 1078
 
 } // namespace
 
-SchedeParametri::SchedeParametri(QWidget* genitore) : QTabWidget(genitore) {
+SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* genitore)
+    : QTabWidget(genitore) {
     setObjectName(QStringLiteral("SSTab1"));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
     scorrevoli_[kPaginaTrasmissioneDigitale] =
-        new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale);
+        new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale(dati));
     scorrevoli_[kPaginaNumeri] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
     scorrevoli_[kPaginaMessaggiSms] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
     // In the order of the tabs.

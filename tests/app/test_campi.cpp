@@ -3,15 +3,19 @@
 
 #include "BancoProva.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace editor;
 
@@ -310,6 +314,35 @@ private slots:
         b.f().SelezionaTab(0);
         b.dati().setIndice(Lista::cmbFormatoDati, 2); // page 1 is not shown
         QCOMPARE(b.f().focusWidget()->objectName(), QStringLiteral("txtNome"));
+    }
+
+    // The "..." button of a restore code opens the picker over the window, for its own field.
+    void pulsanteCodiceApreIlSelettore() {
+        b.dati().setIndice(Lista::cmbFormatoDati, 1); // Contact ID
+        b.f().SelezionaTab(1);
+        QString aperto;
+        QWidget* sopra = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            aperto = d->objectName();
+            sopra = d->parentWidget();
+            auto* l = d->findChild<QListWidget*>(QStringLiteral("lstCodici"));
+            if (l && l->count() > 0) {
+                l->setCurrentRow(0);
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                                  Qt::LeftButton);
+            }
+            if (d->isVisible())
+                d->close();
+        });
+        QTest::mouseClick(b.controllo<QPushButton>(QStringLiteral("cmdRipristino(3)")),
+                          Qt::LeftButton);
+        QCOMPARE(aperto, QStringLiteral("CodiciEvento"));
+        QCOMPARE(sopra, &b.f());
+        QVERIFY(!b.dati().testo(Testo::txtRipristino, 3).isEmpty());
+        QCOMPARE(b.dati().testo(Testo::txtAllarme, 3), QString());
     }
 
     void ogniControlloHaIlSuoNome() {
