@@ -32,7 +32,7 @@ QString cartellaPredefinita(const QString& cartellaProgramma) {
 }
 
 QString cartellaIniziale() {
-    const QString ultima = impostazioni::archivioUtente().value(kChiave).toString();
+    QString ultima = impostazioni::archivioUtente().value(kChiave).toString();
     if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
         return ultima;
     return cartellaPredefinita(QCoreApplication::applicationDirPath());
