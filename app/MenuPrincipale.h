@@ -29,6 +29,7 @@ struct MenuPrincipale {
     QAction* programmaConVerifica;
     QAction* confrontaPeriferica;
     QAction* confrontaFile;
+    QAction* copieSicurezza;
     QAction* esportaRapporto;
     QAction* informazioni;
 
