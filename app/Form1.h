@@ -87,8 +87,11 @@ public slots:
     void TestIngressiUscite();
     void ProgrammaConVerifica();
     void ConfrontaConPeriferica();
+    // The copies kept by "Programma con verifica...".
+    void CopieSicurezza();
     void Informazioni();
     void ConfrontaConFile();
+    void EsportaRapporto();
 
 signals:
     // The user confirmed the end of the program.

@@ -71,6 +71,8 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     m.confrontaPeriferica =
         voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
+    m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
+    m.esportaRapporto = voce(strumenti, "mnuEsportaRapporto", "Esporta rapporto...");
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

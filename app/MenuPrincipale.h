@@ -29,6 +29,8 @@ struct MenuPrincipale {
     QAction* programmaConVerifica;
     QAction* confrontaPeriferica;
     QAction* confrontaFile;
+    QAction* copieSicurezza;
+    QAction* esportaRapporto;
     QAction* informazioni;
 
     // Every item that has a shortcut.
