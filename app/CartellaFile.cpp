@@ -1,6 +1,6 @@
 #include "CartellaFile.h"
 
-#include "Impostazioni.h"
+#include "ArchivioImpostazioni.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,14 +32,14 @@ QString cartellaPredefinita(const QString& cartellaProgramma) {
 }
 
 QString cartellaIniziale() {
-    const QString ultima = impostazioni().value(kChiave).toString();
+    QString ultima = impostazioni::archivioUtente().value(kChiave).toString();
     if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
         return ultima;
     return cartellaPredefinita(QCoreApplication::applicationDirPath());
 }
 
 void ricordaCartella(const QString& percorsoFile) {
-    impostazioni().setValue(kChiave, QFileInfo(percorsoFile).absolutePath());
+    impostazioni::archivioUtente().setValue(kChiave, QFileInfo(percorsoFile).absolutePath());
 }
 
 } // namespace app

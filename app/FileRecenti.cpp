@@ -1,6 +1,6 @@
 #include "FileRecenti.h"
 
-#include "Impostazioni.h"
+#include "ArchivioImpostazioni.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,7 +41,7 @@ FileRecenti::FileRecenti(QMenu& menu, QAction& prima, QObject* genitore)
     : QObject(genitore), menu_(menu), prima_(prima) {
     separatore_ = menu_.insertSeparator(&prima_);
     separatore_->setObjectName(QStringLiteral("mnuFileRecentiSeparatore"));
-    for (const QString& p : impostazioni().value(kChiave).toStringList()) {
+    for (const QString& p : impostazioni::archivioUtente().value(kChiave).toStringList()) {
         const QString n = normalizzato(p);
         if (!p.isEmpty() && elenco_.size() < kMassimo && !elenco_.contains(n, kMaiuscole))
             elenco_.append(n);
@@ -66,7 +66,7 @@ void FileRecenti::togli(const QString& percorso) {
 }
 
 void FileRecenti::salva() const {
-    impostazioni().setValue(kChiave, elenco_);
+    impostazioni::archivioUtente().setValue(kChiave, elenco_);
 }
 
 void FileRecenti::aggiornaMenu() {

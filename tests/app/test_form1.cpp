@@ -1,6 +1,7 @@
 // The main window's commands: start-up, the title and flags after each command, the save
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
+#include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
 #include "CartellaFile.h"
 #include "ComandiFile.h"
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -32,12 +32,11 @@ QString titoloFile(const QString& nome) {
 }
 
 void dimenticaCartella() {
-    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"))
-        .remove(QStringLiteral("Programmatore59347/UltimaCartella"));
+    impostazioni::archivioUtente().remove(QStringLiteral("Programmatore59347/UltimaCartella"));
 }
 
 void impostaPorta(const QVariant& valore) {
-    QSettings s(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
+    QSettings s = impostazioni::archivioUtente();
     if (valore.isValid())
         s.setValue(QStringLiteral("Default/COM port"), valore);
     else

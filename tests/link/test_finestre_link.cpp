@@ -1,3 +1,4 @@
+#include "ArchivioImpostazioni.h"
 #include "BarraPercentuale.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
@@ -11,16 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
 
 template <typename T> T* figlio(QWidget& w, const QString& nome) {
     return w.findChild<T*>(nome);
@@ -47,7 +43,7 @@ struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
 class TestFinestreLink : public QObject {
     Q_OBJECT
 private slots:
-    void init() { impostazioni().clear(); }
+    void init() { impostazioni::archivioUtente().clear(); }
     void statoFrmSiChiudeSoloDalMotore();
     void coloriDellaBarra_data();
     void coloriDellaBarra();
@@ -184,7 +180,7 @@ void TestFinestreLink::configurazioneOkRiuscito() {
     QCOMPARE(scelta.size(), 1);
     QCOMPARE(scelta.first().first().toInt(), 4);
     QVERIFY(!c.isVisible());
-    QCOMPARE(impostazioni().value(QStringLiteral("Default/COM port")).toString(),
+    QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
     QCOMPARE(link::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
 }
@@ -198,7 +194,7 @@ void TestFinestreLink::configurazioneAnnulla() {
     QTest::keyClick(&c, Qt::Key_Escape);
     QVERIFY(!c.isVisible());
     QCOMPARE(porta.aperture, 0);
-    QVERIFY(!impostazioni().contains(QStringLiteral("Default/COM port")));
+    QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM port")));
 }
 
 // The main window opens these windows in a busy command; the installer then meets the arrow

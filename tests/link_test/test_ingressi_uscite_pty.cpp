@@ -2,6 +2,7 @@
 // simulated unit on a pseudo-terminal.
 
 #include "ApriTest.h"
+#include "ArchivioImpostazioni.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 using simulatore::ComandoUscita;
@@ -26,7 +26,7 @@ private slots:
 };
 
 void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
-    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear();
+    impostazioni::archivioUtente().clear();
     simulatore::SimulatorePty unita;
     simulatore::Opzioni opzioni;
     opzioni.pausaMs = 20;
