@@ -2,6 +2,7 @@
 
 #include "CampoTesto.h"
 #include "Caratteri.h"
+#include "Rotella.h"
 #include "SceltaCodice.h"
 
 #include <QCheckBox>
@@ -58,6 +59,7 @@ QComboBox* lista(Lista l) {
     c->setObjectName(nomeControllo(l));
     c->setFont(fontNormale());
     c->setEditable(false);
+    finestre::rotellaSoloConFuoco(c);
     if (l == Lista::cmbFormatoDati)
         for (const char* voce : kVociFormatoDati)
             c->addItem(QString::fromLatin1(voce));

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -151,6 +152,36 @@ private slots:
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(e->text(), dopo);
         QCOMPARE(b.dati().testo(Testo(c->id), c->indice), dopo);
+    }
+
+    // An input method commits text at once (accented or composed characters, a whole word):
+    // it obeys the maximum of 300 as typed text does, a line break counting two.
+    void noteDaMetodoDiInput_data() {
+        QTest::addColumn<int>("prima");      // characters already in the field
+        QTest::addColumn<QString>("testo");  // committed at the end
+        QTest::addColumn<int>("sostituiti"); // characters before the caret it replaces
+        QTest::addColumn<QString>("aggiunto");
+        QTest::newRow("entra tutto") << 290 << QStringLiteral("\u00e0\u00e8\u00ec") << 0
+                                     << QStringLiteral("\u00e0\u00e8\u00ec");
+        QTest::newRow("tagliato") << 298 << QStringLiteral("abc") << 0 << QStringLiteral("ab");
+        QTest::newRow("a capo conta due")
+            << 298 << QStringLiteral("a\nb") << 0 << QStringLiteral("a");
+        QTest::newRow("sostituisce") << 300 << QStringLiteral("xyz") << 2 << QStringLiteral("xy");
+    }
+    void noteDaMetodoDiInput() {
+        QFETCH(int, prima);
+        QFETCH(QString, testo);
+        QFETCH(int, sostituiti);
+        QFETCH(QString, aggiunto);
+        auto* note = b.controllo<QPlainTextEdit>(QStringLiteral("txtNote"));
+        b.dati().setTesto(Testo::txtNote, QString(prima, QLatin1Char('n')));
+        b.vaiA(QStringLiteral("txtNote"));
+        note->moveCursor(QTextCursor::End);
+        QInputMethodEvent commit;
+        commit.setCommitString(testo, -sostituiti, sostituiti);
+        QApplication::sendEvent(note, &commit);
+        QCOMPARE(b.dati().testo(Testo::txtNote),
+                 QString(prima - sostituiti, QLatin1Char('n')) + aggiunto);
     }
 
     // The record stores each line break as CR LF, two characters of the 300.
