@@ -86,6 +86,8 @@ public slots:
     void TestIngressiUscite();
     void ProgrammaConVerifica();
     void ConfrontaConPeriferica();
+    // The copies kept by "Programma con verifica...".
+    void CopieSicurezza();
     void Informazioni();
     void ConfrontaConFile();
 
