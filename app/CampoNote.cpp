@@ -3,6 +3,7 @@
 #include "Caratteri.h"
 #include "Parametri.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextCursor>
@@ -88,6 +89,20 @@ void CampoNote::insertFromMimeData(const QMimeData* sorgente) {
     const QString testo = taglia(conFineRigaUnica(sorgente->text()), spazioLibero());
     if (!testo.isEmpty())
         insertPlainText(testo);
+}
+
+void CampoNote::inputMethodEvent(QInputMethodEvent* evento) {
+    const QString proposto = conFineRigaUnica(evento->commitString());
+    // The characters the commit replaces around the caret come free first.
+    const int spazio = spazioLibero() + int(evento->replacementLength());
+    const QString ammesso = taglia(proposto, spazio);
+    if (ammesso == proposto) {
+        QPlainTextEdit::inputMethodEvent(evento);
+        return;
+    }
+    QInputMethodEvent ridotto(evento->preeditString(), evento->attributes());
+    ridotto.setCommitString(ammesso, evento->replacementStart(), evento->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&ridotto);
 }
 
 } // namespace app

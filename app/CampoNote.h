@@ -23,6 +23,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void insertFromMimeData(const QMimeData* sorgente) override;
+    // Text that an input method commits obeys the maximum as typed text does.
+    void inputMethodEvent(QInputMethodEvent* evento) override;
 
 private:
     int spazioLibero() const;

@@ -1,11 +1,11 @@
 #include "ComandiFile.h"
 
 #include "ArchivioProgrammazioni.h"
+#include "CartellaFile.h"
 #include "Puntatore.h"
 #include "TestiFile.h"
 #include "TitoloFinestra.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace editor;
@@ -14,15 +14,17 @@ namespace app {
 
 ComandiFile::ComandiFile(DatiProgrammazione& dati, Domande& domande,
                          ArchivioProgrammazioni& archivio, QObject* genitore)
-    : QObject(genitore), dati_(dati), domande_(domande), archivio_(&archivio) {}
+    : QObject(genitore), dati_(dati), domande_(domande), archivio_(&archivio) {
+    // The next file dialog starts where the last file was opened or saved.
+    connect(this, &ComandiFile::fileUsato, this, &ricordaCartella);
+}
 
 QString ComandiFile::nomeFile() const {
     return QFileInfo(percorso_).fileName();
 }
 
 DialogoFile ComandiFile::dialogo() const {
-    return {QStringLiteral("File di programmazione (.krl) (*.krl)"),
-            QCoreApplication::applicationDirPath()};
+    return {QStringLiteral("File di programmazione (.krl) (*.krl)"), cartellaIniziale()};
 }
 
 bool ComandiFile::domandaSalvataggio() {

@@ -13,6 +13,10 @@ public:
     virtual void carica() = 0;             // "Carica": read the unit's programming back
     virtual void configura() = 0;          // "Configurazione": the port dialog
     virtual void testIngressiUscite() = 0; // "Test ingressi uscite"
+    // "Programma con verifica...": copy, program, read back and compare.
+    virtual void programmaConVerifica() {}
+    // "Confronta con la periferica...": read the unit and compare it with the parameter set.
+    virtual void confrontaConPeriferica() {}
 };
 
 } // namespace app

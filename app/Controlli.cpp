@@ -2,6 +2,8 @@
 
 #include "CampoTesto.h"
 #include "Caratteri.h"
+#include "Rotella.h"
+#include "SceltaCodice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +59,7 @@ QComboBox* lista(Lista l) {
     c->setObjectName(nomeControllo(l));
     c->setFont(fontNormale());
     c->setEditable(false);
+    finestre::rotellaSoloConFuoco(c);
     if (l == Lista::cmbFormatoDati)
         for (const char* voce : kVociFormatoDati)
             c->addItem(QString::fromLatin1(voce));
@@ -67,12 +70,12 @@ QComboBox* lista(Lista l) {
 }
 
 QPushButton* pulsanteCodice(int destinazione) {
-    const bool ripristino = destinazione >= 100;
+    const bool ripristino = destinazione >= kBaseRipristino;
     auto* b = new QPushButton(QStringLiteral("..."));
     b->setObjectName(
         (ripristino ? QStringLiteral("cmdRipristino(") : QStringLiteral("cmdAllarme(")) +
-        QString::number(ripristino ? destinazione - 100 : destinazione) + QLatin1Char(')'));
-    b->setProperty(kProprietaDestinazione, destinazione);
+        QString::number(ripristino ? destinazione - kBaseRipristino : destinazione) +
+        QLatin1Char(')'));
     b->setFont(fontNormale());
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 12);
     b->setAutoDefault(false);

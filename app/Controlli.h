@@ -36,10 +36,9 @@ QRadioButton* opzione(editor::Opzione o);
 QCheckBox* spunta(editor::Spunta s, int indice = 0);
 // A drop-down list from which only its items can be picked, filled from the catalogue.
 QComboBox* lista(editor::Lista l);
-// The "..." button of an event code field; destinazione is i for txtAllarme(i) and 100 + i for
-// txtRipristino(i).
+// The "..." button of an event code field; destinazione is i for txtAllarme(i) and
+// kBaseRipristino + i for txtRipristino(i).
 QPushButton* pulsanteCodice(int destinazione);
-inline constexpr char kProprietaDestinazione[] = "destinazioneCodice";
 
 // A frame holding the two option buttons of a choice, one above the other.
 QGroupBox* corniceScelta(editor::Opzione prima);

@@ -1,20 +1,17 @@
 #include "FileRecenti.h"
 
+#include "ArchivioImpostazioni.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSettings>
 
 namespace app {
 
 namespace {
 
 const QString kChiave = QStringLiteral("Programmatore59347/FileRecenti");
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
 
 QString normalizzato(const QString& percorso) {
     return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath());
@@ -44,7 +41,7 @@ FileRecenti::FileRecenti(QMenu& menu, QAction& prima, QObject* genitore)
     : QObject(genitore), menu_(menu), prima_(prima) {
     separatore_ = menu_.insertSeparator(&prima_);
     separatore_->setObjectName(QStringLiteral("mnuFileRecentiSeparatore"));
-    for (const QString& p : impostazioni().value(kChiave).toStringList()) {
+    for (const QString& p : impostazioni::archivioUtente().value(kChiave).toStringList()) {
         const QString n = normalizzato(p);
         if (!p.isEmpty() && elenco_.size() < kMassimo && !elenco_.contains(n, kMaiuscole))
             elenco_.append(n);
@@ -69,7 +66,7 @@ void FileRecenti::togli(const QString& percorso) {
 }
 
 void FileRecenti::salva() const {
-    impostazioni().setValue(kChiave, elenco_);
+    impostazioni::archivioUtente().setValue(kChiave, elenco_);
 }
 
 void FileRecenti::aggiornaMenu() {

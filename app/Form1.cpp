@@ -10,6 +10,7 @@
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
+#include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
 #include "SchedeParametri.h"
@@ -69,7 +70,7 @@ Form1::~Form1() {
 void Form1::costruisci() {
     pulsanti_ = new BarraPulsanti;
     stato_ = new BarraStato;
-    schede_ = new SchedeParametri;
+    schede_ = new SchedeParametri(dati_);
     area_ = new AreaSchede(schede_);
 
     auto* centro = new QWidget;
@@ -90,7 +91,7 @@ void Form1::costruisci() {
     for (int i = 0; i < BarraPulsanti::kNumeroPulsanti; ++i)
         suggerimenti_->aggiungi(pulsanti_->pulsante(i), BarraPulsanti::suggerimento(i));
     // The user data is editable only once a programming has been started ("Nuovo").
-    schede_->widget(0)->setEnabled(false);
+    schede_->widget(kPaginaDatiUtente)->setEnabled(false);
 }
 
 void Form1::collegaComandi() {
@@ -111,6 +112,8 @@ void Form1::collegaComandi() {
     connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
     connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
     connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
+    connect(menu_.programmaConVerifica, &QAction::triggered, this, &Form1::ProgrammaConVerifica);
+    connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
 
     // "Uscita" is the window's cancel button: Esc presses it.
@@ -137,7 +140,7 @@ void Form1::avvia() {
     showMaximized();
     {
         const finestre::Clessidra occupato;
-        SelezionaTab(0);
+        SelezionaTab(kPaginaDatiUtente);
         schede_->impostaScorrimento();
         area_->centra();
         mostraPortaCom(caricaPortaCom());
@@ -190,8 +193,8 @@ void Form1::Nuovo() {
     correggiCampoConFuoco();
     if (!file_->nuovo())
         return;
-    schede_->widget(0)->setEnabled(true);
-    schede_->widget(2)->setEnabled(true);
+    schede_->widget(kPaginaDatiUtente)->setEnabled(true);
+    schede_->widget(kPaginaAltriParametri)->setEnabled(true);
     // The current page does not change; txtNome takes the focus only where it can.
     QWidget* nome = legame_->campo(Testo::txtNome);
     if (nome->isVisible())
@@ -238,13 +241,19 @@ void Form1::SalvaCome() {
 }
 
 void Form1::Programma() {
+    versoPeriferica(&ComandiPeriferica::programma);
+}
+
+// The commands that read the parameter set and hand it to the unit, or compare it with the
+// unit's.
+void Form1::versoPeriferica(void (ComandiPeriferica::*comando)()) {
     inizioComando();
     correggiCampoConFuoco();
     if (!periferica_)
         return;
     // Until the progress window is shown: it waits for the user with the arrow.
     const finestre::Clessidra occupato;
-    periferica_->programma();
+    (periferica_->*comando)();
 }
 
 // The unit's values replace the parameters: unsaved edits are offered for saving first, as
@@ -256,6 +265,16 @@ void Form1::Carica() {
         return;
     const finestre::Clessidra occupato;
     periferica_->carica();
+}
+
+void Form1::ProgrammaConVerifica() {
+    versoPeriferica(&ComandiPeriferica::programmaConVerifica);
+}
+
+// The unit is read into a set of its own; the window's parameter set changes only if the user
+// takes the unit's values in the comparison window.
+void Form1::ConfrontaConPeriferica() {
+    versoPeriferica(&ComandiPeriferica::confrontaConPeriferica);
 }
 
 void Form1::Uscita() {

@@ -85,6 +85,8 @@ public slots:
     void Uscita();
     void Configurazione();
     void TestIngressiUscite();
+    void ProgrammaConVerifica();
+    void ConfrontaConPeriferica();
     void Informazioni();
     void ConfrontaConFile();
 
@@ -99,6 +101,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    void versoPeriferica(void (ComandiPeriferica::*comando)());
     void costruisci();
     void collegaComandi();
     void inizioComando();

@@ -1,13 +1,11 @@
 #include "LegameDati.h"
 
-#include "ApriCodiciEvento.h"
 #include "CampoNote.h"
 #include "CampoTesto.h"
 #include "Controlli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -43,7 +41,6 @@ LegameDati::LegameDati(DatiProgrammazione& dati, QWidget* radice, QObject* genit
     collegaScelte();
     collegaSpunte();
     collegaListe();
-    collegaPulsantiCodice(radice);
     connect(&dati_, &DatiProgrammazione::abilitazioneCambiata, this,
             &LegameDati::mostraAbilitazioni);
     connect(&dati_, &DatiProgrammazione::fuocoRichiesto, this, &LegameDati::spostaFuoco);
@@ -127,16 +124,6 @@ void LegameDati::collegaListe() {
                     dati_.setIndice(Lista(l), voce);
             });
     connect(&dati_, &DatiProgrammazione::indiceCambiato, this, &LegameDati::mostraLista);
-}
-
-void LegameDati::collegaPulsantiCodice(QWidget* radice) {
-    for (QPushButton* b : radice->findChildren<QPushButton*>()) {
-        const QVariant destinazione = b->property(kProprietaDestinazione);
-        if (destinazione.isValid())
-            connect(b, &QPushButton::clicked, this, [this, b, d = destinazione.toInt()] {
-                apriCodiciEvento(b->window(), dati_, d);
-            });
-    }
 }
 
 void LegameDati::correggi(QWidget* w) {

@@ -36,7 +36,6 @@ private:
     void collegaScelte();
     void collegaSpunte();
     void collegaListe();
-    void collegaPulsantiCodice(QWidget* radice);
 
     void mostraTesto(editor::Testo t, int indice);
     void mostraScelta(int scelta);

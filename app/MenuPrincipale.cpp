@@ -66,6 +66,10 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     QMenu* strumenti = barra.addMenu(QStringLiteral("&Strumenti"));
     strumenti->setObjectName(QStringLiteral("mnuStrumenti"));
     m.mnuStrumenti = strumenti;
+    m.programmaConVerifica =
+        voce(strumenti, "mnuProgrammaConVerifica", "Programma con verifica...");
+    m.confrontaPeriferica =
+        voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));

@@ -26,6 +26,8 @@ struct MenuPrincipale {
     QAction* carica;
     QAction* testIngressiUscite;
     QMenu* mnuStrumenti;
+    QAction* programmaConVerifica;
+    QAction* confrontaPeriferica;
     QAction* confrontaFile;
     QAction* informazioni;
 

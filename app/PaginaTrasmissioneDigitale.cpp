@@ -1,7 +1,9 @@
 #include "PaginaTrasmissioneDigitale.h"
 
+#include "ApriCodiciEvento.h"
 #include "CampoTesto.h"
 #include "Controlli.h"
+#include "SceltaCodice.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -46,8 +48,8 @@ QGroupBox* parametri() {
     return c;
 }
 
-// A code field under its caption, with its "..." button beside it.
-QWidget* codice(Testo t, int i, int destinazione) {
+// A code field under its caption, with its "..." button beside it that opens the picker.
+QWidget* codice(DatiProgrammazione& dati, Testo t, int i, int destinazione) {
     auto* w = new QWidget;
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
@@ -57,19 +59,23 @@ QWidget* codice(Testo t, int i, int destinazione) {
     l->setBuddy(f);
     g->addWidget(l, 0, 0, 1, 2);
     g->addWidget(f, 1, 0);
-    g->addWidget(pulsanteCodice(destinazione), 1, 1);
+    QPushButton* b = pulsanteCodice(destinazione);
+    QObject::connect(b, &QPushButton::clicked, b, [b, &dati, destinazione] {
+        apriCodiciEvento(b->window(), dati, destinazione);
+    });
+    g->addWidget(b, 1, 1);
     return w;
 }
 
-QGroupBox* codiciEvento() {
+QGroupBox* codiciEvento(DatiProgrammazione& dati) {
     QGroupBox* c = cornice(partiNome(Testo::txtAllarme), 0);
     auto* g = new QGridLayout(c);
     for (int r = 0; r < kRigheCodici; ++r) {
         QGroupBox* evento = cornice(partiNome(Testo::txtAllarme, r), 1);
         auto* h = new QHBoxLayout(evento);
-        h->addWidget(codice(Testo::txtAllarme, r, r));
+        h->addWidget(codice(dati, Testo::txtAllarme, r, r));
         if (r != kSenzaRipristino)
-            h->addWidget(codice(Testo::txtRipristino, r, 100 + r));
+            h->addWidget(codice(dati, Testo::txtRipristino, r, kBaseRipristino + r));
         h->addStretch();
         g->addWidget(evento, r / kColonneCodici, r % kColonneCodici);
     }
@@ -78,12 +84,13 @@ QGroupBox* codiciEvento() {
 
 } // namespace
 
-PaginaTrasmissioneDigitale::PaginaTrasmissioneDigitale(QWidget* genitore) : QWidget(genitore) {
+PaginaTrasmissioneDigitale::PaginaTrasmissioneDigitale(DatiProgrammazione& dati, QWidget* genitore)
+    : QWidget(genitore) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->addWidget(centrali());
     v->addWidget(parametri());
-    v->addWidget(codiciEvento());
+    v->addWidget(codiciEvento(dati));
 }
 
 } // namespace app

@@ -15,7 +15,17 @@ struct DefPagina {
     editor::Testo primoCampo;
 };
 
-inline constexpr int kNumeroPagine = 7;
+// The pages in the order of their tabs.
+enum IndicePagina : int {
+    kPaginaDatiUtente,
+    kPaginaTrasmissioneDigitale,
+    kPaginaAltriParametri,
+    kPaginaNumeri,
+    kPaginaMessaggiSms,
+    kPaginaSopravvivenza,
+    kPaginaAccessoRemoto,
+};
+inline constexpr int kNumeroPagine = kPaginaAccessoRemoto + 1;
 static_assert(kNumeroPagine == editor::kNumeroPagineParametri);
 inline constexpr std::array<DefPagina, kNumeroPagine> kPagine{{
     {"Dati Utente", editor::Testo::txtNome},

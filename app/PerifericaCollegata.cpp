@@ -3,8 +3,12 @@
 #include "AggiornaCampi.h"
 #include "ApriTest.h"
 #include "Collegamento.h"
+#include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
+#include "FinestraConfronto.h"
 #include "Form1.h"
+#include "ProgrammaConVerifica.h"
+#include "statoFrm.h"
 
 namespace app {
 
@@ -14,10 +18,18 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
     editor::DatiProgrammazione& dati = finestra.dati();
     collegamento_ = std::make_unique<link::Collegamento>(
         &finestra, domande, [&dati] { return image::costruisciImmagine(dati); },
-        [&dati](const image::ImmagineMemoria& immagine) { image::AggiornaCampi(immagine, dati); },
+        [this, &dati](const image::ImmagineMemoria& immagine) {
+            if (ricevi_)
+                ricevi_(immagine);
+            else
+                image::AggiornaCampi(immagine, dati);
+        },
         divisoreTempi);
     connect(collegamento_.get(), &link::Collegamento::testoStatoCambiato, &finestra,
             &Form1::mostraTestoPorta);
+    connect(&collegamento_->motore(), &link::MotoreTrasferimento::corsaTerminata, this,
+            &PerifericaCollegata::corsaTerminata);
+    verifica_ = new ProgrammaConVerifica(*this, dati, domande, this);
     collegamento_->caricaPortaCom();
 }
 
@@ -37,6 +49,61 @@ void PerifericaCollegata::configura() {
 
 void PerifericaCollegata::testIngressiUscite() {
     link::apriTest(*collegamento_, domande_, &finestra_);
+}
+
+void PerifericaCollegata::programmaConVerifica() {
+    verifica_->avvia(cartellaCopie_.isEmpty() ? cartellaCopie() : cartellaCopie_);
+}
+
+void PerifericaCollegata::confrontaConPeriferica() {
+    auto letta = std::make_shared<image::ImmagineMemoria>();
+    leggiPer([letta](const image::ImmagineMemoria& i) { *letta = i; },
+             [this, letta](bool riuscita) {
+                 if (!riuscita)
+                     return; // the run has told why
+                 editor::DatiProgrammazione unita;
+                 image::AggiornaCampi(*letta, unita);
+                 finestra_.mostraConfronto(unita.valori(), latoPeriferica(),
+                                           editor::Ambito::SoloPeriferica);
+             });
+}
+
+bool PerifericaCollegata::leggiPer(Ricevi ricevi, Fine fine) {
+    ricevi_ = std::move(ricevi);
+    if (avvia(&link::Collegamento::carica, std::move(fine)))
+        return true;
+    ricevi_ = {};
+    return false;
+}
+
+bool PerifericaCollegata::programmaPoi(Fine fine) {
+    return avvia(&link::Collegamento::programma, std::move(fine));
+}
+
+bool PerifericaCollegata::avvia(void (link::Collegamento::*operazione)(), Fine fine) {
+    if (fine_ || collegamento_->motore().inCorso())
+        return false;
+    fine_ = std::move(fine);
+    (collegamento_.get()->*operazione)();
+    // A port that does not open has ended the run already, and said so; a refused start has
+    // not begun one.
+    if (fine_ && !collegamento_->motore().inCorso()) {
+        fine_ = {};
+        return false;
+    }
+    return true;
+}
+
+void PerifericaCollegata::corsaTerminata(bool riuscita) {
+    ricevi_ = {};
+    const Fine fine = std::move(fine_);
+    fine_ = {};
+    if (fine)
+        fine(riuscita);
+}
+
+void PerifericaCollegata::setPassaggio(const QString& testo) {
+    collegamento_->finestraAvanzamento().setPassaggio(testo);
 }
 
 } // namespace app

@@ -2,9 +2,12 @@
 
 #include "ComandiPeriferica.h"
 #include "Domande.h"
+#include "TabellaBlocchi.h"
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace link {
@@ -14,12 +17,17 @@ class Collegamento;
 namespace app {
 
 class Form1;
+class ProgrammaConVerifica;
 
 // The main window's commands towards the unit, carried out by the serial link: the image is
-// built from the window's parameter set and a read image is put back into it.
+// built from the window's parameter set and a read image is put back into it, unless a caller
+// has asked for the image itself.
 class PerifericaCollegata : public QObject, public ComandiPeriferica {
     Q_OBJECT
 public:
+    using Ricevi = std::function<void(const image::ImmagineMemoria&)>;
+    using Fine = std::function<void(bool riuscita)>;
+
     PerifericaCollegata(Form1& finestra, editor::Domande& domande, int divisoreTempi = 1);
     ~PerifericaCollegata() override;
 
@@ -27,13 +35,36 @@ public:
     void carica() override;
     void configura() override;
     void testIngressiUscite() override;
+    void programmaConVerifica() override;
+    // The unit's values in the comparison window, beside the window's; nothing else changes.
+    void confrontaConPeriferica() override;
+
+    // A reading run whose image goes to `ricevi`; the window's parameter set is not touched.
+    // `fine` follows once the run has ended and its window has closed. False, and neither is
+    // called, when a run or a dialog is in the way.
+    bool leggiPer(Ricevi ricevi, Fine fine);
+    // A programming run of the window's parameter set, with `fine` as above.
+    bool programmaPoi(Fine fine);
+    // The progress window's line for a sequence of runs; empty hides it.
+    void setPassaggio(const QString& testo);
+
+    // Where "Programma con verifica..." keeps its copies (the copies folder unless replaced).
+    void setCartellaCopie(const QString& cartella) { cartellaCopie_ = cartella; }
+    ProgrammaConVerifica& verifica() { return *verifica_; }
 
     link::Collegamento& collegamento() { return *collegamento_; }
 
 private:
+    bool avvia(void (link::Collegamento::*operazione)(), Fine fine);
+    void corsaTerminata(bool riuscita);
+
     Form1& finestra_;
     editor::Domande& domande_;
     std::unique_ptr<link::Collegamento> collegamento_;
+    ProgrammaConVerifica* verifica_;
+    Ricevi ricevi_;
+    Fine fine_;
+    QString cartellaCopie_;
 };
 
 } // namespace app

@@ -32,16 +32,23 @@ const PaginaScorrevole::Misure kMisure4{"Picture8", "Picture9", "VScroll3", 1078
 
 } // namespace
 
-SchedeParametri::SchedeParametri(QWidget* genitore) : QTabWidget(genitore) {
+SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* genitore)
+    : QTabWidget(genitore) {
     setObjectName(QStringLiteral("SSTab1"));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
-    scorrevoli_[1] = new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale);
-    scorrevoli_[3] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
-    scorrevoli_[4] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
-    QWidget* pagine[kNumeroPagine] = {
-        new PaginaDatiUtente, scorrevoli_[1],          new PaginaAltriParametri, scorrevoli_[3],
-        scorrevoli_[4],       new PaginaSopravvivenza, new PaginaAccessoRemoto};
+    scorrevoli_[kPaginaTrasmissioneDigitale] =
+        new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale(dati));
+    scorrevoli_[kPaginaNumeri] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
+    scorrevoli_[kPaginaMessaggiSms] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
+    // In the order of the tabs.
+    QWidget* pagine[kNumeroPagine] = {new PaginaDatiUtente,
+                                      scorrevoli_[kPaginaTrasmissioneDigitale],
+                                      new PaginaAltriParametri,
+                                      scorrevoli_[kPaginaNumeri],
+                                      scorrevoli_[kPaginaMessaggiSms],
+                                      new PaginaSopravvivenza,
+                                      new PaginaAccessoRemoto};
     for (int p = 0; p < kNumeroPagine; ++p)
         addTab(pagine[p], QLatin1Char(' ') + editor::nomePagina(p) + QLatin1String("  "));
     for (PaginaScorrevole* s : scorrevoli_)

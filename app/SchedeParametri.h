@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DatiProgrammazione.h"
+#include "Pagine.h"
+
 #include <QTabWidget>
 
 #include <array>
@@ -12,7 +15,8 @@ class PaginaScorrevole;
 class SchedeParametri : public QTabWidget {
     Q_OBJECT
 public:
-    explicit SchedeParametri(QWidget* genitore = nullptr);
+    // The pages that act on the parameter set themselves (the code picker) get it here.
+    explicit SchedeParametri(editor::DatiProgrammazione& dati, QWidget* genitore = nullptr);
 
     // The scrolling viewport of a page, or nothing for a page that does not scroll.
     PaginaScorrevole* scorrevole(int pagina) const { return scorrevoli_[pagina]; }
@@ -20,7 +24,7 @@ public:
     void impostaScorrimento();
 
 private:
-    std::array<PaginaScorrevole*, 7> scorrevoli_{};
+    std::array<PaginaScorrevole*, kNumeroPagine> scorrevoli_{};
 };
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "Applicazione.h"
+#include "ConsoleRiga.h"
 #include "Disco.h"
 #include "Esegui.h"
 #include "FinestraProgramma.h"
@@ -11,22 +12,42 @@
 
 namespace {
 
-int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& err) {
-    if (comando.simulatore && !cli::PerifericaDimostrativa::disponibile()) {
-        err << cli::PerifericaDimostrativa::testoNonDisponibile() << Qt::endl;
-        return cli::RigaErrata;
+// Whether the command line asks for the window. Only the options decide it, and their names
+// are plain ASCII, so the narrow arguments serve; the command itself, with its file names, is
+// read later from QCoreApplication::arguments(), which on Windows takes the wide command line.
+bool chiedeFinestra(int argc, char* argv[]) {
+    QStringList grezzi;
+    for (int i = 1; i < argc; ++i)
+        grezzi.append(QString::fromLocal8Bit(argv[i]));
+    const cli::Analisi analisi = cli::analizza(grezzi);
+    return analisi.errore.isEmpty() && analisi.comando.azione == cli::Azione::Finestra;
+}
+
+cli::Analisi analisiDellaRiga() {
+    return cli::analizza(QCoreApplication::arguments().mid(1));
+}
+
+// The line of a failure the window reports before it opens, on the console it was started from.
+int rifiuta(const QString& testo, int esito) {
+    cli::collegaConsole();
+    QTextStream(stderr) << testo << Qt::endl;
+    return esito;
+}
+
+int finestra(QApplication& applicazione, const cli::Comando& comando) {
+    if (comando.simulatore && !cli::PerifericaDimostrativa::disponibile())
+        return rifiuta(cli::PerifericaDimostrativa::testoNonDisponibile(), cli::RigaErrata);
+    if (!app::preparaApplicazione()) {
+        // A note for whoever reads standard error (a terminal, a log); the window opens anyway.
+        QTextStream(stderr) << "Traduzioni italiane di Qt non trovate: i testi di Qt restano in "
+                               "inglese."
+                            << Qt::endl;
     }
-    QApplication applicazione(argc, argv);
-    if (!app::preparaApplicazione())
-        err << "Traduzioni italiane di Qt non trovate: i testi di Qt restano in inglese."
-            << Qt::endl;
     app::QtDomande domande;
     cli::FinestraProgramma programma(domande);
     domande.setGenitore(&programma.form1());
-    if (QString errore; comando.simulatore && !programma.avviaSimulatore(errore)) {
-        err << errore << Qt::endl;
-        return cli::NonRiuscito;
-    }
+    if (QString errore; comando.simulatore && !programma.avviaSimulatore(errore))
+        return rifiuta(errore, cli::NonRiuscito);
     QObject::connect(&programma.form1(), &app::Form1::programmaTerminato, &applicazione,
                      &QApplication::quit, Qt::QueuedConnection);
     programma.avvia(comando.file);
@@ -37,19 +58,22 @@ int finestra(int argc, char* argv[], const cli::Comando& comando, QTextStream& e
 
 int main(int argc, char* argv[]) {
     files::ignoraSegnaleLimiteDimensione();
-    QStringList argomenti;
-    for (int i = 1; i < argc; ++i)
-        argomenti.append(QString::fromLocal8Bit(argv[i]));
-    const cli::Analisi analisi = cli::analizza(argomenti);
+    if (chiedeFinestra(argc, argv)) {
+        QApplication applicazione(argc, argv);
+        const cli::Analisi analisi = analisiDellaRiga();
+        if (!analisi.errore.isEmpty())
+            return rifiuta(analisi.errore, cli::RigaErrata);
+        return finestra(applicazione, analisi.comando);
+    }
+    QCoreApplication applicazione(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAMMATORE_VERSIONE));
+    cli::collegaConsole();
+    QTextStream out(stdout);
     QTextStream err(stderr);
+    const cli::Analisi analisi = analisiDellaRiga();
     if (!analisi.errore.isEmpty()) {
         err << analisi.errore << '\n';
         return cli::RigaErrata;
     }
-    if (analisi.comando.azione == cli::Azione::Finestra)
-        return finestra(argc, argv, analisi.comando, err);
-    QCoreApplication applicazione(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAMMATORE_VERSIONE));
-    QTextStream out(stdout);
     return cli::esegui(analisi.comando, out, err);
 }

@@ -53,20 +53,13 @@ class Cronometro : public link::IndicatoreAvanzamento {
 public:
     std::function<void(const QString&)> allaScritta;
 
-    void mostra() override { percento_ = 0; }
+    void mostra() override {}
     void chiudi() override {}
     void setTesto(const QString& testo) override { allaScritta(testo); }
-    int percentuale() const override { return percento_; }
-    void setPercentuale(int p) override { percento_ = p; }
-    void setColoreRiempimento(int) override {}
-    void setColoreTesto(int) override {}
-    int coloreSfondo() const override { return 0xC0C0C0; }
-    void mostraPercentuale(bool) override {}
+    void setFase(link::Fase) override {}
+    void setPercentuale(int) override {}
     void abilitaAnnulla(bool) override {}
     void ridisegna() override {}
-
-private:
-    int percento_ = 0;
 };
 
 // Any message ends the run as a failure.

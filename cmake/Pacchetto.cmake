@@ -1,5 +1,5 @@
-# The installable packages, built by `cpack` in a build folder (scripts/package.sh on Debian):
-# a .deb on Linux and an NSIS installer on Windows. They take the "programma" install component
+# The installable packages, built by `cpack` in a build folder: a .deb on Linux
+# (scripts/package.sh) and an NSIS installer on Windows (`cpack -G NSIS -C Release`). They take the "programma" install component
 # only, so nothing the tests, benchmarks or instruments might install gets in.
 set(PROGRAMMATORE_MANUTENTORE "Sviluppo Programmatore 59347 <sviluppo@programmatore59347.example>"
     CACHE STRING "Name and e-mail address of the packages' maintainer")
@@ -45,4 +45,33 @@ pseudo-terminale.")
           DESTINATION ${doc} COMPONENT programma)
 endif()
 
+if(WIN32)
+  # The NSIS installer: the program's folder with a Start-menu entry, and the .krl file type,
+  # registered for all users when the installer runs as administrator (SHCTX), else for the
+  # user. The uninstaller removes the type, and the .krl extension if it still points here.
+  # NSIS takes backslashes as they are; the bracket arguments keep them so.
+  set(CPACK_GENERATOR NSIS)
+  set(CPACK_PACKAGE_EXECUTABLES programmatore "Programmatore 59347")
+  set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\programmatore.exe)
+  set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
+  set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
+  set(CPACK_NSIS_DISPLAY_NAME "Programmatore 59347")
+  set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  WriteRegStr SHCTX "Software\Classes\.krl" "" "Programmatore59347.krl"
+  WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl" "" "File di programmazione periferica 59347"
+  WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl\DefaultIcon" "" "$INSTDIR\bin\programmatore.exe,0"
+  WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl\shell\open\command" "" '"$INSTDIR\bin\programmatore.exe" "%1"'
+  System::Call "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
+]=])
+  set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+  DeleteRegKey SHCTX "Software\Classes\Programmatore59347.krl"
+  ReadRegStr $0 SHCTX "Software\Classes\.krl" ""
+  StrCmp $0 "Programmatore59347.krl" 0 +2
+  DeleteRegKey SHCTX "Software\Classes\.krl"
+  System::Call "shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)"
+]=])
+endif()
+
+# The values above reach the generators exactly as written.
+set(CPACK_VERBATIM_VARIABLES ON)
 include(CPack)

@@ -91,7 +91,7 @@ bool DatiProgrammazione::setIndice(Lista l, int voce) {
 }
 
 int DatiProgrammazione::primoLibero(int escluso1, int escluso2) const {
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < kNumeroSegnalazioni; ++i)
         if (i != escluso1 && i != escluso2)
             return i;
     return 0;
@@ -103,8 +103,8 @@ void DatiProgrammazione::regolaSegnalazione(Lista l) {
     const int primo = indice(Lista::cmbSegnalazione1);
     switch (l) {
     case Lista::cmbSegnalazione1:
-        setIndice(Lista::cmbSegnalazione2, (primo + 1) % 3);
-        setIndice(Lista::cmbSegnalazione3, (primo + 2) % 3);
+        setIndice(Lista::cmbSegnalazione2, (primo + 1) % kNumeroSegnalazioni);
+        setIndice(Lista::cmbSegnalazione3, (primo + 2) % kNumeroSegnalazioni);
         break;
     case Lista::cmbSegnalazione2: {
         const int secondo = indice(Lista::cmbSegnalazione2);
@@ -137,47 +137,24 @@ void DatiProgrammazione::setAttesaAbilitata(bool a) {
     }
 }
 
+// Every value goes through its setter, so that each write runs its reactions as the user's own
+// would. The options come first: their reactions empty and disable controls whose values of a
+// new programming are then set.
 void DatiProgrammazione::Cancella_Dati() {
+    const Valori iniziali = valoriIniziali();
+    for (Opzione o : kOpzioniIniziali)
+        seleziona(o);
+    setCreditoAbilitato(iniziali.creditoAbilitato);
+    setAttesaAbilitata(iniziali.attesaAbilitata);
     for (int g = 0; g < kNumeroGruppiTesto; ++g)
         for (int i = 0; i < kTesti[g].elementi; ++i)
-            setTesto(Testo(g), i, QString());
-
-    seleziona(Opzione::optScOff);
-    setSpunta(Spunta::chkScarsoCredito, NonSpuntato);
-    setCreditoAbilitato(false);
-
-    for (Opzione o :
-         {Opzione::optFormatoStandard, Opzione::optBackup, Opzione::optTone, Opzione::optVeloce,
-          Opzione::optRispostaAbilitata, Opzione::optAbilitato, Opzione::optTestSuCellulareNo})
-        seleziona(o);
-    setAttesaAbilitata(true);
-
-    setIndice(Lista::cmbFormatoDati, 0);
-
-    setTesto(Testo::txtNumeroChiamate, QStringLiteral("2"));
-    setTesto(Testo::txtNumeroRipetizioni, QStringLiteral("3"));
-    setTesto(Testo::txtNumeroSms, QStringLiteral("1"));
-    setTesto(Testo::txtTentativiDati, QStringLiteral("8"));
-    setTesto(Testo::txtNumeroSquilli, QStringLiteral("15"));
-    setTesto(Testo::txtAttesaChiamata, QStringLiteral("40"));
-
-    setIndice(Lista::cmbSegnalazione1, 0);
-    setIndice(Lista::cmbSegnalazione2, 1);
-    setIndice(Lista::cmbSegnalazione3, 2);
-
-    setTesto(Testo::txtAssenzaLinea, QStringLiteral("1"));
-    setTesto(Testo::txtAvariaCellulare, QStringLiteral("2"));
-    setTesto(Testo::txtTestPeriodico, QStringLiteral("0"));
-    setTesto(Testo::txtTestGsm, QStringLiteral("0"));
-    setTesto(Testo::txtNumeroChiamateTest, QStringLiteral("3"));
-    setTesto(Testo::txtCodice, QStringLiteral("0000"));
-    setTesto(Testo::txtCodicePC, QStringLiteral("7395"));
-    setTesto(Testo::txtCodiceBlocco, QStringLiteral("907264"));
-
+            setTesto(Testo(g), i, iniziali.testo(Testo(g), i));
     for (int n = 0; n < kNumeriTelefono; ++n)
         for (int s = 0; s < kAssociazioniPerNumero; ++s)
-            setSpunta(Spunta(s), n, NonSpuntato);
-
+            setSpunta(Spunta(s), n, StatoSpunta(iniziali.spunta(Spunta(s), n)));
+    setSpunta(Spunta::chkScarsoCredito, StatoSpunta(iniziali.spunta(Spunta::chkScarsoCredito)));
+    for (int l = 0; l < kNumeroListe; ++l)
+        setIndice(Lista(l), iniziali.indice(Lista(l)));
     setModificato(false);
 }
 

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace editor {
@@ -33,48 +34,64 @@ enum class Correzione : std::uint8_t {
     AssociazioniNumero, // empty unticks the number's 14 association flags
 };
 
+// Each catalogue below is one list, expanded into the enumeration of its identifiers and into
+// its table, so that a control name is the identifier's own spelling and the two cannot part.
+// Counting a list's entries.
+#define PARAMETRI_UNO(...) 1,
+constexpr int numeroVociElenco(std::initializer_list<int> voci) {
+    return static_cast<int>(voci.size());
+}
+
 // Text parameters, one identifier per control name; arrays are addressed with an index.
+// X(control name, elements: 1 for a single control or the array size, maximum length,
+//   characters accepted (Classe), correction on leaving (Correzione), value after "Nuovo",
+//   page 0's user data: saved in files, never sent to the unit)
+#define PARAMETRI_TESTI(X)                                                                         \
+    /* Page 0, user data */                                                                        \
+    X(txtNome, 1, 40, Libero, Nessuna, "", true)                                                   \
+    X(txtTitolo, 1, 30, Libero, Nessuna, "", true)                                                 \
+    X(txtIndirizzo, 1, 40, Libero, Nessuna, "", true)                                              \
+    X(txtLocalita, 1, 20, Libero, Nessuna, "", true)                                               \
+    X(txtCap, 1, 5, Libero, Nessuna, "", true)                                                     \
+    X(txtTelefono1, 1, 20, Libero, Nessuna, "", true)                                              \
+    X(txtTelefono2, 1, 20, Libero, Nessuna, "", true)                                              \
+    X(txtFax, 1, 20, Libero, Nessuna, "", true)                                                    \
+    X(txtEmail, 1, 40, Libero, Nessuna, "", true)                                                  \
+    X(txtNote, 1, 300, Libero, Nessuna, "", true)                                                  \
+    /* Page 1 */                                                                                   \
+    X(txtCentrale, 4, 18, CifreEP, Nessuna, "", false)                                             \
+    X(txtCodice, 1, 4, Cifre, ZeriASinistra, "0000", false)                                        \
+    X(txtTentativiDati, 1, 1, UnaCifra, Nessuna, "8", false)                                       \
+    X(txtAllarme, 12, 3, Esadecimale, Nessuna, "", false)                                          \
+    X(txtRipristino, 11, 3, Esadecimale, Nessuna, "", false)                                       \
+    /* Page 2 */                                                                                   \
+    X(txtNumeroChiamate, 1, 1, UnaCifra, Nessuna, "2", false)                                      \
+    X(txtNumeroRipetizioni, 1, 1, UnaCifra, Nessuna, "3", false)                                   \
+    X(txtNumeroSms, 1, 1, UnaCifra, Nessuna, "1", false)                                           \
+    X(txtAssenzaLinea, 1, 1, UnaCifra, Nessuna, "1", false)                                        \
+    X(txtAvariaCellulare, 1, 1, UnaCifra, Nessuna, "2", false)                                     \
+    X(txtCodiceBlocco, 1, 6, Cifre, Nessuna, "907264", false)                                      \
+    /* Page 3 */                                                                                   \
+    X(txtNumero, 8, 18, CifreEP, AssociazioniNumero, "", false)                                    \
+    /* Page 4 */                                                                                   \
+    X(txtSMS, 10, 80, Libero, Nessuna, "", false)                                                  \
+    /* Page 5 */                                                                                   \
+    X(txtTestPeriodico, 1, 3, Cifre, Massimo240, "0", false)                                       \
+    X(txtInterrogazioneRemota, 3, 18, Cifre, Nessuna, "", false)                                   \
+    X(txtTestGsm, 1, 3, Cifre, Massimo240, "0", false)                                             \
+    X(txtNumeroChiamateTest, 1, 1, UnaCifra, Nessuna, "3", false)                                  \
+    X(txtNumeroSopravvivenza, 3, 18, Cifre, Nessuna, "", false)                                    \
+    /* Page 6 */                                                                                   \
+    X(txtNumeroSquilli, 1, 2, Cifre, Massimo15, "15", false)                                       \
+    X(txtAttesaChiamata, 1, 2, Cifre, Massimo90, "40", false)                                      \
+    X(txtNumeroRemoto, 3, 18, Cifre, Nessuna, "", false)                                           \
+    X(txtCodicePC, 1, 4, Cifre, ZeriASinistra, "7395", false)                                      \
+    X(txtNumeroInterrogazione, 1, 18, Cifre, Nessuna, "", false)
+
 enum class Testo : std::uint8_t {
-    // Page 0, user data
-    txtNome,
-    txtTitolo,
-    txtIndirizzo,
-    txtLocalita,
-    txtCap,
-    txtTelefono1,
-    txtTelefono2,
-    txtFax,
-    txtEmail,
-    txtNote,
-    // Page 1
-    txtCentrale, // [4]
-    txtCodice,
-    txtTentativiDati,
-    txtAllarme,    // [12]
-    txtRipristino, // [11]
-    // Page 2
-    txtNumeroChiamate,
-    txtNumeroRipetizioni,
-    txtNumeroSms,
-    txtAssenzaLinea,
-    txtAvariaCellulare,
-    txtCodiceBlocco,
-    // Page 3
-    txtNumero, // [8]
-    // Page 4
-    txtSMS, // [10]
-    // Page 5
-    txtTestPeriodico,
-    txtInterrogazioneRemota, // [3]
-    txtTestGsm,
-    txtNumeroChiamateTest,
-    txtNumeroSopravvivenza, // [3]
-    // Page 6
-    txtNumeroSquilli,
-    txtAttesaChiamata,
-    txtNumeroRemoto, // [3]
-    txtCodicePC,
-    txtNumeroInterrogazione,
+#define PARAMETRI_TESTO(nome, elementi, lunghezza, classe, correzione, iniziale, datiUtente) nome,
+    PARAMETRI_TESTI(PARAMETRI_TESTO)
+#undef PARAMETRI_TESTO
 };
 
 struct DefTesto {
@@ -87,43 +104,14 @@ struct DefTesto {
     bool datiUtente;      // page 0: saved in files, never sent to the unit
 };
 
-inline constexpr int kNumeroGruppiTesto = 33;
+inline constexpr int kNumeroGruppiTesto = numeroVociElenco({PARAMETRI_TESTI(PARAMETRI_UNO)});
 
 // In the order of the enumeration above.
 inline constexpr std::array<DefTesto, kNumeroGruppiTesto> kTesti{{
-    {"txtNome", 1, 40, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtTitolo", 1, 30, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtIndirizzo", 1, 40, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtLocalita", 1, 20, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtCap", 1, 5, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtTelefono1", 1, 20, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtTelefono2", 1, 20, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtFax", 1, 20, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtEmail", 1, 40, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtNote", 1, 300, Classe::Libero, Correzione::Nessuna, "", true},
-    {"txtCentrale", 4, 18, Classe::CifreEP, Correzione::Nessuna, "", false},
-    {"txtCodice", 1, 4, Classe::Cifre, Correzione::ZeriASinistra, "0000", false},
-    {"txtTentativiDati", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "8", false},
-    {"txtAllarme", 12, 3, Classe::Esadecimale, Correzione::Nessuna, "", false},
-    {"txtRipristino", 11, 3, Classe::Esadecimale, Correzione::Nessuna, "", false},
-    {"txtNumeroChiamate", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "2", false},
-    {"txtNumeroRipetizioni", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "3", false},
-    {"txtNumeroSms", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "1", false},
-    {"txtAssenzaLinea", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "1", false},
-    {"txtAvariaCellulare", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "2", false},
-    {"txtCodiceBlocco", 1, 6, Classe::Cifre, Correzione::Nessuna, "907264", false},
-    {"txtNumero", 8, 18, Classe::CifreEP, Correzione::AssociazioniNumero, "", false},
-    {"txtSMS", 10, 80, Classe::Libero, Correzione::Nessuna, "", false},
-    {"txtTestPeriodico", 1, 3, Classe::Cifre, Correzione::Massimo240, "0", false},
-    {"txtInterrogazioneRemota", 3, 18, Classe::Cifre, Correzione::Nessuna, "", false},
-    {"txtTestGsm", 1, 3, Classe::Cifre, Correzione::Massimo240, "0", false},
-    {"txtNumeroChiamateTest", 1, 1, Classe::UnaCifra, Correzione::Nessuna, "3", false},
-    {"txtNumeroSopravvivenza", 3, 18, Classe::Cifre, Correzione::Nessuna, "", false},
-    {"txtNumeroSquilli", 1, 2, Classe::Cifre, Correzione::Massimo15, "15", false},
-    {"txtAttesaChiamata", 1, 2, Classe::Cifre, Correzione::Massimo90, "40", false},
-    {"txtNumeroRemoto", 3, 18, Classe::Cifre, Correzione::Nessuna, "", false},
-    {"txtCodicePC", 1, 4, Classe::Cifre, Correzione::ZeriASinistra, "7395", false},
-    {"txtNumeroInterrogazione", 1, 18, Classe::Cifre, Correzione::Nessuna, "", false},
+#define PARAMETRI_TESTO(nome, elementi, lunghezza, classe, correzione, iniziale, datiUtente)       \
+    {#nome, elementi, lunghezza, Classe::classe, Correzione::correzione, iniziale, datiUtente},
+    PARAMETRI_TESTI(PARAMETRI_TESTO)
+#undef PARAMETRI_TESTO
 }};
 
 constexpr const DefTesto& definizione(Testo t) {
@@ -145,44 +133,32 @@ constexpr int posizioneTesto(Testo t, int indice = 0) {
 }
 inline constexpr int kNumeroTesti = posizioneTesto(Testo::txtNumeroInterrogazione) + 1;
 static_assert(kNumeroTesti == 79, "79 text parameters: 10 of user data, 69 of the unit");
+inline constexpr int kNumeroSms = elementi(Testo::txtSMS);
 
 // Option buttons. Each consecutive pair is one choice parameter; exactly one of the pair is set.
+// X(first button, second button, the one set after "Nuovo")
+#define PARAMETRI_SCELTE(X)                                                                        \
+    X(optFormatoStandard, optFormatoKoraline, optFormatoStandard)                                  \
+    X(optVeloce, optLenta, optVeloce)                                                              \
+    X(optBackup, optNormale, optBackup)                                                            \
+    X(optTone, optPulse, optTone)                                                                  \
+    X(optAbilitato, optDisabilitato, optAbilitato)                                                 \
+    X(optScOff, optScOn, optScOff)                                                                 \
+    X(optTestSuCellulareSi, optTestSuCellulareNo, optTestSuCellulareNo)                            \
+    X(optRispostaAbilitata, optRispostaDisabilitata, optRispostaAbilitata)
+
 enum class Opzione : std::uint8_t {
-    optFormatoStandard,
-    optFormatoKoraline,
-    optVeloce,
-    optLenta,
-    optBackup,
-    optNormale,
-    optTone,
-    optPulse,
-    optAbilitato,
-    optDisabilitato,
-    optScOff,
-    optScOn,
-    optTestSuCellulareSi,
-    optTestSuCellulareNo,
-    optRispostaAbilitata,
-    optRispostaDisabilitata,
+#define PARAMETRI_SCELTA(primo, secondo, iniziale) primo, secondo,
+    PARAMETRI_SCELTE(PARAMETRI_SCELTA)
+#undef PARAMETRI_SCELTA
 };
-inline constexpr int kNumeroOpzioni = 16;
-inline constexpr int kNumeroScelte = kNumeroOpzioni / 2;
-inline constexpr std::array<const char*, kNumeroOpzioni> kNomiOpzioni{"optFormatoStandard",
-                                                                      "optFormatoKoraline",
-                                                                      "optVeloce",
-                                                                      "optLenta",
-                                                                      "optBackup",
-                                                                      "optNormale",
-                                                                      "optTone",
-                                                                      "optPulse",
-                                                                      "optAbilitato",
-                                                                      "optDisabilitato",
-                                                                      "optScOff",
-                                                                      "optScOn",
-                                                                      "optTestSuCellulareSi",
-                                                                      "optTestSuCellulareNo",
-                                                                      "optRispostaAbilitata",
-                                                                      "optRispostaDisabilitata"};
+inline constexpr int kNumeroScelte = numeroVociElenco({PARAMETRI_SCELTE(PARAMETRI_UNO)});
+inline constexpr int kNumeroOpzioni = 2 * kNumeroScelte;
+inline constexpr std::array<const char*, kNumeroOpzioni> kNomiOpzioni{
+#define PARAMETRI_SCELTA(primo, secondo, iniziale) #primo, #secondo,
+    PARAMETRI_SCELTE(PARAMETRI_SCELTA)
+#undef PARAMETRI_SCELTA
+};
 
 constexpr int scelta(Opzione o) {
     return static_cast<int>(o) / 2;
@@ -191,41 +167,54 @@ constexpr Opzione altraOpzione(Opzione o) {
     return static_cast<Opzione>(static_cast<int>(o) ^ 1);
 }
 // Option set after "Nuovo" in each pair.
-inline constexpr std::array<Opzione, kNumeroScelte> kOpzioniIniziali{Opzione::optFormatoStandard,
-                                                                     Opzione::optVeloce,
-                                                                     Opzione::optBackup,
-                                                                     Opzione::optTone,
-                                                                     Opzione::optAbilitato,
-                                                                     Opzione::optScOff,
-                                                                     Opzione::optTestSuCellulareNo,
-                                                                     Opzione::optRispostaAbilitata};
+inline constexpr std::array<Opzione, kNumeroScelte> kOpzioniIniziali{
+#define PARAMETRI_SCELTA(primo, secondo, iniziale) Opzione::iniziale,
+    PARAMETRI_SCELTE(PARAMETRI_SCELTA)
+#undef PARAMETRI_SCELTA
+};
+constexpr bool opzioniInizialiNeiLoroPaia() {
+    for (int c = 0; c < kNumeroScelte; ++c)
+        if (scelta(kOpzioniIniziali[c]) != c)
+            return false;
+    return true;
+}
+static_assert(opzioniInizialiNeiLoroPaia(), "each pair starts with one of its own buttons");
 
 // Check boxes. The first fourteen are the message associations of the eight phone numbers
-// (arrays of 8); chkScarsoCredito is a single control.
+// (arrays of 8); chkScarsoCredito, the last, is a single control.
+#define PARAMETRI_SPUNTE(X)                                                                        \
+    X(chkF1)                                                                                       \
+    X(chkF2)                                                                                       \
+    X(chkF3)                                                                                       \
+    X(chkF4)                                                                                       \
+    X(chkS1)                                                                                       \
+    X(chkS2)                                                                                       \
+    X(chkS3)                                                                                       \
+    X(chkS4)                                                                                       \
+    X(chkS5)                                                                                       \
+    X(chkS6)                                                                                       \
+    X(chkS7)                                                                                       \
+    X(chkS8)                                                                                       \
+    X(chkSB)                                                                                       \
+    X(chkSL)                                                                                       \
+    X(chkScarsoCredito)
+
 enum class Spunta : std::uint8_t {
-    chkF1,
-    chkF2,
-    chkF3,
-    chkF4,
-    chkS1,
-    chkS2,
-    chkS3,
-    chkS4,
-    chkS5,
-    chkS6,
-    chkS7,
-    chkS8,
-    chkSB,
-    chkSL,
-    chkScarsoCredito,
+#define PARAMETRI_SPUNTA(nome) nome,
+    PARAMETRI_SPUNTE(PARAMETRI_SPUNTA)
+#undef PARAMETRI_SPUNTA
 };
-inline constexpr int kAssociazioniPerNumero = 14;
-inline constexpr int kNumeriTelefono = 8;
+inline constexpr int kAssociazioniPerNumero = static_cast<int>(Spunta::chkScarsoCredito);
+inline constexpr int kNumeriTelefono = elementi(Testo::txtNumero);
 inline constexpr int kNumeroSpunte = kAssociazioniPerNumero * kNumeriTelefono + 1;
 static_assert(kNumeroSpunte == 113);
-inline constexpr std::array<const char*, kAssociazioniPerNumero + 1> kNomiSpunte{
-    "chkF1", "chkF2", "chkF3", "chkF4", "chkS1", "chkS2", "chkS3",           "chkS4",
-    "chkS5", "chkS6", "chkS7", "chkS8", "chkSB", "chkSL", "chkScarsoCredito"};
+inline constexpr int kNumeroTipiSpunta = numeroVociElenco({PARAMETRI_SPUNTE(PARAMETRI_UNO)});
+static_assert(kNumeroTipiSpunta == kAssociazioniPerNumero + 1, "chkScarsoCredito comes last");
+inline constexpr std::array<const char*, kNumeroTipiSpunta> kNomiSpunte{
+#define PARAMETRI_SPUNTA(nome) #nome,
+    PARAMETRI_SPUNTE(PARAMETRI_SPUNTA)
+#undef PARAMETRI_SPUNTA
+};
 
 constexpr int posizioneSpunta(Spunta s, int indice = 0) {
     return s == Spunta::chkScarsoCredito ? kAssociazioniPerNumero * kNumeriTelefono
@@ -237,20 +226,38 @@ constexpr int posizioneSpunta(Spunta s, int indice = 0) {
 enum StatoSpunta : std::uint8_t { NonSpuntato = 0, Spuntato = 1, Grigio = 2 };
 
 // Drop-down lists; the value is the selected index.
+// X(control name, index after "Nuovo")
+#define PARAMETRI_LISTE(X)                                                                         \
+    X(cmbFormatoDati, 0)                                                                           \
+    X(cmbSegnalazione1, 0)                                                                         \
+    X(cmbSegnalazione2, 1)                                                                         \
+    X(cmbSegnalazione3, 2)
+
 enum class Lista : std::uint8_t {
-    cmbFormatoDati,
-    cmbSegnalazione1,
-    cmbSegnalazione2,
-    cmbSegnalazione3
+#define PARAMETRI_LISTA(nome, iniziale) nome,
+    PARAMETRI_LISTE(PARAMETRI_LISTA)
+#undef PARAMETRI_LISTA
 };
-inline constexpr int kNumeroListe = 4;
+inline constexpr int kNumeroListe = numeroVociElenco({PARAMETRI_LISTE(PARAMETRI_UNO)});
 inline constexpr std::array<const char*, kNumeroListe> kNomiListe{
-    "cmbFormatoDati", "cmbSegnalazione1", "cmbSegnalazione2", "cmbSegnalazione3"};
+#define PARAMETRI_LISTA(nome, iniziale) #nome,
+    PARAMETRI_LISTE(PARAMETRI_LISTA)
+#undef PARAMETRI_LISTA
+};
+inline constexpr std::array<int, kNumeroListe> kListeIniziali{
+#define PARAMETRI_LISTA(nome, iniziale) iniziale,
+    PARAMETRI_LISTE(PARAMETRI_LISTA)
+#undef PARAMETRI_LISTA
+};
 
 inline constexpr std::array<const char*, 6> kVociFormatoDati{
     "Nessuno", "Ademco Contact ID", "Ademco SuperFast", "Scantronic", "Ademco Express", "Surgard"};
 inline constexpr std::array<const char*, 3> kVociSegnalazione{
     "Trasmissione dati", "Trasmissione SMS", "Trasmissione fonia"};
+// The ways of reporting. After cmbFormatoDati the lists are the reporting sequence, one list
+// for each way, each way once.
+inline constexpr int kNumeroSegnalazioni = int(kVociSegnalazione.size());
+static_assert(kNumeroListe == 1 + kNumeroSegnalazioni);
 
 constexpr int numeroVoci(Lista l) {
     return l == Lista::cmbFormatoDati ? int(kVociFormatoDati.size())

@@ -15,9 +15,10 @@ Valori valoriIniziali() {
             v.testi[posizioneTesto(Testo(g), i)] = QString::fromLatin1(kTesti[g].iniziale);
     for (Opzione o : kOpzioniIniziali)
         v.primaOpzione[scelta(o)] = static_cast<int>(o) % 2 == 0;
-    v.liste = {0, 0, 1, 2};
-    v.creditoAbilitato = false;
-    v.attesaAbilitata = true;
+    v.liste = kListeIniziali;
+    // The controls that depend on an option follow the option a new programming starts with.
+    v.creditoAbilitato = v.selezionata(Opzione::optScOn);
+    v.attesaAbilitata = v.selezionata(Opzione::optRispostaAbilitata);
     return v;
 }
 

@@ -1,14 +1,15 @@
 // libFuzzer target: the transfer engine's receive path. The input is a script of events in any
-// order: chunks of bytes from the line (raw, or the unit's usual answers to go deeper), the
-// two watchdogs running out, "Annulla" and a failing port, in a programming, reading or live
-// test run (output commands and input reports as well), on the port and timers in memory that
-// the engine's tests use.
+// order: reads from the line (raw bytes, or the unit's usual answers to go deeper, alone or
+// with the next "A" or report in the same read, as a USB adapter delivers them), the two
+// watchdogs running out, "Annulla" and a failing port, in a programming, reading or live test
+// run (output commands and input reports as well), on the port and timers in memory that the
+// engine's tests use.
 
 #include "AggiornaCampi.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "DomandeScriptate.h"
-#include "FrameDati.h"
+#include "FrameDiProva.h"
 #include "IndicatoreFinto.h"
 #include "Invarianti.h"
 #include "MotoreTrasferimento.h"
@@ -65,7 +66,7 @@ struct Banco {
     link::TestIngressiUscite test{motore, domande};
 
     void avvia(std::uint8_t tipo) {
-        if (motore.tipoOperazione() == link::kNessuna)
+        if (motore.tipoOperazione() == link::Operazione::Nessuna)
             ripristini = 0;
         switch (tipo % 3) {
         case 0:
@@ -91,8 +92,25 @@ struct Banco {
     // The data frame the unit sends for the block the engine is at.
     QByteArray frameDelBlocco(std::uint8_t seme) const {
         const int n = std::clamp(motore.bloccoCorrente(), 1, image::kNumeroBlocchi);
-        return frameDati(image::blocco(n).indirizzo,
-                         QByteArray(image::blocco(n).lunghezza, char(seme)));
+        return prova::dati(image::blocco(n).indirizzo,
+                           QByteArray(image::blocco(n).lunghezza, char(seme)));
+    }
+
+    // What may share a read with the answer before it: nothing, the unit's next "A", an
+    // input report, or raw bytes.
+    QByteArray seguito(Copione& c) {
+        switch (c.prossimo() % 4) {
+        case 0:
+            return {};
+        case 1:
+            return QByteArrayLiteral("A");
+        case 2: {
+            const std::uint8_t ingresso = c.prossimo();
+            return rapporto(ingresso, c.prossimo());
+        }
+        default:
+            return c.pezzo(c.prossimo() % 8);
+        }
     }
 
     void passo(Copione& c) {
@@ -102,17 +120,17 @@ struct Banco {
             porta.ricevi(c.pezzo(c.prossimo() % 96));
             break;
         case 1:
-            porta.ricevi(QByteArrayLiteral("A"));
+            porta.ricevi(QByteArrayLiteral("A") + seguito(c));
             break;
         case 2:
-            porta.ricevi(QByteArrayLiteral("\xE4"));
+            porta.ricevi(QByteArrayLiteral("\xE4") + seguito(c));
             break;
         case 3: {
-            // A proper data frame, whole or cut in two chunks.
+            // A proper data frame, whole or cut in two reads.
             const QByteArray f = frameDelBlocco(c.prossimo());
             const qsizetype taglio = c.prossimo() % (f.size() + 1);
             porta.ricevi(f.left(taglio));
-            porta.ricevi(f.mid(taglio));
+            porta.ricevi(f.mid(taglio) + seguito(c));
             break;
         }
         case 4:
@@ -135,13 +153,13 @@ struct Banco {
             // The output buttons exist only while the test's window is open, and the window
             // only while the test is the operation in progress.
             const std::uint8_t uscita = c.prossimo();
-            if (motore.tipoOperazione() == link::kTest)
+            if (motore.tipoOperazione() == link::Operazione::Test)
                 test.comandaUscita(uscita % 8, (uscita & 0x80) != 0);
             break;
         }
         case 10: {
             const std::uint8_t ingresso = c.prossimo();
-            porta.ricevi(rapporto(ingresso, c.prossimo()));
+            porta.ricevi(rapporto(ingresso, c.prossimo()) + seguito(c));
             break;
         }
         default:
@@ -159,12 +177,14 @@ struct Banco {
                        "contatoreErrori out of range");
         fuzz::verifica(statoFrm.percento >= 0 && statoFrm.percento <= 100,
                        "progress bar beyond 0..100");
-        if (motore.tipoOperazione() == link::kNessuna) {
+        if (motore.tipoOperazione() == link::Operazione::Nessuna) {
             fuzz::verifica(!timer1.attivo() && !timer2.attivo(),
                            "a watchdog still counts after the run ended");
             fuzz::verifica(!porta.isOpen(), "the port stays open after the run ended");
         }
         fuzz::verifica(ripristini <= 1, "a reading run restored the image twice");
+        fuzz::verifica(test.bufferRicezione().size() < link::TestIngressiUscite::kLunghezzaRapporto,
+                       "the live test keeps more than the start of one report");
         fuzz::verificaValori(dati.valori());
     }
 };

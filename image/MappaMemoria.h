@@ -48,8 +48,9 @@ constexpr std::array<Campo, kNumeroCampi> dichiaraMappa() {
     using editor::Testo;
     std::array<Campo, kNumeroCampi> m{};
     int n = 0;
-    auto testi = [&](int blocco, Codifica c, Testo t, int elementi, int larghezza) {
-        for (int i = 0; i < elementi; ++i)
+    // Every element of a control array, one after the other.
+    auto testi = [&](int blocco, Codifica c, Testo t, int larghezza) {
+        for (int i = 0; i < editor::elementi(t); ++i)
             m[n++] = Campo{blocco, larghezza * i, larghezza, c, t, i};
     };
     auto conteggio = [&](int offset, Testo t) {
@@ -62,7 +63,7 @@ constexpr std::array<Campo, kNumeroCampi> dichiaraMappa() {
         m[n++] = Campo{3, offset, 1, c, {}, 0, {}, l};
     };
 
-    testi(1, Codifica::Testo, Testo::txtCentrale, 4, 20);
+    testi(1, Codifica::Testo, Testo::txtCentrale, 20);
 
     m[n++] = Campo{2, 0, 6, Codifica::Cifre, Testo::txtCodiceBlocco};
     // The PC code has 4 digits in a field of 10; reading all 10 and cutting the text at 4
@@ -100,15 +101,15 @@ constexpr std::array<Campo, kNumeroCampi> dichiaraMappa() {
         m[n++] = Campo{4 + k, 18, 1, Codifica::Associazione1, {}, k};
         m[n++] = Campo{4 + k, 19, 1, Codifica::Associazione2, {}, k};
     }
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < editor::kNumeroSms; ++k)
         m[n++] = Campo{12 + k, 0, 80, Codifica::TestoSenzaRiempimento, Testo::txtSMS, k};
 
-    testi(22, Codifica::Testo, Testo::txtInterrogazioneRemota, 3, 20);
-    testi(23, Codifica::CodiceEvento, Testo::txtAllarme, 12, 3);
-    testi(24, Codifica::CodiceEvento, Testo::txtRipristino, 11, 3);
-    testi(25, Codifica::Testo, Testo::txtNumeroRemoto, 3, 20);
-    testi(26, Codifica::Testo, Testo::txtNumeroSopravvivenza, 3, 20);
-    testi(27, Codifica::Testo, Testo::txtNumeroInterrogazione, 1, 20);
+    testi(22, Codifica::Testo, Testo::txtInterrogazioneRemota, 20);
+    testi(23, Codifica::CodiceEvento, Testo::txtAllarme, 3);
+    testi(24, Codifica::CodiceEvento, Testo::txtRipristino, 3);
+    testi(25, Codifica::Testo, Testo::txtNumeroRemoto, 20);
+    testi(26, Codifica::Testo, Testo::txtNumeroSopravvivenza, 20);
+    testi(27, Codifica::Testo, Testo::txtNumeroInterrogazione, 20);
     return m;
 }
 

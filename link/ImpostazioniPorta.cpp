@@ -2,7 +2,7 @@
 
 #include "Dispositivo.h"
 
-#include <QSettings>
+#include "ArchivioImpostazioni.h"
 
 namespace link {
 
@@ -12,10 +12,6 @@ const QString kSezionePorta = QStringLiteral("Default/COM port");
 
 QString chiaveDispositivo(int numero) {
     return QStringLiteral("Default/COM%1 device").arg(numero);
-}
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
 }
 
 // The number in the text's leading decimal digits, or 0 when there is none.
@@ -32,21 +28,23 @@ int cifreIniziali(const QString& testo) {
 } // namespace
 
 int caricaPortaCom() {
-    const int numero = cifreIniziali(impostazioni().value(kSezionePorta).toString());
+    const int numero =
+        cifreIniziali(impostazioni::archivioUtente().value(kSezionePorta).toString());
     return numero >= kPrimaPorta && numero <= kUltimaPorta ? numero : kPrimaPorta;
 }
 
 void salvaPortaCom(int numero) {
-    impostazioni().setValue(kSezionePorta, QString::number(numero));
+    impostazioni::archivioUtente().setValue(kSezionePorta, QString::number(numero));
 }
 
 QString dispositivoPorta(int numero) {
-    const QString legato = impostazioni().value(chiaveDispositivo(numero)).toString();
+    const QString legato =
+        impostazioni::archivioUtente().value(chiaveDispositivo(numero)).toString();
     return legato.isEmpty() ? dispositivoPredefinito(numero) : legato;
 }
 
 void legaDispositivo(int numero, const QString& dispositivo) {
-    QSettings s = impostazioni();
+    QSettings s = impostazioni::archivioUtente();
     if (dispositivo.isEmpty() || dispositivo == dispositivoPredefinito(numero))
         s.remove(chiaveDispositivo(numero));
     else

@@ -1,11 +1,18 @@
 #pragma once
 
-// The progress window of a transfer as the engine drives it: a percentage bar, a status text
-// and the "Annulla" button. Colours are red-green-blue values with red in the low byte.
+// The progress window of a transfer as the engine drives it: the run's phase, its percentage,
+// a status text and the "Annulla" button. How a phase and a percentage look (colours, when the
+// percentage text changes colour) is the window's business.
 
 #include <QString>
 
 namespace link {
+
+// What a run is doing once the unit has answered.
+enum class Fase {
+    Programmazione, // blocks are being written into the unit
+    Lettura,        // blocks are being read from the unit
+};
 
 class IndicatoreAvanzamento {
 public:
@@ -17,12 +24,10 @@ public:
     virtual void chiudi() = 0;
 
     virtual void setTesto(const QString& testo) = 0;
-    virtual int percentuale() const = 0;
+    // The unit has answered and the run is in `fase`: the percentage shows from now on.
+    virtual void setFase(Fase fase) = 0;
+    // 0 to 100.
     virtual void setPercentuale(int percentuale) = 0;
-    virtual void setColoreRiempimento(int colore) = 0;
-    virtual void setColoreTesto(int colore) = 0;
-    virtual int coloreSfondo() const = 0;
-    virtual void mostraPercentuale(bool mostra) = 0;
     virtual void abilitaAnnulla(bool abilita) = 0;
     // Draws the window now, without letting any other event in.
     virtual void ridisegna() = 0;

@@ -11,22 +11,18 @@ namespace link {
 
 namespace {
 
-// States of statoComunicazione during a run.
-constexpr int kStatoPronto = 0;     // waiting for the unit's next "A"
-constexpr int kStatoAvvio = 1;      // the unit has not yet sent its first "A"
-constexpr int kStatoRisposta = 2;   // a frame is out, its answer is awaited
-constexpr int kStatoRaccolta = 3;   // a data frame is being gathered
-constexpr int kStatoCompletato = 4; // the run went well; the window is about to close
+constexpr int kPercentualeFinale = 100;
 
-constexpr int kColoreProgrammazione = 0x0000FF; // red
-constexpr int kColoreLettura = 0x008000;        // green
-
-bool bloccoValido(int count_) {
-    return count_ >= 1 && count_ <= image::kNumeroBlocchi;
+bool bloccoValido(int numero) {
+    return numero >= 1 && numero <= image::kNumeroBlocchi;
 }
 
-int quotaBlocco(int count_) {
-    return image::blocco(count_).lunghezza * 100 / image::kDimensioneImmagine;
+int quotaBlocco(int numero) {
+    return image::blocco(numero).lunghezza * kPercentualeFinale / image::kDimensioneImmagine;
+}
+
+unsigned char testa(const QByteArray& dati) {
+    return static_cast<unsigned char>(dati.front());
 }
 
 } // namespace
@@ -35,42 +31,59 @@ MotoreTrasferimento::MotoreTrasferimento(Porta& porta, Temporizzatore& timer1,
                                          Temporizzatore& timer2, IndicatoreAvanzamento& statoFrm,
                                          editor::Domande& domande,
                                          CostruisciImmagine costruisciImmagine,
-                                         RipristinaImmagine AggiornaCampi, QObject* parent)
+                                         RipristinaImmagine aggiornaCampi, QObject* parent)
     : QObject(parent), porta_(porta), timer1_(timer1), timer2_(timer2), statoFrm_(statoFrm),
       domande_(domande), costruisciImmagine_(std::move(costruisciImmagine)),
-      AggiornaCampi_(std::move(AggiornaCampi)) {
+      ripristinaImmagine_(std::move(aggiornaCampi)) {
     connect(&porta_, &Porta::datiArrivati, this, &MotoreTrasferimento::OnComm);
     connect(&porta_, &Porta::guasto, this, &MotoreTrasferimento::suGuastoPorta);
-    connect(&timer1_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer1);
-    connect(&timer2_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer2);
+    connect(&timer1_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer1_Timer);
+    connect(&timer2_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer2_Timer);
     timer1_.setIntervallo(kTempoUnita);
     timer2_.setIntervallo(kTempoRisposta);
 }
 
 bool MotoreTrasferimento::inCorso() const {
-    return tipoOperazione_ == kProgrammazione || tipoOperazione_ == kLettura;
+    return tipoOperazione_ == Operazione::Programmazione || tipoOperazione_ == Operazione::Lettura;
+}
+
+bool MotoreTrasferimento::prendiLinea(RicevitoreTest& ricevitore) {
+    if (tipoOperazione_ != Operazione::Nessuna)
+        return false;
+    tipoOperazione_ = Operazione::Test;
+    ricevitoreTest_ = &ricevitore;
+    return true;
+}
+
+void MotoreTrasferimento::lasciaLinea(const RicevitoreTest& ricevitore) {
+    if (tipoOperazione_ != Operazione::Test || ricevitoreTest_ != &ricevitore)
+        return;
+    tipoOperazione_ = Operazione::Nessuna;
+    ricevitoreTest_ = nullptr;
 }
 
 void MotoreTrasferimento::Programma() {
-    avviaCorsa(kProgrammazione);
+    avviaCorsa(Operazione::Programmazione);
 }
 
 void MotoreTrasferimento::Leggi() {
-    avviaCorsa(kLettura);
+    avviaCorsa(Operazione::Lettura);
 }
 
-void MotoreTrasferimento::avviaCorsa(int tipo) {
-    if (inCorso() || tipoOperazione_ == kTest)
+void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
+    if (tipoOperazione_ != Operazione::Nessuna)
         return; // the main window is disabled meanwhile; a second start would tangle the runs
-    statoComunicazione_ = kStatoAvvio;
+    statoComunicazione_ = StatoComunicazione::Avvio;
     tipoOperazione_ = tipo;
+    percentuale_ = 0;
+    bufferRicezione_.clear();
     statoFrm_.mostra();
     statoFrm_.setTesto(QStringLiteral("ATTENDERE..."));
-    if (tipo == kProgrammazione) {
-        ImmagineMemoria_ = costruisciImmagine_ ? costruisciImmagine_() : image::ImmagineMemoria();
+    if (tipo == Operazione::Programmazione) {
+        immagine_ = costruisciImmagine_ ? costruisciImmagine_() : image::ImmagineMemoria();
     } else {
         for (int n = 1; n <= image::kNumeroBlocchi; ++n)
-            ImmagineMemoria_[n] = QByteArray(image::blocco(n).lunghezza, '\0');
+            immagine_[n] = QByteArray(image::blocco(n).lunghezza, '\0');
     }
     apriPorta();
 }
@@ -80,6 +93,7 @@ void MotoreTrasferimento::apriPorta() {
         terminaCorsa();
         domande_.chiedi(messaggioPortaInaccessibile());
         statoFrm_.chiudi();
+        emit corsaTerminata(false);
         return;
     }
     timer1_.setIntervallo(kTempoUnita);
@@ -87,108 +101,133 @@ void MotoreTrasferimento::apriPorta() {
 }
 
 void MotoreTrasferimento::OnComm() {
-    const QByteArray dati = porta_.leggiTutto();
+    QByteArray dati = porta_.leggiTutto();
     if (dati.isEmpty() || inChiusura_)
         return;
-    const auto testa = static_cast<unsigned char>(dati[0]);
-    if (statoComunicazione_ == kStatoAvvio && inCorso()) {
-        if (testa == kPronto)
-            primaRisposta();
-    } else if (tipoOperazione_ == kTest) {
+    if (tipoOperazione_ == Operazione::Test) {
         if (ricevitoreTest_)
             ricevitoreTest_->ricevi(dati);
-    } else if (tipoOperazione_ == kLettura) {
-        passiLettura(dati, testa);
-    } else if (tipoOperazione_ == kProgrammazione) {
-        passiProgrammazione(testa);
+        return;
+    }
+    // An adapter hands over whatever arrived within its latency window in one read: the bytes
+    // behind a complete answer are handled as though they had come in a read of their own.
+    while (!dati.isEmpty() && inCorso() && !inChiusura_) {
+        QByteArray resto = passoCorsa(dati);
+        if (resto.size() >= dati.size())
+            break; // every step takes at least one byte; this keeps it so
+        dati = std::move(resto);
+    }
+}
+
+QByteArray MotoreTrasferimento::passoCorsa(const QByteArray& dati) {
+    switch (statoComunicazione_) {
+    case StatoComunicazione::Avvio:
+        if (testa(dati) != kPronto)
+            return {};
+        primaRisposta();
+        return dati.mid(1);
+    case StatoComunicazione::Completato:
+        return {};
+    default:
+        return tipoOperazione_ == Operazione::Lettura ? passiLettura(dati)
+                                                      : passiProgrammazione(dati);
     }
 }
 
 void MotoreTrasferimento::primaRisposta() {
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
-    statoComunicazione_ = kStatoPronto;
+    statoComunicazione_ = StatoComunicazione::Pronto;
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
-    const bool programmazione = tipoOperazione_ == kProgrammazione;
+    const bool programmazione = tipoOperazione_ == Operazione::Programmazione;
     statoFrm_.setTesto(programmazione ? QStringLiteral("PROGRAMMAZIONE IN CORSO...")
                                       : QStringLiteral("LETTURA DATI IN CORSO..."));
-    const int colore = programmazione ? kColoreProgrammazione : kColoreLettura;
-    statoFrm_.setColoreRiempimento(colore);
-    statoFrm_.setColoreTesto(colore);
-    statoFrm_.mostraPercentuale(true);
+    statoFrm_.setFase(programmazione ? Fase::Programmazione : Fase::Lettura);
     statoFrm_.abilitaAnnulla(false);
 }
 
-void MotoreTrasferimento::passiProgrammazione(unsigned char testa) {
-    if (statoComunicazione_ == kStatoPronto && testa == kPronto) {
-        statoComunicazione_ = kStatoRisposta;
+QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
+    if (statoComunicazione_ == StatoComunicazione::Pronto && testa(dati) == kPronto) {
+        statoComunicazione_ = StatoComunicazione::Risposta;
         if (++bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("PROGRAMMAZIONE"));
-            return;
+            return {};
         }
         InviaPPacchetto(bloccoCorrente_);
         timer1_.avvia();
         timer2_.avvia();
-    } else if (statoComunicazione_ == kStatoRisposta && testa == kConfermaScrittura) {
+        return dati.mid(1);
+    }
+    if (statoComunicazione_ == StatoComunicazione::Risposta && testa(dati) == kConfermaScrittura) {
         AggiornaIndicatore(bloccoCorrente_);
         fermaTimer();
-        statoComunicazione_ = kStatoPronto;
+        statoComunicazione_ = StatoComunicazione::Pronto;
         contatoreErrori_ = 0;
         timer1_.avvia();
         timer2_.avvia();
+        return dati.mid(1);
     }
+    return {};
 }
 
-void MotoreTrasferimento::passiLettura(const QByteArray& dati, unsigned char testa) {
-    if (statoComunicazione_ == kStatoPronto) {
-        if (testa != kPronto)
-            return;
-        statoComunicazione_ = kStatoRisposta;
+QByteArray MotoreTrasferimento::passiLettura(const QByteArray& dati) {
+    switch (statoComunicazione_) {
+    case StatoComunicazione::Pronto:
+        if (testa(dati) != kPronto)
+            return {};
+        statoComunicazione_ = StatoComunicazione::Risposta;
         if (++bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("LETTURA DATI"));
-            return;
+            return {};
         }
         timer1_.avvia();
         bufferRicezione_.clear();
         InviaLPacchetto(bloccoCorrente_);
         timer2_.avvia();
-    } else if (statoComunicazione_ == kStatoRisposta) {
+        return dati.mid(1);
+    case StatoComunicazione::Risposta: {
         const qsizetype inizio = dati.indexOf(kLetteraScrittura);
         if (inizio < 0)
-            return;
+            return {};
         bufferRicezione_ = dati.mid(inizio);
-        statoComunicazione_ = kStatoRaccolta;
-        verificaCompletezza();
-    } else if (statoComunicazione_ == kStatoRaccolta) {
+        statoComunicazione_ = StatoComunicazione::Raccolta;
+        return verificaCompletezza();
+    }
+    case StatoComunicazione::Raccolta:
         bufferRicezione_.append(dati);
-        verificaCompletezza();
+        return verificaCompletezza();
+    default:
+        return {};
     }
 }
 
-void MotoreTrasferimento::verificaCompletezza() {
-    if (!PacchettoTotale(bufferRicezione_))
-        return;
-    if (!contenutoDati(bufferRicezione_)) {
+QByteArray MotoreTrasferimento::verificaCompletezza() {
+    const std::optional<QByteArray> pacchetto = estraiPacchetto(bufferRicezione_);
+    if (!pacchetto)
+        return {}; // the rest of the frame is still to come
+    QByteArray resto;
+    resto.swap(bufferRicezione_);
+    if (!contenutoDati(*pacchetto)) {
         // Too short to hold an address: not an answer. The request stays unanswered, so
         // Timer2 counts it as a missing one unless a proper frame follows.
-        bufferRicezione_.clear();
-        statoComunicazione_ = kStatoRisposta;
-        return;
+        statoComunicazione_ = StatoComunicazione::Risposta;
+        return resto;
     }
-    statoComunicazione_ = kStatoPronto;
+    statoComunicazione_ = StatoComunicazione::Pronto;
     fermaTimer();
-    if (ElaboraPacchetto(bufferRicezione_))
+    if (ElaboraPacchetto(*pacchetto))
         timer1_.avvia();
+    return resto;
 }
 
 bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
     if (VerificaCK(pacchetto)) {
         contatoreErrori_ = 0;
-        statoComunicazione_ = kStatoPronto;
+        statoComunicazione_ = StatoComunicazione::Pronto;
         if (const auto contenuto = contenutoDati(pacchetto);
             contenuto && bloccoValido(bloccoCorrente_))
-            ImmagineMemoria_[bloccoCorrente_] = *contenuto;
+            immagine_[bloccoCorrente_] = *contenuto;
         AggiornaIndicatore(bloccoCorrente_);
         return true;
     }
@@ -197,90 +236,91 @@ bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
         return false;
     }
     --bloccoCorrente_;
-    statoComunicazione_ = kStatoPronto;
+    statoComunicazione_ = StatoComunicazione::Pronto;
     return true;
 }
 
-void MotoreTrasferimento::AggiornaIndicatore(int count_) {
-    if (!bloccoValido(count_))
+void MotoreTrasferimento::AggiornaIndicatore(int blocco) {
+    if (!bloccoValido(blocco))
         return;
-    statoFrm_.setPercentuale(statoFrm_.percentuale() + quotaBlocco(count_));
-    if (statoFrm_.percentuale() >= 50)
-        statoFrm_.setColoreTesto(statoFrm_.coloreSfondo());
+    percentuale_ += quotaBlocco(blocco);
+    statoFrm_.setPercentuale(percentuale_);
 }
 
-void MotoreTrasferimento::FineComunicazione(const QString& Messaggio) {
+void MotoreTrasferimento::FineComunicazione(const QString& operazione) {
     // The port closes and the watchdogs stop before the bar is drawn, so that nothing from
     // the line or from Timer2 can reach this run while it is being wound up.
     inChiusura_ = true;
     fermaTimer();
     porta_.chiudi();
-    statoComunicazione_ = kStatoCompletato;
-    for (int p = statoFrm_.percentuale(); p < 100; ++p) {
-        statoFrm_.setPercentuale(p + 1);
+    statoComunicazione_ = StatoComunicazione::Completato;
+    while (percentuale_ < kPercentualeFinale) {
+        statoFrm_.setPercentuale(++percentuale_);
         statoFrm_.ridisegna();
     }
     timer1_.setIntervallo(kTempoChiusura);
     timer1_.avvia();
-    statoFrm_.setTesto(Messaggio + QStringLiteral(" TERMINATA."));
-    if (tipoOperazione_ == kLettura && AggiornaCampi_)
-        AggiornaCampi_(ImmagineMemoria_);
+    statoFrm_.setTesto(operazione + QStringLiteral(" TERMINATA."));
+    if (tipoOperazione_ == Operazione::Lettura && ripristinaImmagine_)
+        ripristinaImmagine_(immagine_);
     inChiusura_ = false;
 }
 
-void MotoreTrasferimento::Timer1() {
+void MotoreTrasferimento::Timer1_Timer() {
     if (!inCorso() || inChiusura_)
         return;
     fermaTimer();
-    if (statoComunicazione_ == kStatoCompletato) {
+    if (statoComunicazione_ == StatoComunicazione::Completato) {
         terminaCorsa();
         statoFrm_.chiudi();
+        emit corsaTerminata(true);
         return;
     }
     interrompi(messaggioNessunaPeriferica());
 }
 
-void MotoreTrasferimento::Timer2() {
-    if (!inCorso() || inChiusura_ || statoComunicazione_ == kStatoCompletato)
+void MotoreTrasferimento::Timer2_Timer() {
+    if (!inCorso() || inChiusura_ || statoComunicazione_ == StatoComunicazione::Completato)
         return;
     fermaTimer();
-    if (statoComunicazione_ == kStatoRisposta) {
+    if (statoComunicazione_ == StatoComunicazione::Risposta) {
         if (++contatoreErrori_ >= kTentativi) {
             interrompi(messaggioNessunaPeriferica());
             return;
         }
         --bloccoCorrente_;
-        statoComunicazione_ = kStatoPronto;
+        statoComunicazione_ = StatoComunicazione::Pronto;
     }
     timer1_.avvia();
 }
 
 void MotoreTrasferimento::Annulla() {
-    if (!inCorso() || statoComunicazione_ != kStatoAvvio)
+    if (!inCorso() || statoComunicazione_ != StatoComunicazione::Avvio)
         return;
     fermaTimer();
     porta_.chiudi();
     terminaCorsa();
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::suGuastoPorta() {
-    if (inCorso() && statoComunicazione_ != kStatoCompletato) {
+    if (inCorso() && statoComunicazione_ != StatoComunicazione::Completato) {
         interrompi(messaggioNessunaPeriferica());
         return;
     }
     // Outside a run a dead port is of no use either, and left open it would keep reporting.
     porta_.chiudi();
-    if (tipoOperazione_ == kTest && ricevitoreTest_)
+    if (tipoOperazione_ == Operazione::Test && ricevitoreTest_)
         ricevitoreTest_->portaGuasta();
 }
 
-void MotoreTrasferimento::InviaPPacchetto(int count_) {
-    porta_.scrivi(pacchettoScrittura(count_, ImmagineMemoria_));
+void MotoreTrasferimento::InviaPPacchetto(int blocco) {
+    porta_.scrivi(pacchettoScrittura(blocco, immagine_));
 }
 
-void MotoreTrasferimento::InviaLPacchetto(int count_) {
-    porta_.scrivi(pacchettoLettura(count_, ImmagineMemoria_));
+void MotoreTrasferimento::InviaLPacchetto(int blocco) {
+    porta_.scrivi(pacchettoLettura(blocco, immagine_));
 }
 
 void MotoreTrasferimento::fermaTimer() {
@@ -294,11 +334,13 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
     terminaCorsa();
     domande_.chiedi(messaggio);
     statoFrm_.chiudi();
+    emit corsaTerminata(false);
 }
 
 void MotoreTrasferimento::terminaCorsa() {
-    tipoOperazione_ = kNessuna;
-    statoComunicazione_ = kStatoPronto;
+    tipoOperazione_ = Operazione::Nessuna;
+    statoComunicazione_ = StatoComunicazione::Pronto;
+    bufferRicezione_.clear();
     inChiusura_ = false;
 }
 

@@ -4,6 +4,9 @@
 // for each ready character "A" the unit sends, with two watchdogs: Timer1 for a unit gone
 // silent and Timer2 for an unanswered frame. A block may fail twice; the third failure ends
 // the run. Everything happens in the event handlers of the line, the timers and "Annulla".
+//
+// The engine owns the line: a run or the live test holds it, never both, and the bytes a read
+// brings are the engine's until it hands them to whoever holds the line.
 
 #include "Domande.h"
 #include "TabellaBlocchi.h"
@@ -21,7 +24,17 @@ class Porta;
 class RicevitoreTest;
 class Temporizzatore;
 
-enum TipoOperazione : int { kNessuna = 0, kProgrammazione = 1, kLettura = 2, kTest = 3 };
+// Who holds the line (tipoOperazione); the numbers are the ones traces show.
+enum class Operazione : int { Nessuna = 0, Programmazione = 1, Lettura = 2, Test = 3 };
+
+// What a programming or reading run waits for (statoComunicazione); numbered as traces show.
+enum class StatoComunicazione : int {
+    Pronto = 0,     // waiting for the unit's next "A"
+    Avvio = 1,      // the unit has not yet sent its first "A"
+    Risposta = 2,   // a frame is out, its answer is awaited
+    Raccolta = 3,   // a data frame is being gathered
+    Completato = 4, // the run went well; the window is about to close
+};
 
 class MotoreTrasferimento : public QObject {
     Q_OBJECT
@@ -36,7 +49,7 @@ public:
 
     MotoreTrasferimento(Porta& porta, Temporizzatore& timer1, Temporizzatore& timer2,
                         IndicatoreAvanzamento& statoFrm, editor::Domande& domande,
-                        CostruisciImmagine costruisciImmagine, RipristinaImmagine AggiornaCampi,
+                        CostruisciImmagine costruisciImmagine, RipristinaImmagine aggiornaCampi,
                         QObject* parent = nullptr);
 
     void Programma();
@@ -46,37 +59,45 @@ public:
 
     // True from Programma or Leggi until the run has ended, whichever way.
     bool inCorso() const;
-
-    // The variables the live test shares with the engine.
-    int tipoOperazione() const { return tipoOperazione_; }
-    void setTipoOperazione(int tipo) { tipoOperazione_ = tipo; }
-    int statoComunicazione() const { return statoComunicazione_; }
-    void setStatoComunicazione(int stato) { statoComunicazione_ = stato; }
-    QByteArray& bufferRicezione() { return bufferRicezione_; }
+    Operazione tipoOperazione() const { return tipoOperazione_; }
+    StatoComunicazione statoComunicazione() const { return statoComunicazione_; }
     int bloccoCorrente() const { return bloccoCorrente_; }
     int contatoreErrori() const { return contatoreErrori_; }
-    // The chunks that arrive while tipoOperazione is 3 go to `ricevitore` (may be null).
-    void setRicevitoreTest(RicevitoreTest* ricevitore) { ricevitoreTest_ = ricevitore; }
+
+    // The live test takes the line: every read goes to `ricevitore` until it lets go. False,
+    // and nothing changes, while a run or another test holds the line.
+    bool prendiLinea(RicevitoreTest& ricevitore);
+    // The test lets go of the line; harmless when it does not hold it.
+    void lasciaLinea(const RicevitoreTest& ricevitore);
 
     Porta& porta() { return porta_; }
-    const image::ImmagineMemoria& immagine() const { return ImmagineMemoria_; }
+    const image::ImmagineMemoria& immagine() const { return immagine_; }
+
+signals:
+    // A programming or reading run has ended and its window has closed: `riuscita` when every
+    // block went through, false after a failure (its message already shown) or "Annulla".
+    void corsaTerminata(bool riuscita);
 
 private:
-    void avviaCorsa(int tipo);
+    void avviaCorsa(Operazione tipo);
     void apriPorta();
     void OnComm();
+    // Each step takes the bytes from the head of `dati` that make one answer the run acts on,
+    // and gives back those that follow it, to be handled as a read of their own. Bytes the
+    // run does not act on are dropped with everything behind them.
+    QByteArray passoCorsa(const QByteArray& dati);
     void primaRisposta();
-    void passiProgrammazione(unsigned char testa);
-    void passiLettura(const QByteArray& dati, unsigned char testa);
-    void verificaCompletezza();
+    QByteArray passiProgrammazione(const QByteArray& dati);
+    QByteArray passiLettura(const QByteArray& dati);
+    QByteArray verificaCompletezza();
     bool ElaboraPacchetto(const QByteArray& pacchetto);
-    void AggiornaIndicatore(int count_);
-    void FineComunicazione(const QString& Messaggio);
-    void Timer1();
-    void Timer2();
+    void AggiornaIndicatore(int blocco);
+    void FineComunicazione(const QString& operazione);
+    void Timer1_Timer();
+    void Timer2_Timer();
     void suGuastoPorta();
-    void InviaPPacchetto(int count_);
-    void InviaLPacchetto(int count_);
+    void InviaPPacchetto(int blocco);
+    void InviaLPacchetto(int blocco);
     void fermaTimer();
     // Ends a failed run: nothing can act on it any more before the message is shown.
     void interrompi(const editor::Messaggio& messaggio);
@@ -88,15 +109,16 @@ private:
     IndicatoreAvanzamento& statoFrm_;
     editor::Domande& domande_;
     CostruisciImmagine costruisciImmagine_;
-    RipristinaImmagine AggiornaCampi_;
+    RipristinaImmagine ripristinaImmagine_;
     RicevitoreTest* ricevitoreTest_ = nullptr;
 
-    int tipoOperazione_ = kNessuna;
-    int statoComunicazione_ = 0;
+    Operazione tipoOperazione_ = Operazione::Nessuna;
+    StatoComunicazione statoComunicazione_ = StatoComunicazione::Pronto;
     int bloccoCorrente_ = 0;
     int contatoreErrori_ = 0;
+    int percentuale_ = 0;
     QByteArray bufferRicezione_;
-    image::ImmagineMemoria ImmagineMemoria_;
+    image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
 };
 

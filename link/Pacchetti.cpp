@@ -12,11 +12,11 @@ QByteArray conCK(QByteArray pacchetto) {
     return pacchetto;
 }
 
-QByteArray pacchettoBlocco(char lettera, int count_, const image::ImmagineMemoria& immagine) {
-    const image::Blocco& b = image::blocco(count_);
+QByteArray pacchettoBlocco(char lettera, int numero, const image::ImmagineMemoria& immagine) {
+    const image::Blocco& b = image::blocco(numero);
     // A content is never longer than its block when it comes from the image build; one read
     // from a unit may be, and sending it whole would make the length byte lie.
-    const QByteArray contenuto = immagine[count_].left(b.lunghezza);
+    const QByteArray contenuto = immagine[numero].left(b.lunghezza);
     QByteArray p;
     p.reserve(kIntestazione + b.lunghezza + 1);
     p.append(lettera);
@@ -51,17 +51,23 @@ bool VerificaCK(const QByteArray& pacchetto) {
     return CalcolaCK(pacchetto) == 0;
 }
 
-bool PacchettoTotale(const QByteArray& pacchetto) {
-    return pacchetto.size() >= 2 &&
-           pacchetto.size() == static_cast<unsigned char>(pacchetto[1]) + 2;
+std::optional<QByteArray> estraiPacchetto(QByteArray& flusso) {
+    if (flusso.size() < 2)
+        return std::nullopt;
+    const qsizetype lunghezza = static_cast<unsigned char>(flusso[1]) + 2;
+    if (flusso.size() < lunghezza)
+        return std::nullopt;
+    QByteArray pacchetto = flusso.left(lunghezza);
+    flusso.remove(0, lunghezza);
+    return pacchetto;
 }
 
-QByteArray pacchettoScrittura(int count_, const image::ImmagineMemoria& immagine) {
-    return pacchettoBlocco(kLetteraScrittura, count_, immagine);
+QByteArray pacchettoScrittura(int numero, const image::ImmagineMemoria& immagine) {
+    return pacchettoBlocco(kLetteraScrittura, numero, immagine);
 }
 
-QByteArray pacchettoLettura(int count_, const image::ImmagineMemoria& immagine) {
-    return pacchettoBlocco(kLetteraLettura, count_, immagine);
+QByteArray pacchettoLettura(int numero, const image::ImmagineMemoria& immagine) {
+    return pacchettoBlocco(kLetteraLettura, numero, immagine);
 }
 
 std::optional<QByteArray> contenutoDati(const QByteArray& pacchetto) {

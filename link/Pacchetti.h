@@ -25,13 +25,15 @@ int CalcolaCK(const QByteArray& pacchetto);
 // True when the XOR from position 2 to the end, check byte included, is 0.
 bool VerificaCK(const QByteArray& pacchetto);
 
-// True when the string holds exactly the bytes its length byte (position 2) announces, plus 2.
-bool PacchettoTotale(const QByteArray& pacchetto);
+// Takes the frame at the head of `flusso` out of it once every byte its length byte (position 2)
+// announces has arrived, and leaves what follows the frame in `flusso`; nothing, and `flusso`
+// unchanged, while bytes of the frame are still to come.
+std::optional<QByteArray> estraiPacchetto(QByteArray& flusso);
 
-// The write frame ("S") and the read request ("L") of block `count_` (1..27) with the block's
+// The write frame ("S") and the read request ("L") of block `numero` (1..27) with the block's
 // current content in `immagine`.
-QByteArray pacchettoScrittura(int count_, const image::ImmagineMemoria& immagine);
-QByteArray pacchettoLettura(int count_, const image::ImmagineMemoria& immagine);
+QByteArray pacchettoScrittura(int numero, const image::ImmagineMemoria& immagine);
+QByteArray pacchettoLettura(int numero, const image::ImmagineMemoria& immagine);
 
 // The content of a complete data frame: every byte between the four header bytes and the check
 // byte. Nothing for a frame whose length byte is below 3, which cannot hold the header.

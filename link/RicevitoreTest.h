@@ -1,7 +1,6 @@
 #pragma once
 
-// The live input/output test, as the transfer engine hands it the line while the test is the
-// operation in progress (tipoOperazione 3).
+// The live input/output test, as the transfer engine hands it the line while the test holds it.
 
 #include <QByteArray>
 
@@ -10,7 +9,7 @@ namespace link {
 class RicevitoreTest {
 public:
     virtual ~RicevitoreTest() = default;
-    // One chunk: all bytes one read of the port returned.
+    // All bytes one read of the port returned.
     virtual void ricevi(const QByteArray& dati) = 0;
     // The port stopped working and has been closed.
     virtual void portaGuasta() = 0;

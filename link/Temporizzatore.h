@@ -19,12 +19,6 @@ public:
     virtual void ferma() = 0;
     virtual bool attivo() const = 0;
 
-    // Counts the full interval from now, running or not.
-    void riavvia() {
-        ferma();
-        avvia();
-    }
-
 signals:
     void scaduto();
 };

@@ -9,10 +9,6 @@ namespace link {
 
 namespace {
 
-// statoComunicazione during the test.
-constexpr int kNessunComando = 0;   // reports are gathered
-constexpr int kComandoInAttesa = 2; // comandoUscita goes out at the unit's next "A"
-
 constexpr int kStatoAttivo = 1; // an input report's state byte for an active input
 
 bool indiceValido(int Index, int quanti) {
@@ -34,14 +30,14 @@ TestIngressiUscite::~TestIngressiUscite() {
 }
 
 bool TestIngressiUscite::avvia() {
-    if (!motore_ || motore_->inCorso())
+    if (!motore_ || (!attivo_ && !motore_->prendiLinea(*this)))
         return false; // a transfer holds the line; the test must not take it over
+    attivo_ = true;
     abilitato_.fill(false);
     spuntato_.fill(false);
     comandoUscita_.clear();
-    motore_->setStatoComunicazione(kNessunComando);
-    motore_->setTipoOperazione(kTest);
-    motore_->setRicevitoreTest(this);
+    bufferRicezione_.clear();
+    stato_ = Stato::NessunComando;
     Porta& porta = motore_->porta();
     if (!porta.isOpen() && porta.apri() != EsitoApertura::Aperta) {
         domande_.chiedi(messaggioPortaInaccessibile());
@@ -51,22 +47,22 @@ bool TestIngressiUscite::avvia() {
 }
 
 void TestIngressiUscite::termina() {
-    if (!motore_ || motore_->tipoOperazione() != kTest)
+    if (!attivo_)
         return;
-    motore_->setTipoOperazione(kNessuna);
-    motore_->setRicevitoreTest(nullptr);
+    attivo_ = false;
+    stato_ = Stato::NessunComando;
+    bufferRicezione_.clear();
+    if (!motore_)
+        return;
+    motore_->lasciaLinea(*this);
     motore_->porta().chiudi();
 }
 
 void TestIngressiUscite::comandaUscita(int Index, bool accendi) {
-    if (!motore_ || !indiceValido(Index, kUscite))
+    if (!indiceValido(Index, kUscite))
         return;
     comandoUscita_ = accendi ? AttivaUscita(Index) : DisattivaUscita(Index);
-    motore_->setStatoComunicazione(kComandoInAttesa);
-}
-
-bool TestIngressiUscite::comandoInAttesa() const {
-    return motore_ && motore_->statoComunicazione() == kComandoInAttesa;
+    stato_ = Stato::ComandoInAttesa;
 }
 
 bool TestIngressiUscite::ingressoAbilitato(int Index) const {
@@ -78,37 +74,45 @@ bool TestIngressiUscite::ingressoSpuntato(int Index) const {
 }
 
 void TestIngressiUscite::ricevi(const QByteArray& dati) {
-    if (!motore_ || dati.isEmpty())
-        return;
-    if (motore_->statoComunicazione() == kComandoInAttesa) {
-        // Only an "A" at the head lets the command go; the rest of the chunk, and any chunk
-        // with another head, is dropped, input reports included.
-        if (dati.at(0) == kPronto) {
-            motore_->setStatoComunicazione(kNessunComando);
-            motore_->porta().scrivi(comandoUscita_);
-        }
-        return;
+    QByteArray resto = dati;
+    // The bytes behind an "A" or a report that came in the same read are a read of their own.
+    while (!resto.isEmpty() && attivo_ && motore_) {
+        QByteArray dopo = passo(resto);
+        if (dopo.size() >= resto.size())
+            break;
+        resto = std::move(dopo);
     }
-    if (motore_->statoComunicazione() == kNessunComando)
-        raccogliRapporto(dati);
 }
 
-void TestIngressiUscite::raccogliRapporto(const QByteArray& dati) {
-    QByteArray& bufferRicezione = motore_->bufferRicezione();
-    bufferRicezione.append(dati);
-    const qsizetype inizio = bufferRicezione.indexOf(kLetteraIngresso);
+QByteArray TestIngressiUscite::passo(const QByteArray& dati) {
+    if (stato_ == Stato::NessunComando)
+        return raccogliRapporto(dati);
+    // Only an "A" at the head lets the command go; a read with another head is dropped whole,
+    // input reports included.
+    if (dati.front() != kPronto)
+        return {};
+    stato_ = Stato::NessunComando;
+    motore_->porta().scrivi(comandoUscita_);
+    return dati.mid(1);
+}
+
+QByteArray TestIngressiUscite::raccogliRapporto(const QByteArray& dati) {
+    bufferRicezione_.append(dati);
+    const qsizetype inizio = bufferRicezione_.indexOf(kLetteraIngresso);
     if (inizio < 0) {
         // Bytes without an "I" can never become part of a report: keeping them would only let
         // the buffer grow with every "A" of an idle unit for as long as the window is open.
-        bufferRicezione.clear();
-        return;
+        bufferRicezione_.clear();
+        return {};
     }
-    bufferRicezione.remove(0, inizio);
-    if (bufferRicezione.size() < kLunghezzaRapporto)
-        return;
-    const QByteArray PacchettoR = bufferRicezione.left(4);
-    bufferRicezione.clear(); // whatever followed the report in the same chunk goes too
+    bufferRicezione_.remove(0, inizio);
+    if (bufferRicezione_.size() < kLunghezzaRapporto)
+        return {};
+    const QByteArray PacchettoR = bufferRicezione_.left(4);
+    QByteArray resto = bufferRicezione_.mid(kLunghezzaRapporto);
+    bufferRicezione_.clear();
     AggiornaStatoIngressi(PacchettoR);
+    return resto;
 }
 
 void TestIngressiUscite::AggiornaStatoIngressi(const QByteArray& PacchettoR) {
@@ -136,8 +140,7 @@ void TestIngressiUscite::suCambioIngresso(int Index) {
 void TestIngressiUscite::portaGuasta() {
     // The engine has closed the port already. The test stays on, so that the window can still
     // be used and closed; a report begun before the failure can no longer be finished.
-    if (motore_)
-        motore_->bufferRicezione().clear();
+    bufferRicezione_.clear();
 }
 
 } // namespace link

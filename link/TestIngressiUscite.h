@@ -2,7 +2,7 @@
 
 // The live input/output test without its window: the inputs the unit reports, the one output
 // command waiting for the unit's next "A", and the port held open while the test runs. The
-// transfer engine hands it every chunk of the line while tipoOperazione is 3.
+// transfer engine hands it every read of the line while the test holds the line.
 
 #include "RicevitoreTest.h"
 
@@ -27,13 +27,20 @@ public:
     static constexpr int kUscite = 8;
     static constexpr int kLunghezzaRapporto = 5; // bytes from the "I" before a report counts
 
+    // What the test waits for (its statoComunicazione; numbered as traces show).
+    enum class Stato : int {
+        NessunComando = 0,   // input reports are gathered
+        ComandoInAttesa = 2, // comandoUscita goes out at the unit's next "A"
+    };
+
     TestIngressiUscite(MotoreTrasferimento& motore, editor::Domande& domande,
                        QObject* parent = nullptr);
     ~TestIngressiUscite() override;
 
-    // The window has loaded: the test becomes the operation in progress, every input starts
-    // unreported, and the port is opened unless it is open. False, after the message, when the
-    // port cannot be opened; the test stays on and commands stay pending.
+    // The window has loaded: the test takes the line, every input starts unreported, and the
+    // port is opened unless it is open. False, after the message, when the port cannot be
+    // opened (the test stays on and commands stay pending), and false without a message when a
+    // transfer holds the line.
     bool avvia();
     // The window has closed: no operation in progress, port closed. Harmless when repeated.
     void termina();
@@ -46,9 +53,11 @@ public:
 
     bool ingressoAbilitato(int Index) const;
     bool ingressoSpuntato(int Index) const;
-    // The pending output command; empty before the first one.
-    QByteArray comandoUscita() const { return comandoUscita_; }
-    bool comandoInAttesa() const;
+    Stato stato() const { return stato_; }
+    // True from avvia() until termina().
+    bool attivo() const { return attivo_; }
+    // The start of an input report still waiting for its remaining bytes.
+    const QByteArray& bufferRicezione() const { return bufferRicezione_; }
 
     void ricevi(const QByteArray& dati) override;
     void portaGuasta() override;
@@ -58,7 +67,10 @@ signals:
     void ingressoCambiato(int Index);
 
 private:
-    void raccogliRapporto(const QByteArray& dati);
+    // Handles the head of `dati` and gives back the bytes that follow a complete answer (an
+    // "A" that lets the command go, or an input report), to be handled as a read of their own.
+    QByteArray passo(const QByteArray& dati);
+    QByteArray raccogliRapporto(const QByteArray& dati);
     // The input box rule: output Index + 1 follows input Index + 1.
     void suCambioIngresso(int Index);
 
@@ -66,6 +78,9 @@ private:
     QPointer<MotoreTrasferimento> motore_;
     editor::Domande& domande_;
     QByteArray comandoUscita_;
+    QByteArray bufferRicezione_;
+    Stato stato_ = Stato::NessunComando;
+    bool attivo_ = false;
     std::array<bool, kIngressi> abilitato_{};
     std::array<bool, kIngressi> spuntato_{};
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-// The simulated unit's memory as a file of its 2020 bytes, so that a run can be checked after
-// it, or a unit started with a programming already in it.
+// The simulated unit's memory as a file of its Periferica::kDimensioneMemoria bytes, so that a
+// run can be checked after it, or a unit started with a programming already in it.
 
 #include <QByteArray>
 #include <QString>

@@ -33,14 +33,21 @@ struct Opzioni {
     int scollegaDopoBlocco = 0;
     // Bytes leave at the pace of 9600 bit/s and frames take their transfer time to arrive.
     bool velocitaLinea = false;
-    // Quiet time after an answer or an input report before the next "A". The PC looks only at
-    // the first byte of each read, so an "A" that arrives together with a data frame spoils it:
-    // the pause must outlast a busy event loop on a loaded machine, yet keep a run short.
+    // Quiet time after an answer or an input report before the next "A".
     int pausaMs = 150;
     // How often "A" is repeated while the unit waits for a frame.
     int intervalloProntoMs = 250;
     // Time between the pieces of a frame written in pieces.
     int intervalloPezziMs = 20;
+
+    // What a USB-serial adapter makes of the line, as the PC's reads see it.
+    // Each answer and input report leaves together with the next "A", in one write.
+    bool rispostaConPronto = false;
+    // Everything written within this many milliseconds of the first byte goes out in one
+    // write, as an adapter hands over what arrived within its latency window (0: at once).
+    int latenzaMs = 0;
+    // Every "A" becomes this many, in one write: a unit that floods the line while it waits.
+    int raffica = 1;
 };
 
 } // namespace simulatore

@@ -1,6 +1,6 @@
 #include "Periferica.h"
 
-#include "TabellaBlocchi.h"
+#include <algorithm>
 
 namespace simulatore {
 
@@ -101,7 +101,7 @@ Reazione Periferica::attesa() {
     }
     raccolta_.clear();
     arrivatiDaAttesa_ = false;
-    r.invii.append(trasmetti(QByteArray(1, kPronto), 0, ritmo(false)));
+    r.invii.append(trasmetti(caratteriPronto(), 0, ritmo(false)));
     return r;
 }
 
@@ -115,7 +115,12 @@ Reazione Periferica::ingresso(int ingresso, int stato) {
     // spare byte and a check byte over what precedes it.
     QByteArray report;
     report.append(kIngresso).append(char(ingresso)).append(char(stato)).append(char(0));
-    r.invii.append(trasmetti(conCheck(report), 0, ritmo(true)));
+    report = conCheck(report);
+    if (opzioni_.rispostaConPronto) {
+        r.invii.append(trasmetti(report + caratteriPronto(), 0, ritmo(true)));
+        return r;
+    }
+    r.invii.append(trasmetti(report, 0, ritmo(true)));
     r.invii.append(pronto(opzioni_.pausaMs));
     return r;
 }
@@ -195,8 +200,13 @@ void Periferica::rispondi(QByteArray risposta, int blocco, bool aPezzi, Reazione
         risposta.append(kByteInPiu);
     // At line pace the answer can only start once the whole frame has come in.
     const int ricezioneMs = opzioni_.velocitaLinea ? int(tempoLineaUs(ricevuti) / 1000) : 0;
+    const bool scollega = opzioni_.scollegaDopoBlocco != 0 && opzioni_.scollegaDopoBlocco == blocco;
+    if (opzioni_.rispostaConPronto && !scollega) {
+        r.invii.append(trasmetti(risposta + caratteriPronto(), ricezioneMs, ritmo(aPezzi), blocco));
+        return;
+    }
     r.invii.append(trasmetti(risposta, ricezioneMs, ritmo(aPezzi), blocco));
-    if (opzioni_.scollegaDopoBlocco != 0 && opzioni_.scollegaDopoBlocco == blocco) {
+    if (scollega) {
         // The answer gets through before the cable goes, so the PC has block k complete.
         Invio via;
         via.ritardoMs = opzioni_.pausaMs;
@@ -212,9 +222,12 @@ Ritmo Periferica::ritmo(bool aPezzi) const {
     return {aPezzi ? opzioni_.pezzi : 1, opzioni_.intervalloPezziMs, opzioni_.velocitaLinea};
 }
 
-Invio Periferica::pronto(int ritardoMs) const {
-    QList<Invio> a = trasmetti(QByteArray(1, kPronto), ritardoMs, ritmo(false));
-    return a.first();
+QList<Invio> Periferica::pronto(int ritardoMs) const {
+    return trasmetti(caratteriPronto(), ritardoMs, ritmo(false));
+}
+
+QByteArray Periferica::caratteriPronto() const {
+    return QByteArray(std::max(1, opzioni_.raffica), kPronto);
 }
 
 } // namespace simulatore

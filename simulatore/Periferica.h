@@ -7,6 +7,7 @@
 
 #include "Opzioni.h"
 #include "Reazione.h"
+#include "TabellaBlocchi.h"
 #include "Trasmissione.h"
 
 #include <QByteArray>
@@ -16,9 +17,17 @@
 
 namespace simulatore {
 
+// The unit's memory reaches up to the end of the block that lies highest.
+constexpr int fineUltimoBlocco() {
+    int fine = 0;
+    for (const image::Blocco& b : image::kTabellaBlocchi)
+        fine = b.indirizzo + b.lunghezza > fine ? b.indirizzo + b.lunghezza : fine;
+    return fine;
+}
+
 class Periferica {
 public:
-    static constexpr int kDimensioneMemoria = 2020;
+    static constexpr int kDimensioneMemoria = fineUltimoBlocco();
     static constexpr int kUscite = 8;
     static constexpr int kIngressi = 8;
 
@@ -63,7 +72,8 @@ private:
     void uscita(const QByteArray& frame, Reazione& r);
     void rispondi(QByteArray risposta, int blocco, bool aPezzi, Reazione& r, qsizetype ricevuti);
     Ritmo ritmo(bool aPezzi) const;
-    Invio pronto(int ritardoMs) const;
+    QList<Invio> pronto(int ritardoMs) const;
+    QByteArray caratteriPronto() const;
 
     Opzioni opzioni_;
     Colpi colpi_;

@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 14> kVoci{{
+constexpr std::array<VoceOpzione, 17> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -35,6 +35,13 @@ constexpr std::array<VoceOpzione, 14> kVoci{{
     {"pezzi", "N", "Invia i frame dati e i messaggi degli ingressi in N pezzi."},
     {"scollega-dopo", "BLOCCO", "Scollega la linea subito dopo la risposta al blocco BLOCCO."},
     {"velocita-linea", nullptr, "Imita il ritmo di una linea seriale a 9600 bit/s."},
+    {"risposta-con-a", nullptr,
+     "Invia ogni risposta e messaggio degli ingressi insieme alla \"A\" successiva, in una "
+     "sola scrittura."},
+    {"latenza", "MS",
+     "Raccoglie in una sola scrittura tutto ciò che invia entro MS millisecondi, come un "
+     "adattatore USB."},
+    {"inonda", "N", "Invia ogni \"A\" ripetuta N volte in una sola scrittura."},
     {"pausa", "MS", "Pausa dopo ogni risposta e messaggio prima della successiva \"A\".",
      kPredefinite.pausaMs},
     {"intervallo", "MS", "Intervallo tra due \"A\" mentre la periferica attende un frame.",
@@ -154,6 +161,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     Opzioni& o = a.opzioni;
     o.muta = parser.isSet(QStringLiteral("muta"));
     o.velocitaLinea = parser.isSet(QStringLiteral("velocita-linea"));
+    o.rispostaConPronto = parser.isSet(QStringLiteral("risposta-con-a"));
     a.silenzioso = parser.isSet(QStringLiteral("silenzioso"));
     a.fileMemoria = parser.value(QStringLiteral("memoria"));
 
@@ -190,12 +198,14 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
         int minimo;
         int massimo;
     };
-    const std::array<Numero, 5> numeri{{
+    const std::array<Numero, 7> numeri{{
         {"pezzi", &o.pezzi, 1, 255},
         {"scollega-dopo", &o.scollegaDopoBlocco, 1, image::kNumeroBlocchi},
         {"pausa", &o.pausaMs, 0, 60000},
         {"intervallo", &o.intervalloProntoMs, 1, 60000},
         {"dimostrazione", &a.dimostrazioneMs, 10, 3600000},
+        {"latenza", &o.latenzaMs, 1, 1000},
+        {"inonda", &o.raffica, 1, 1000},
     }};
     for (const Numero& n : numeri) {
         const QString valore = parser.value(testo(n.nome));

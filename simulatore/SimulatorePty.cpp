@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <poll.h>
 #include <termios.h>
@@ -44,14 +45,18 @@ struct SimulatorePty::Stato {
     QTimer timerPronto; // the unit's waiting interval between two "A"
     QTimer timerCoda;   // the next write of the reaction in progress
     QList<Invio> coda;
+    QTimer timerLatenza;  // the end of the adapter's latency window
+    QByteArray inLatenza; // written within the window, not yet on the line
 };
 
 SimulatorePty::SimulatorePty(QObject* parent) : QObject(parent), s_(std::make_unique<Stato>()) {
     s_->timerCoda.setSingleShot(true);
-    s_->timerPronto.setTimerType(Qt::PreciseTimer);
-    s_->timerCoda.setTimerType(Qt::PreciseTimer);
+    s_->timerLatenza.setSingleShot(true);
+    for (QTimer* t : {&s_->timerPronto, &s_->timerCoda, &s_->timerLatenza})
+        t->setTimerType(Qt::PreciseTimer);
     connect(&s_->timerPronto, &QTimer::timeout, this, &SimulatorePty::attesa);
     connect(&s_->timerCoda, &QTimer::timeout, this, &SimulatorePty::prossimoInvio);
+    connect(&s_->timerLatenza, &QTimer::timeout, this, &SimulatorePty::svuotaLatenza);
 }
 
 SimulatorePty::~SimulatorePty() {
@@ -127,6 +132,8 @@ void SimulatorePty::chiudi() {
     s_->timerPronto.stop();
     s_->timerCoda.stop();
     s_->coda.clear();
+    s_->timerLatenza.stop();
+    s_->inLatenza.clear();
     s_->lettura.reset();
     if (s_->master >= 0)
         ::close(s_->master);
@@ -195,6 +202,7 @@ void SimulatorePty::prossimoInvio() {
         return;
     const Invio invio = s_->coda.takeFirst();
     if (invio.azione == Invio::Azione::Scollega) {
+        svuotaLatenza(); // what the adapter holds gets out before the cable goes
         scollega();
         return;
     }
@@ -210,6 +218,23 @@ void SimulatorePty::prossimoInvio() {
 }
 
 void SimulatorePty::scrivi(const QByteArray& dati) {
+    const int latenza = s_->periferica.opzioni().latenzaMs;
+    if (latenza <= 0) {
+        scriviSullaLinea(dati);
+        return;
+    }
+    s_->inLatenza.append(dati);
+    if (!s_->timerLatenza.isActive())
+        s_->timerLatenza.start(latenza);
+}
+
+void SimulatorePty::svuotaLatenza() {
+    s_->timerLatenza.stop();
+    if (!s_->inLatenza.isEmpty())
+        scriviSullaLinea(std::exchange(s_->inLatenza, QByteArray()));
+}
+
+void SimulatorePty::scriviSullaLinea(const QByteArray& dati) {
     if (!lineaAperta(s_->master)) {
         svuotaVersoPc(s_->master);
         return;

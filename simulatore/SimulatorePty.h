@@ -31,7 +31,7 @@ public:
     // The device the PC opens (e.g. /dev/pts/3).
     QString percorsoDispositivo() const;
 
-    // The unit's 2020 bytes of memory; a new unit holds 255 everywhere.
+    // The unit's memory, Periferica::kDimensioneMemoria bytes; a new unit holds 255 everywhere.
     QByteArray memoria() const;
     // False, and no change, for a memory of another size.
     bool setMemoria(const QByteArray& memoria);
@@ -67,7 +67,10 @@ private:
     void attesa();
     void esegui(const Reazione& r);
     void prossimoInvio();
+    // Through the adapter's latency window, when there is one.
     void scrivi(const QByteArray& dati);
+    void svuotaLatenza();
+    void scriviSullaLinea(const QByteArray& dati);
 
     struct Stato;
     std::unique_ptr<Stato> s_;

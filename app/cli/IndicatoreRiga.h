@@ -20,12 +20,8 @@ public:
     void mostra() override;
     void chiudi() override;
     void setTesto(const QString& testo) override;
-    int percentuale() const override { return percentuale_; }
+    void setFase(link::Fase) override { percentualeVisibile_ = true; }
     void setPercentuale(int percentuale) override;
-    void setColoreRiempimento(int) override {}
-    void setColoreTesto(int) override {}
-    int coloreSfondo() const override { return 0; }
-    void mostraPercentuale(bool mostra) override { percentualeVisibile_ = mostra; }
     void abilitaAnnulla(bool) override {}
     void ridisegna() override {}
 

@@ -16,8 +16,8 @@ namespace editor {
 class CodiciEvento : public finestre::DialogoModale {
     Q_OBJECT
 public:
-    // destinazioneCodice: i for txtAllarme(i), 100 + i for txtRipristino(i). The rows are those
-    // of the format selected in the record when the dialog is made.
+    // destinazioneCodice: i for txtAllarme(i), kBaseRipristino + i for txtRipristino(i). The rows
+    // are those of the format selected in the record when the dialog is made.
     CodiciEvento(DatiProgrammazione& dati, int destinazioneCodice, QWidget* parent = nullptr);
 
 protected:

@@ -10,9 +10,8 @@ namespace link {
 frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
                   QWidget* finestraPrincipale) {
     MotoreTrasferimento& motore = collegamento.motore();
-    if (motore.tipoOperazione() != kNessuna || collegamento.configurazione())
+    if (motore.tipoOperazione() != Operazione::Nessuna || collegamento.configurazione())
         return nullptr;
-    motore.bufferRicezione().clear();
     collegamento.porta().setDispositivo(collegamento.dispositivo());
     auto* finestra = new frmTest(motore, domande, finestraPrincipale);
     finestra->setAttribute(Qt::WA_DeleteOnClose);

@@ -13,7 +13,7 @@ namespace link {
 class Collegamento;
 class frmTest;
 
-// Empties the receive buffer, binds the port to the stored port number, shows the hourglass,
+// Binds the port to the stored port number, shows the hourglass,
 // disables `finestraPrincipale` (the window the link belongs to) and shows the test window
 // without waiting for it; the window deletes itself once closed, and the main window is
 // enabled again then. Nothing happens, and null comes back, while a transfer, the port dialog

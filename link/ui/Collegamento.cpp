@@ -13,7 +13,7 @@ namespace link {
 
 Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande,
                            MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
-                           MotoreTrasferimento::RipristinaImmagine AggiornaCampi, int divisoreTempi)
+                           MotoreTrasferimento::RipristinaImmagine aggiornaCampi, int divisoreTempi)
     : QObject(finestraPrincipale), finestraPrincipale_(finestraPrincipale), domande_(domande),
       porta_(std::make_unique<PortaSeriale>()),
       timer1_(std::make_unique<TemporizzatoreQt>(divisoreTempi)),
@@ -21,7 +21,7 @@ Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande
       statoFrm_(new statoFrm(finestraPrincipale)),
       motore_(std::make_unique<MotoreTrasferimento>(*porta_, *timer1_, *timer2_, *statoFrm_,
                                                     domande, std::move(costruisciImmagine),
-                                                    std::move(AggiornaCampi))) {
+                                                    std::move(aggiornaCampi))) {
     connect(statoFrm_, &statoFrm::annullaPremuto, motore_.get(), &MotoreTrasferimento::Annulla);
     connect(statoFrm_, &statoFrm::chiuso, this, &Collegamento::riabilitaFinestraPrincipale);
 }
@@ -68,7 +68,7 @@ void Collegamento::carica() {
 }
 
 void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
-    if (motore_->tipoOperazione() != kNessuna || configurazione_)
+    if (motore_->tipoOperazione() != Operazione::Nessuna || configurazione_)
         return;
     porta_->setDispositivo(dispositivo());
     disabilitaFinestraPrincipale(); // the progress window re-enables it when it closes
@@ -76,7 +76,7 @@ void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
 }
 
 void Collegamento::configura() {
-    if (motore_->tipoOperazione() != kNessuna || configurazione_)
+    if (motore_->tipoOperazione() != Operazione::Nessuna || configurazione_)
         return;
     configurazione_ = new Configurazione(*porta_, domande_, portaCom_, finestraPrincipale_);
     configurazione_->setAttribute(Qt::WA_DeleteOnClose);

@@ -28,7 +28,7 @@ public:
     // `divisoreTempi` shortens the unit's time-outs by that factor, for tests on a real line.
     Collegamento(QWidget* finestraPrincipale, editor::Domande& domande,
                  MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
-                 MotoreTrasferimento::RipristinaImmagine AggiornaCampi, int divisoreTempi = 1);
+                 MotoreTrasferimento::RipristinaImmagine aggiornaCampi, int divisoreTempi = 1);
     ~Collegamento() override;
 
     // At start-up: reads the stored port number and announces its status-bar text.

@@ -7,6 +7,7 @@
 #include "ImpostazioniPorta.h"
 #include "Porta.h"
 #include "Puntatore.h"
+#include "Rotella.h"
 
 #include <QComboBox>
 
@@ -87,6 +88,7 @@ QWidget* Configurazione::rigaDispositivo() {
     auto* riga = new QWidget;
     auto* etichetta = new QLabel(QStringLiteral("Dispositivo:"), riga);
     cmbDispositivo_ = new QComboBox(riga);
+    finestre::rotellaSoloConFuoco(cmbDispositivo_);
     cmbDispositivo_->setObjectName(QStringLiteral("cmbDispositivo"));
     cmbDispositivo_->setEditable(true);
     cmbDispositivo_->setInsertPolicy(QComboBox::NoInsert);

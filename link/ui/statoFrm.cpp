@@ -1,6 +1,7 @@
 #include "statoFrm.h"
 
 #include "BarraPercentuale.h"
+#include "Colori.h"
 #include "FinestraFissa.h"
 #include "Puntatore.h"
 
@@ -13,15 +14,19 @@ namespace link {
 
 statoFrm::statoFrm(QWidget* parent)
     : QWidget(parent, finestre::flagsFinestraFissa(finestre::Chiusura::Negata)),
-      SSPanel1_(new BarraPercentuale(this)), Label1_(new QLabel(this)),
-      Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
+      passaggio_(new QLabel(this)), SSPanel1_(new BarraPercentuale(this)),
+      Label1_(new QLabel(this)), Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
     setObjectName(QStringLiteral("statoFrm"));
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     Label1_->setObjectName(QStringLiteral("Label1"));
     Command1_->setObjectName(QStringLiteral("Command1"));
     Label1_->setAlignment(Qt::AlignCenter);
+    passaggio_->setObjectName(QStringLiteral("lblPassaggio"));
+    passaggio_->setAlignment(Qt::AlignCenter);
+    passaggio_->hide();
 
     auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(passaggio_);
     colonna->addWidget(SSPanel1_);
     colonna->addWidget(Label1_);
     colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
@@ -47,6 +52,12 @@ void statoFrm::mostra() {
     activateWindow();
 }
 
+void statoFrm::setPassaggio(const QString& testo) {
+    passaggio_->setText(testo);
+    passaggio_->setVisible(!testo.isEmpty());
+    adjustSize();
+}
+
 void statoFrm::chiudi() {
     chiusuraConsentita_ = true;
     close();
@@ -65,24 +76,31 @@ void statoFrm::closeEvent(QCloseEvent* evento) {
 void statoFrm::setTesto(const QString& testo) {
     Label1_->setText(testo);
 }
+
 int statoFrm::percentuale() const {
     return SSPanel1_->percentuale();
 }
+
+void statoFrm::setFase(Fase fase) {
+    SSPanel1_->setColoreRiempimento(fase == Fase::Programmazione ? kColoreProgrammazione
+                                                                 : kColoreLettura);
+    SSPanel1_->setTestoVisibile(true);
+    aggiornaColoreTesto();
+}
+
 void statoFrm::setPercentuale(int percentuale) {
     SSPanel1_->setPercentuale(percentuale);
+    aggiornaColoreTesto();
 }
-void statoFrm::setColoreRiempimento(int colore) {
-    SSPanel1_->setColoreRiempimento(colore);
+
+void statoFrm::aggiornaColoreTesto() {
+    // Once the fill reaches under the text, the text takes the background's colour to stay
+    // readable on it.
+    SSPanel1_->setColoreTesto(SSPanel1_->percentuale() >= kSogliaTestoSulRiempimento
+                                  ? SSPanel1_->coloreSfondo()
+                                  : SSPanel1_->coloreRiempimento());
 }
-void statoFrm::setColoreTesto(int colore) {
-    SSPanel1_->setColoreTesto(colore);
-}
-int statoFrm::coloreSfondo() const {
-    return SSPanel1_->coloreSfondo();
-}
-void statoFrm::mostraPercentuale(bool mostra) {
-    SSPanel1_->setTestoVisibile(mostra);
-}
+
 void statoFrm::abilitaAnnulla(bool abilita) {
     Command1_->setEnabled(abilita);
 }

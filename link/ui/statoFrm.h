@@ -22,16 +22,15 @@ public:
     void mostra() override;
     void chiudi() override;
     void setTesto(const QString& testo) override;
-    int percentuale() const override;
+    void setFase(Fase fase) override;
     void setPercentuale(int percentuale) override;
-    void setColoreRiempimento(int colore) override;
-    void setColoreTesto(int colore) override;
-    int coloreSfondo() const override;
-    void mostraPercentuale(bool mostra) override;
     void abilitaAnnulla(bool abilita) override;
+    int percentuale() const;
     void ridisegna() override;
 
-    BarraPercentuale* barra() const { return SSPanel1_; }
+    // A line above the bar for a sequence of runs ("Passo 2 di 3: programmazione"); it stays
+    // from one run to the next and is hidden while empty.
+    void setPassaggio(const QString& testo);
 
 signals:
     void annullaPremuto();
@@ -42,6 +41,9 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
+    void aggiornaColoreTesto();
+
+    QLabel* passaggio_;
     BarraPercentuale* SSPanel1_;
     QLabel* Label1_;
     QPushButton* Command1_;

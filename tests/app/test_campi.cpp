@@ -3,15 +3,20 @@
 
 #include "BancoProva.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace editor;
 
@@ -147,6 +152,36 @@ private slots:
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(e->text(), dopo);
         QCOMPARE(b.dati().testo(Testo(c->id), c->indice), dopo);
+    }
+
+    // An input method commits text at once (accented or composed characters, a whole word):
+    // it obeys the maximum of 300 as typed text does, a line break counting two.
+    void noteDaMetodoDiInput_data() {
+        QTest::addColumn<int>("prima");      // characters already in the field
+        QTest::addColumn<QString>("testo");  // committed at the end
+        QTest::addColumn<int>("sostituiti"); // characters before the caret it replaces
+        QTest::addColumn<QString>("aggiunto");
+        QTest::newRow("entra tutto") << 290 << QStringLiteral("\u00e0\u00e8\u00ec") << 0
+                                     << QStringLiteral("\u00e0\u00e8\u00ec");
+        QTest::newRow("tagliato") << 298 << QStringLiteral("abc") << 0 << QStringLiteral("ab");
+        QTest::newRow("a capo conta due")
+            << 298 << QStringLiteral("a\nb") << 0 << QStringLiteral("a");
+        QTest::newRow("sostituisce") << 300 << QStringLiteral("xyz") << 2 << QStringLiteral("xy");
+    }
+    void noteDaMetodoDiInput() {
+        QFETCH(int, prima);
+        QFETCH(QString, testo);
+        QFETCH(int, sostituiti);
+        QFETCH(QString, aggiunto);
+        auto* note = b.controllo<QPlainTextEdit>(QStringLiteral("txtNote"));
+        b.dati().setTesto(Testo::txtNote, QString(prima, QLatin1Char('n')));
+        b.vaiA(QStringLiteral("txtNote"));
+        note->moveCursor(QTextCursor::End);
+        QInputMethodEvent commit;
+        commit.setCommitString(testo, -sostituiti, sostituiti);
+        QApplication::sendEvent(note, &commit);
+        QCOMPARE(b.dati().testo(Testo::txtNote),
+                 QString(prima - sostituiti, QLatin1Char('n')) + aggiunto);
     }
 
     // The record stores each line break as CR LF, two characters of the 300.
@@ -310,6 +345,35 @@ private slots:
         b.f().SelezionaTab(0);
         b.dati().setIndice(Lista::cmbFormatoDati, 2); // page 1 is not shown
         QCOMPARE(b.f().focusWidget()->objectName(), QStringLiteral("txtNome"));
+    }
+
+    // The "..." button of a restore code opens the picker over the window, for its own field.
+    void pulsanteCodiceApreIlSelettore() {
+        b.dati().setIndice(Lista::cmbFormatoDati, 1); // Contact ID
+        b.f().SelezionaTab(1);
+        QString aperto;
+        QWidget* sopra = nullptr;
+        QTimer::singleShot(0, [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d)
+                return;
+            aperto = d->objectName();
+            sopra = d->parentWidget();
+            auto* l = d->findChild<QListWidget*>(QStringLiteral("lstCodici"));
+            if (l && l->count() > 0) {
+                l->setCurrentRow(0);
+                QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOk")),
+                                  Qt::LeftButton);
+            }
+            if (d->isVisible())
+                d->close();
+        });
+        QTest::mouseClick(b.controllo<QPushButton>(QStringLiteral("cmdRipristino(3)")),
+                          Qt::LeftButton);
+        QCOMPARE(aperto, QStringLiteral("CodiciEvento"));
+        QCOMPARE(sopra, &b.f());
+        QVERIFY(!b.dati().testo(Testo::txtRipristino, 3).isEmpty());
+        QCOMPARE(b.dati().testo(Testo::txtAllarme, 3), QString());
     }
 
     void ogniControlloHaIlSuoNome() {

@@ -1,6 +1,7 @@
 // The recent files in the "&File" menu: their place, captions and order, the list's limit and
 // its keeping between runs, and choosing an item as "Apri..." does, a vanished file included.
 
+#include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
 #include "ComandiFile.h"
 #include "FileRecenti.h"
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,7 +59,7 @@ class TestFileRecenti : public QObject {
     }
 
 private slots:
-    void init() { QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear(); }
+    void init() { impostazioni::archivioUtente().clear(); }
 
     void elencoNelMenuEFraUnAvvioELAltro() {
         const QString a = file(QStringLiteral("a.krl"));

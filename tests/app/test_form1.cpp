@@ -1,7 +1,9 @@
 // The main window's commands: start-up, the title and flags after each command, the save
 // question, the exit sequence, the shortcuts and the faults mended in the file commands.
 
+#include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "CartellaFile.h"
 #include "ComandiFile.h"
 #include "PortaCom.h"
 
@@ -10,9 +12,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -28,8 +31,12 @@ QString titoloFile(const QString& nome) {
     return QStringLiteral("Programmazione periferiche 59347 -  [ ") + nome + QStringLiteral(" ] ");
 }
 
+void dimenticaCartella() {
+    impostazioni::archivioUtente().remove(QStringLiteral("Programmatore59347/UltimaCartella"));
+}
+
 void impostaPorta(const QVariant& valore) {
-    QSettings s(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
+    QSettings s = impostazioni::archivioUtente();
     if (valore.isValid())
         s.setValue(QStringLiteral("Default/COM port"), valore);
     else
@@ -120,7 +127,62 @@ private slots:
         aperto->close();
     }
 
-    void init() { impostaPorta({}); }
+    void init() {
+        impostaPorta({});
+        dimenticaCartella();
+    }
+
+    // The file dialogs start in the folder of the last file opened or saved, also in a later
+    // run; before any, in the program's folder (writable here). An installed program's folder
+    // is not writable: then the documents.
+    void cartellaDeiDialoghi() {
+        QTemporaryDir primo;
+        QTemporaryDir secondo;
+        const auto cartellaDelDialogo = [](BancoProva& b) {
+            return b.domande.dialoghi.isEmpty() ? QString()
+                                                : b.domande.dialoghi.last().cartellaIniziale;
+        };
+        {
+            BancoProva b;
+            QVERIFY(b.avvia());
+            b.domande.scegliFile(std::nullopt);
+            b.f().Apri();
+            QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
+
+            b.domande.scegliFile(primo.filePath(QStringLiteral("a.krl")));
+            b.f().Apri();
+            b.domande.scegliFile(std::nullopt);
+            b.f().SalvaCome();
+            QCOMPARE(cartellaDelDialogo(b), primo.path());
+
+            b.domande.scegliFile(secondo.filePath(QStringLiteral("b.krl")));
+            b.f().SalvaCome();
+            b.archivio.esito = files::Esito::ImpossibileAprire; // a failure moves nothing
+            b.domande.rispondi(Risposta::Ok);
+            b.domande.scegliFile(primo.filePath(QStringLiteral("c.krl")));
+            b.f().SalvaCome();
+            b.domande.scegliFile(std::nullopt);
+            b.f().Apri();
+            QCOMPARE(cartellaDelDialogo(b), secondo.path());
+            QVERIFY(b.domande.tuttoRisposto());
+        }
+        {
+            BancoProva b; // the next run
+            QVERIFY(b.avvia());
+            b.domande.scegliFile(std::nullopt);
+            b.f().Apri();
+            QCOMPARE(cartellaDelDialogo(b), secondo.path());
+            QVERIFY(secondo.remove()); // the folder is gone: back to the first choice
+            b.domande.scegliFile(std::nullopt);
+            b.f().Apri();
+            QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
+        }
+        QCOMPARE(app::cartellaPredefinita(primo.path()), primo.path());
+        // Root may write anywhere, so a folder that cannot hold a file stands for one the user
+        // may not write into.
+        QCOMPARE(app::cartellaPredefinita(primo.filePath(QStringLiteral("manca"))),
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
 
     void statoAllAvvio() {
         BancoProva b;

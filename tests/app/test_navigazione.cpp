@@ -5,17 +5,33 @@
 #include "Twips.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 using namespace editor;
+
+namespace {
+
+// One notch of the wheel down, over the middle of `w`, as the window system sends it.
+void rotellaGiu(QWidget* w) {
+    const QPointF centro = QRectF(w->rect()).center();
+    QWheelEvent ruota(centro, w->mapToGlobal(centro), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&ruota);
+    QApplication::sendEvent(w, &ruota);
+}
+
+} // namespace
 
 class TestNavigazione : public QObject {
     Q_OBJECT
@@ -78,6 +94,35 @@ private slots:
         QCOMPARE(b.controllo(QStringLiteral("Picture9"))->y(), 0);
         QCOMPARE(b.f().focusWidget()->objectName(), QStringLiteral("txtSMS(0)"));
         QVERIFY(b.controllo<QAction>(QStringLiteral("mnuDati(4)"))->isChecked());
+    }
+
+    // The installer scrolls page 1 with the wheel over the reporting format or page 2 over a
+    // sequence list: the list keeps its value, the scrolling page scrolls. Once the list is
+    // chosen, the wheel moves through its items.
+    void rotellaSulleListe_data() {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<int>("scorrimento"); // the scroll bar of the page, 0 for none
+        QTest::newRow("formato dati") << 1 << "cmbFormatoDati" << 1;
+        QTest::newRow("sequenza") << 2 << "cmbSegnalazione2" << 0;
+    }
+    void rotellaSulleListe() {
+        QFETCH(int, pagina);
+        QFETCH(QString, lista);
+        QFETCH(int, scorrimento);
+        b.f().SelezionaTab(pagina);
+        auto* l = b.controllo<QComboBox>(lista);
+        const int prima = l->currentIndex();
+        QVERIFY(!l->hasFocus());
+        rotellaGiu(l);
+        QCOMPARE(l->currentIndex(), prima);
+        QVERIFY(!l->hasFocus());
+        if (scorrimento)
+            QVERIFY(barra(scorrimento)->value() > 0);
+        l->setFocus(Qt::MouseFocusReason);
+        rotellaGiu(l);
+        QCOMPARE(l->currentIndex(), prima + 1);
+        l->setCurrentIndex(prima);
     }
 
     void passiEMovimentoAlRilascio() {

@@ -1,6 +1,7 @@
 // The window as the command line starts it: a file named on the command line or dropped on the
 // window, and the demonstration unit bound as the port.
 
+#include "ArchivioImpostazioni.h"
 #include "Collegamento.h"
 #include "Configurazione.h" // for the QPointer in Collegamento.h
 #include "CostruisciImmagine.h"
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -64,7 +64,7 @@ QString testoPorta(app::Form1& f) {
 class TestFinestraProgramma : public QObject {
     Q_OBJECT
 private slots:
-    void init() { QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear(); }
+    void init() { impostazioni::archivioUtente().clear(); }
 
     void fileDallaRigaDiComando_data() {
         QTest::addColumn<QString>("nome");
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
 
         // Nothing of the simulated unit is stored.
-        QSettings impostazioni(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-        QVERIFY(impostazioni.allKeys().isEmpty());
+        QSettings archivio = impostazioni::archivioUtente();
+        QVERIFY(archivio.allKeys().isEmpty());
         QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
     }
 };

@@ -1,5 +1,6 @@
 // The facade the main window uses, with its real windows, against the simulated unit.
 
+#include "ArchivioImpostazioni.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,7 +34,7 @@ private slots:
 };
 
 void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
-    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear();
+    impostazioni::archivioUtente().clear();
     simulatore::SimulatorePty unita;
     simulatore::Opzioni opzioni;
     opzioni.pausaMs = 60;

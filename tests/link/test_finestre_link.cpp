@@ -1,3 +1,4 @@
+#include "ArchivioImpostazioni.h"
 #include "BarraPercentuale.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
@@ -11,16 +12,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 
 namespace {
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
 
 template <typename T> T* figlio(QWidget& w, const QString& nome) {
     return w.findChild<T*>(nome);
@@ -47,8 +43,10 @@ struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
 class TestFinestreLink : public QObject {
     Q_OBJECT
 private slots:
-    void init() { impostazioni().clear(); }
+    void init() { impostazioni::archivioUtente().clear(); }
     void statoFrmSiChiudeSoloDalMotore();
+    void coloriDellaBarra_data();
+    void coloriDellaBarra();
     void configurazioneAllApertura();
     void configurazioneOkFallito();
     void configurazioneOkRiuscito();
@@ -81,6 +79,36 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
     f.chiudi();
     QVERIFY(!f.isVisible());
     QCOMPARE(chiuso.size(), 1);
+}
+
+void TestFinestreLink::coloriDellaBarra_data() {
+    // Colours with red in the low byte. The percentage text takes the fill's colour, and the
+    // background's once the fill reaches the middle of the bar.
+    QTest::addColumn<link::Fase>("fase");
+    QTest::addColumn<int>("percentuale");
+    QTest::addColumn<int>("riempimento");
+    QTest::addColumn<bool>("testoSulRiempimento");
+    QTest::newRow("programmazione all'inizio") << link::Fase::Programmazione << 0 << 255 << false;
+    QTest::newRow("programmazione al 45") << link::Fase::Programmazione << 45 << 255 << false;
+    QTest::newRow("programmazione al 50") << link::Fase::Programmazione << 50 << 255 << true;
+    QTest::newRow("lettura al 49") << link::Fase::Lettura << 49 << 0x8000 << false;
+    QTest::newRow("lettura al 100") << link::Fase::Lettura << 100 << 0x8000 << true;
+}
+
+void TestFinestreLink::coloriDellaBarra() {
+    QFETCH(link::Fase, fase);
+    QFETCH(int, percentuale);
+    QFETCH(int, riempimento);
+    QFETCH(bool, testoSulRiempimento);
+    link::statoFrm f;
+    f.mostra();
+    auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
+    f.setFase(fase);
+    QVERIFY(barra->testoVisibile());
+    f.setPercentuale(percentuale);
+    QCOMPARE(barra->coloreRiempimento(), riempimento);
+    QCOMPARE(barra->coloreTesto(), testoSulRiempimento ? barra->coloreSfondo() : riempimento);
+    f.chiudi();
 }
 
 void TestFinestreLink::configurazioneAllApertura() {
@@ -152,7 +180,7 @@ void TestFinestreLink::configurazioneOkRiuscito() {
     QCOMPARE(scelta.size(), 1);
     QCOMPARE(scelta.first().first().toInt(), 4);
     QVERIFY(!c.isVisible());
-    QCOMPARE(impostazioni().value(QStringLiteral("Default/COM port")).toString(),
+    QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
     QCOMPARE(link::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
 }
@@ -166,7 +194,7 @@ void TestFinestreLink::configurazioneAnnulla() {
     QTest::keyClick(&c, Qt::Key_Escape);
     QVERIFY(!c.isVisible());
     QCOMPARE(porta.aperture, 0);
-    QVERIFY(!impostazioni().contains(QStringLiteral("Default/COM port")));
+    QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM port")));
 }
 
 // The main window opens these windows in a busy command; the installer then meets the arrow

@@ -1,22 +1,17 @@
+#include "ArchivioImpostazioni.h"
 #include "Dispositivo.h"
 #include "ErroriPorta.h"
 #include "ImpostazioniPorta.h"
 
-#include <QSettings>
+#include <QDir>
+#include <QFile>
 #include <QTest>
-
-namespace {
-
-QSettings impostazioni() {
-    return QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline"));
-}
-
-} // namespace
 
 class TestImpostazioniPorta : public QObject {
     Q_OBJECT
 private slots:
-    void init() { impostazioni().clear(); }
+    void init() { impostazioni::archivioUtente().clear(); }
+    void archivioTemporaneo();
     void caricaPortaCom_data();
     void caricaPortaCom();
     void salvaPortaCom();
@@ -28,6 +23,17 @@ private slots:
     void messaggi();
     void messaggioAccessoNegato();
 };
+
+// The tests' own set-up sends every setting to a temporary INI file, on every platform: a test
+// never touches the user's store (the registry, on Windows).
+void TestImpostazioniPorta::archivioTemporaneo() {
+    link::salvaPortaCom(3);
+    const QSettings archivio = impostazioni::archivioUtente();
+    QCOMPARE(archivio.format(), QSettings::IniFormat);
+    QVERIFY2(archivio.fileName().startsWith(QDir::tempPath() + QLatin1Char('/')),
+             qPrintable(archivio.fileName()));
+    QVERIFY(QFile::exists(archivio.fileName()));
+}
 
 void TestImpostazioniPorta::caricaPortaCom_data() {
     QTest::addColumn<QVariant>("valore");
@@ -49,13 +55,13 @@ void TestImpostazioniPorta::caricaPortaCom() {
     QFETCH(QVariant, valore);
     QFETCH(int, porta);
     if (valore.isValid())
-        impostazioni().setValue(QStringLiteral("Default/COM port"), valore);
+        impostazioni::archivioUtente().setValue(QStringLiteral("Default/COM port"), valore);
     QCOMPARE(link::caricaPortaCom(), porta);
 }
 
 void TestImpostazioniPorta::salvaPortaCom() {
     link::salvaPortaCom(4);
-    QCOMPARE(impostazioni().value(QStringLiteral("Default/COM port")).toString(),
+    QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
     QCOMPARE(link::caricaPortaCom(), 4);
 }
@@ -65,9 +71,9 @@ void TestImpostazioniPorta::legameDelDispositivo() {
     link::legaDispositivo(2, QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(link::dispositivoPorta(2), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(link::dispositivoPorta(3), link::dispositivoPredefinito(3)); // only number 2
-    QVERIFY(impostazioni().contains(QStringLiteral("Default/COM2 device")));
+    QVERIFY(impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
     link::legaDispositivo(2, link::dispositivoPredefinito(2));
-    QVERIFY(!impostazioni().contains(QStringLiteral("Default/COM2 device")));
+    QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
     link::legaDispositivo(2, QStringLiteral("/dev/ttyACM0"));
     link::legaDispositivo(2, QString());
     QCOMPARE(link::dispositivoPorta(2), link::dispositivoPredefinito(2));

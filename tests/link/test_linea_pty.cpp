@@ -5,6 +5,7 @@
 #include "ErroriPorta.h"
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
+#include "Periferica.h"
 #include "PortaSeriale.h"
 #include "SimulatorePty.h"
 #include "TemporizzatoreQt.h"
@@ -26,9 +27,6 @@ const QString kNessunaPeriferica = QStringLiteral(
     "Errore di comunicazione. Non è stata riscontrata alcuna periferica collegata alla porta "
     "seriale. Verificare che la stessa sia correttamente collegata alla porta di "
     "comunicazione e, quindi, ritentare.");
-const QString kErrorePeriferica = QStringLiteral(
-    "Errore di comunicazione con la periferica. Verificare che la stessa sia correttamente "
-    "collegata alla porta di comunicazione e, quindi, ritentare.");
 
 simulatore::Opzioni opzioniRapide() {
     simulatore::Opzioni o;
@@ -95,120 +93,102 @@ struct Linea {
 
 } // namespace
 
+// A memory with every byte value somewhere.
+QByteArray memoriaDiProva() {
+    QByteArray memoria(simulatore::Periferica::kDimensioneMemoria, '\0');
+    for (int k = 0; k < memoria.size(); ++k)
+        memoria[k] = static_cast<char>((k * 13 + 5) % 256);
+    return memoria;
+}
+
 class TestLineaPty : public QObject {
     Q_OBJECT
 private slots:
-    void programmaLaPeriferica();
-    void leggeLaPeriferica();
-    void guasti_data();
-    void guasti();
+    void corsaCompleta_data();
+    void corsaCompleta();
     void cavoStaccato_data();
     void cavoStaccato();
     void portaNonApribile();
     void esitiDellApertura();
 };
 
-void TestLineaPty::programmaLaPeriferica() {
-    Linea l;
-    QVERIFY2(l.avvia(opzioniRapide()), qPrintable(l.unita.errore()));
-    QSignalSpy memorizzati(&l.unita, &simulatore::SimulatorePty::frameMemorizzato);
-    l.motore.Programma();
-    QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
-    QCOMPARE(l.messaggi(), QStringList());
-    QCOMPARE(l.statoFrm.testo, QStringLiteral("PROGRAMMAZIONE TERMINATA."));
-    QCOMPARE(l.statoFrm.percento, 100);
-    QVERIFY(!l.porta.isOpen());
-    QCOMPARE(memorizzati.size(), image::kNumeroBlocchi);
-
-    const QByteArray memoria = l.unita.memoria();
-    QCOMPARE(memoria.size(), 2020);
-    QByteArray attesa(2020, static_cast<char>(image::kRiempimento));
-    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
-        const QByteArray blocco = conRiempimento(l.daProgrammare[n], n);
-        QVERIFY2(bloccoInMemoria(memoria, n) == blocco, qPrintable(QString::number(n)));
-        attesa.replace(image::blocco(n).indirizzo, blocco.size(), blocco);
-    }
-    QVERIFY(memoria == attesa); // nothing written outside the blocks
-}
-
-void TestLineaPty::leggeLaPeriferica() {
-    Linea l;
-    QByteArray memoria(2020, '\0');
-    for (int k = 0; k < memoria.size(); ++k)
-        memoria[k] = static_cast<char>((k * 13 + 5) % 256);
-    QVERIFY(l.avvia(opzioniRapide()));
-    l.unita.setMemoria(memoria);
-    l.motore.Leggi();
-    QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
-    QCOMPARE(l.messaggi(), QStringList());
-    QCOMPARE(l.statoFrm.testo, QStringLiteral("LETTURA DATI TERMINATA."));
-    QVERIFY(l.letta.has_value());
-    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
-        QVERIFY2((*l.letta)[n] == bloccoInMemoria(memoria, n), qPrintable(QString::number(n)));
-    QCOMPARE(l.unita.memoria(), memoria); // reading writes nothing
-}
-
-void TestLineaPty::guasti_data() {
-    QTest::addColumn<int>("tipo");
+void TestLineaPty::corsaCompleta_data() {
+    // Whole runs through the real port, with the line cut into reads the ways a plain port,
+    // a slow line and USB adapters cut it.
+    QTest::addColumn<link::Operazione>("tipo");
     QTest::addColumn<simulatore::Opzioni>("opzioni");
-    QTest::addColumn<QString>("messaggio"); // empty: the run completes
-    const int programma = link::kProgrammazione;
-    const int leggi = link::kLettura;
+    const auto programma = link::Operazione::Programmazione;
+    const auto leggi = link::Operazione::Lettura;
+    const simulatore::Opzioni semplice = opzioniRapide();
+    QTest::newRow("programmazione") << programma << semplice;
+    QTest::newRow("lettura") << leggi << semplice;
     simulatore::Opzioni o = opzioniRapide();
-    o.muta = true;
-    QTest::newRow("nessuna periferica") << programma << o << kNessunaPeriferica;
-    o = opzioniRapide();
-    o.rispostaMancante = {5, 2};
-    QTest::newRow("due conferme mancanti") << programma << o << QString();
-    o.rispostaMancante = {1, 3};
-    QTest::newRow("blocco 1 mai confermato") << programma << o << kNessunaPeriferica;
-    o = opzioniRapide();
-    o.checkErrato = {7, 1};
-    QTest::newRow("check errato una volta") << leggi << o << QString();
-    o.checkErrato = {7, 3};
-    QTest::newRow("check errato tre volte") << leggi << o << kErrorePeriferica;
-    o = opzioniRapide();
-    o.byteInPiu = {3, 1};
-    QTest::newRow("byte in più dopo la conferma") << programma << o << QString();
-    QTest::newRow("byte in più dopo il frame") << leggi << o << kNessunaPeriferica;
-    o = opzioniRapide();
     o.velocitaLinea = true;
     o.pezzi = 3;
-    QTest::newRow("in pezzi alla velocità della linea") << leggi << o << QString();
+    QTest::newRow("lettura in pezzi alla velocità della linea") << leggi << o;
+    o = opzioniRapide();
+    o.rispostaConPronto = true;
+    QTest::newRow("programmazione, risposta e A insieme") << programma << o;
+    QTest::newRow("lettura, risposta e A insieme") << leggi << o;
+    o = opzioniRapide();
+    o.latenzaMs = 16;
+    o.pausaMs = 2;
+    QTest::newRow("programmazione, latenza di 16 ms") << programma << o;
+    QTest::newRow("lettura, latenza di 16 ms") << leggi << o;
+    o = opzioniRapide();
+    o.raffica = 64;
+    QTest::newRow("programmazione, A a raffica") << programma << o;
+    QTest::newRow("lettura, A a raffica") << leggi << o;
 }
 
-void TestLineaPty::guasti() {
-    QFETCH(int, tipo);
+void TestLineaPty::corsaCompleta() {
+    QFETCH(link::Operazione, tipo);
     QFETCH(simulatore::Opzioni, opzioni);
-    QFETCH(QString, messaggio);
     Linea l;
-    QVERIFY(l.avvia(opzioni));
-    tipo == link::kLettura ? l.motore.Leggi() : l.motore.Programma();
+    QVERIFY2(l.avvia(opzioni), qPrintable(l.unita.errore()));
+    const bool lettura = tipo == link::Operazione::Lettura;
+    const QByteArray memoria = lettura ? memoriaDiProva() : l.unita.memoria();
+    l.unita.setMemoria(memoria);
+    QSignalSpy memorizzati(&l.unita, &simulatore::SimulatorePty::frameMemorizzato);
+    lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
-    QCOMPARE(l.messaggi(), messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+    QCOMPARE(l.messaggi(), QStringList());
+    QCOMPARE(l.statoFrm.testo, lettura ? QStringLiteral("LETTURA DATI TERMINATA.")
+                                       : QStringLiteral("PROGRAMMAZIONE TERMINATA."));
+    QCOMPARE(l.statoFrm.percento, 100);
     QVERIFY(!l.porta.isOpen());
     QVERIFY(!l.timer1.attivo() && !l.timer2.attivo());
-    QCOMPARE(l.letta.has_value(), messaggio.isEmpty() && tipo == link::kLettura);
-    if (messaggio.isEmpty() && tipo == link::kProgrammazione) {
+    if (lettura) {
+        QVERIFY(l.letta.has_value());
         for (int n = 1; n <= image::kNumeroBlocchi; ++n)
-            QCOMPARE(bloccoInMemoria(l.unita.memoria(), n), conRiempimento(l.daProgrammare[n], n));
+            QVERIFY2((*l.letta)[n] == bloccoInMemoria(memoria, n), qPrintable(QString::number(n)));
+        QCOMPARE(l.unita.memoria(), memoria); // reading writes nothing
+        return;
     }
+    QCOMPARE(memorizzati.size(), image::kNumeroBlocchi);
+    QByteArray attesa = memoria;
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        const QByteArray blocco = conRiempimento(l.daProgrammare[n], n);
+        QVERIFY2(bloccoInMemoria(l.unita.memoria(), n) == blocco, qPrintable(QString::number(n)));
+        attesa.replace(image::blocco(n).indirizzo, blocco.size(), blocco);
+    }
+    QVERIFY(l.unita.memoria() == attesa); // nothing written outside the blocks
 }
 
 void TestLineaPty::cavoStaccato_data() {
-    QTest::addColumn<int>("tipo");
-    QTest::newRow("programmazione") << int(link::kProgrammazione);
-    QTest::newRow("lettura") << int(link::kLettura);
+    QTest::addColumn<link::Operazione>("tipo");
+    QTest::newRow("programmazione") << link::Operazione::Programmazione;
+    QTest::newRow("lettura") << link::Operazione::Lettura;
 }
 
 void TestLineaPty::cavoStaccato() {
-    QFETCH(int, tipo);
+    QFETCH(link::Operazione, tipo);
     Linea l;
     simulatore::Opzioni o = opzioniRapide();
     o.scollegaDopoBlocco = 10;
     QVERIFY(l.avvia(o));
     QSignalSpy guasti(&l.porta, &link::Porta::guasto);
-    tipo == link::kLettura ? l.motore.Leggi() : l.motore.Programma();
+    tipo == link::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
     QCOMPARE(l.messaggi(), QStringList{kNessunaPeriferica});
     QCOMPARE(guasti.size(), 1); // the port's own report ended the run, not the watchdog

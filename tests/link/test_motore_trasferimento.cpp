@@ -1,5 +1,5 @@
 #include "DomandeScriptate.h"
-#include "FrameDati.h"
+#include "FrameDiProva.h"
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
@@ -12,6 +12,8 @@
 
 using image::ImmagineMemoria;
 using link::MotoreTrasferimento;
+using link::Operazione;
+using Stato = link::StatoComunicazione;
 
 namespace {
 
@@ -22,10 +24,15 @@ const QByteArray kAck("\xE4");
 const QList<int> kAvanzamento{5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 20, 25, 30,
                               35, 40, 45, 50, 55, 60, 65, 69, 71, 73, 77, 81, 82};
 
+// Block n full of the byte seme + n.
+char riempimentoDiProva(char seme, int n) {
+    return static_cast<char>(seme + n);
+}
+
 ImmagineMemoria immagineDiProva(char seme) {
     ImmagineMemoria i;
     for (int n = 1; n <= image::kNumeroBlocchi; ++n)
-        i[n] = QByteArray(image::blocco(n).lunghezza, static_cast<char>(seme + n));
+        i[n] = QByteArray(image::blocco(n).lunghezza, riempimentoDiProva(seme, n));
     return i;
 }
 
@@ -78,15 +85,19 @@ struct Banco {
 
     void invia(const QByteArray& dati) { porta.ricevi(dati); }
     QByteArray frameBlocco(int n) const {
-        return frameDati(image::blocco(n).indirizzo, memoriaUnita[n]);
+        return prova::dati(image::blocco(n).indirizzo, memoriaUnita[n]);
     }
     // The unit's answer to the frame of block n in the current operation.
-    void rispondi(int n) {
-        invia(motore.tipoOperazione() == link::kLettura ? frameBlocco(n) : kAck);
+    QByteArray risposta(int n) const {
+        return motore.tipoOperazione() == Operazione::Lettura ? frameBlocco(n) : kAck;
+    }
+    void rispondi(int n) { invia(risposta(n)); }
+    void inizia(Operazione tipo) {
+        tipo == Operazione::Lettura ? motore.Leggi() : motore.Programma();
     }
     // Start, first "A", then blocks 1..ultimo answered at once.
-    void avvia(int tipo) {
-        tipo == link::kLettura ? motore.Leggi() : motore.Programma();
+    void avvia(Operazione tipo) {
+        inizia(tipo);
         invia(kA);
     }
     void blocchiFinoA(int ultimo) {
@@ -101,7 +112,7 @@ struct Banco {
     // The run has ended and left nothing behind.
     bool tuttoChiuso() const {
         return !porta.isOpen() && !timer1.attivo() && !timer2.attivo() && !statoFrm.aperto &&
-               motore.tipoOperazione() == link::kNessuna && !motore.inCorso();
+               motore.tipoOperazione() == Operazione::Nessuna && !motore.inCorso();
     }
 };
 
@@ -114,6 +125,13 @@ const QString kErrorePeriferica = QStringLiteral(
     "collegata alla porta di comunicazione e, quindi, ritentare.");
 
 } // namespace
+
+// The frame the PC sends for block n: a write frame of the block's test content, or a read
+// request of zeros.
+QByteArray frameAtteso(Operazione tipo, int n) {
+    return tipo == Operazione::Lettura ? prova::lettura(n)
+                                       : prova::scrittura(n, riempimentoDiProva('a', n));
+}
 
 class TestMotoreTrasferimento : public QObject {
     Q_OBJECT
@@ -134,57 +152,62 @@ private slots:
     void fallimentiSuBlocchiDiversi();
     void raccoltaDelFrame_data();
     void raccoltaDelFrame();
-    void frameIncompletoFinisceCoiTimer();
+    void corsaConRisposteEAInsieme_data();
+    void corsaConRisposteEAInsieme();
+    void piuRisposteInUnaLettura_data();
+    void piuRisposteInUnaLettura();
+    void lunghezzaErrata_data();
+    void lunghezzaErrata();
     void frameTroppoCortoScartato();
     void contenutoDiLunghezzaDiversa();
-    void soloIlPrimoByteConta();
+    void testaCheNonERisposta();
     void byteCheNonAppartengonoAlloStato();
     void guastoDellaPorta_data();
     void guastoDellaPorta();
     void nienteAgisceDuranteLaChiusura();
     void nienteAgisceDuranteIlMessaggio();
-    void operazioneDiTest();
+    void lineaDelTest();
     void byteQualsiasiNonRompono();
 };
 
 void TestMotoreTrasferimento::corsaCompleta_data() {
-    QTest::addColumn<int>("tipo");
-    QTest::addColumn<int>("colore");
+    QTest::addColumn<Operazione>("tipo");
+    QTest::addColumn<link::Fase>("fase");
     QTest::addColumn<QString>("fine");
-    QTest::newRow("programmazione")
-        << int(link::kProgrammazione) << 255 << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
-    QTest::newRow("lettura") << int(link::kLettura) << 0x8000
+    QTest::newRow("programmazione") << Operazione::Programmazione << link::Fase::Programmazione
+                                    << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
+    QTest::newRow("lettura") << Operazione::Lettura << link::Fase::Lettura
                              << QStringLiteral("LETTURA DATI TERMINATA.");
 }
 
 void TestMotoreTrasferimento::corsaCompleta() {
-    QFETCH(int, tipo);
-    QFETCH(int, colore);
+    QFETCH(Operazione, tipo);
+    QFETCH(link::Fase, fase);
     QFETCH(QString, fine);
     Banco b;
     b.avvia(tipo);
-    const bool lettura = tipo == link::kLettura;
+    QCOMPARE(b.statoFrm.fase, fase);
+    const bool lettura = tipo == Operazione::Lettura;
     for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
         b.invia(kA);
-        QCOMPARE(b.motore.statoComunicazione(), 2);
+        QCOMPARE(b.motore.statoComunicazione(), Stato::Risposta);
         QVERIFY(b.timer1.attivo() && b.timer2.attivo());
-        const ImmagineMemoria& inviata = lettura ? b.motore.immagine() : b.daProgrammare;
-        QCOMPARE(b.porta.scritti.last(), lettura ? link::pacchettoLettura(n, inviata)
-                                                 : link::pacchettoScrittura(n, inviata));
+        QCOMPARE(b.porta.scritti.last().toHex(' '), frameAtteso(tipo, n).toHex(' '));
         b.rispondi(n);
-        QCOMPARE(b.motore.statoComunicazione(), 0);
+        QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
         QCOMPARE(b.statoFrm.percento, kAvanzamento[n - 1]);
-        // The percentage text keeps the fill colour until the bar reaches 50.
-        QCOMPARE(b.statoFrm.coloreTesto, n < 18 ? colore : IndicatoreFinto::kSfondo);
     }
     QCOMPARE(b.porta.scritti.size(), image::kNumeroBlocchi);
+    if (lettura) // the request for block 1, byte for byte
+        QCOMPARE(b.porta.scritti.first(),
+                 QByteArray::fromHex("4c530000") + QByteArray(80, '\0') + "\x53");
     QVERIFY(b.ripristini.isEmpty());
 
     b.invia(kA);
     QCOMPARE(b.statoFrm.percento, 100);
     QCOMPARE(b.statoFrm.ridisegni, 100 - 82);
     QCOMPARE(b.statoFrm.testo, fine);
-    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Completato);
     QVERIFY(!b.porta.isOpen());
     QVERIFY(!b.timer2.attivo());
     QVERIFY(b.timer1.attivo());
@@ -205,22 +228,22 @@ void TestMotoreTrasferimento::avvioEPrimaRisposta_data() {
 }
 
 void TestMotoreTrasferimento::avvioEPrimaRisposta() {
-    QFETCH(int, tipo);
-    QFETCH(int, colore);
+    QFETCH(Operazione, tipo);
+    QFETCH(link::Fase, fase);
     Banco b;
-    tipo == link::kLettura ? b.motore.Leggi() : b.motore.Programma();
-    QCOMPARE(b.motore.statoComunicazione(), 1);
+    b.inizia(tipo);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Avvio);
     QCOMPARE(b.motore.tipoOperazione(), tipo);
     QVERIFY(b.statoFrm.aperto);
     QCOMPARE(b.statoFrm.testo, QStringLiteral("ATTENDERE..."));
     QVERIFY(b.statoFrm.annullaAbilitato);
-    QVERIFY(!b.statoFrm.percentualeVisibile);
+    QVERIFY(!b.statoFrm.fase.has_value());
     QVERIFY(b.porta.isOpen());
     QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
     QCOMPARE(b.timer1.intervallo(), 5000);
     QCOMPARE(b.timer2.intervallo(), 3000);
     QVERIFY(b.porta.scritti.isEmpty());
-    if (tipo == link::kLettura) {
+    if (tipo == Operazione::Lettura) {
         for (int n = 1; n <= image::kNumeroBlocchi; ++n)
             QCOMPARE(b.motore.immagine()[n], QByteArray(image::blocco(n).lunghezza, '\0'));
     } else {
@@ -228,17 +251,15 @@ void TestMotoreTrasferimento::avvioEPrimaRisposta() {
     }
 
     b.invia("xA"); // not an "A" at the head
-    QCOMPARE(b.motore.statoComunicazione(), 1);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Avvio);
     const int conteggi = b.timer1.conteggi;
     b.invia(kA);
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
     QCOMPARE(b.timer1.conteggi, conteggi + 1); // restarted
-    QCOMPARE(b.statoFrm.testo, tipo == link::kLettura
+    QCOMPARE(b.statoFrm.testo, tipo == Operazione::Lettura
                                    ? QStringLiteral("LETTURA DATI IN CORSO...")
                                    : QStringLiteral("PROGRAMMAZIONE IN CORSO..."));
-    QCOMPARE(b.statoFrm.coloreRiempimento, colore);
-    QCOMPARE(b.statoFrm.coloreTesto, colore);
-    QVERIFY(b.statoFrm.percentualeVisibile);
+    QCOMPARE(b.statoFrm.fase, fase);
     QVERIFY(!b.statoFrm.annullaAbilitato);
     QVERIFY(b.porta.scritti.isEmpty()); // the first block goes out at the next "A"
 
@@ -286,13 +307,13 @@ void TestMotoreTrasferimento::nessunaPeriferica() {
 }
 
 void TestMotoreTrasferimento::bloccoMaiConfermato_data() {
-    QTest::addColumn<int>("tipo");
-    QTest::newRow("programmazione") << int(link::kProgrammazione);
-    QTest::newRow("lettura") << int(link::kLettura);
+    QTest::addColumn<Operazione>("tipo");
+    QTest::newRow("programmazione") << Operazione::Programmazione;
+    QTest::newRow("lettura") << Operazione::Lettura;
 }
 
 void TestMotoreTrasferimento::bloccoMaiConfermato() {
-    QFETCH(int, tipo);
+    QFETCH(Operazione, tipo);
     Banco b;
     b.avvia(tipo);
     for (int fallimento = 1; fallimento <= 3; ++fallimento) {
@@ -303,7 +324,7 @@ void TestMotoreTrasferimento::bloccoMaiConfermato() {
         QVERIFY(b.timer2.scatta());
         if (fallimento < 3) {
             QCOMPARE(b.motore.contatoreErrori(), fallimento);
-            QCOMPARE(b.motore.statoComunicazione(), 0);
+            QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
             QCOMPARE(b.motore.bloccoCorrente(), 0);
             QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
             QVERIFY(b.domande.messaggi.isEmpty());
@@ -317,7 +338,7 @@ void TestMotoreTrasferimento::bloccoMaiConfermato() {
 
 void TestMotoreTrasferimento::silenzioDopoUnFallimento() {
     Banco b;
-    b.avvia(link::kProgrammazione);
+    b.avvia(Operazione::Programmazione);
     b.blocchiFinoA(3);
     b.invia(kA);
     QVERIFY(b.timer2.scatta());
@@ -342,7 +363,7 @@ void TestMotoreTrasferimento::checkErrato() {
     QFETCH(QString, fallimenti);
     QFETCH(QString, messaggio);
     Banco b;
-    b.avvia(link::kLettura);
+    b.avvia(Operazione::Lettura);
     b.blocchiFinoA(6);
     for (const QChar f : fallimenti) {
         b.invia(kA);
@@ -378,7 +399,7 @@ void TestMotoreTrasferimento::fallimentiSuBlocchiDiversi_data() {
 }
 
 void TestMotoreTrasferimento::fallimentiSuBlocchiDiversi() {
-    QFETCH(int, tipo);
+    QFETCH(Operazione, tipo);
     Banco b;
     b.avvia(tipo);
     b.blocchiFinoA(4);
@@ -410,44 +431,127 @@ void TestMotoreTrasferimento::raccoltaDelFrame() {
     QFETCH(QByteArray, prima);
     QFETCH(int, pezzo);
     Banco b;
-    b.avvia(link::kLettura);
+    b.avvia(Operazione::Lettura);
     b.invia(kA);
     const QByteArray tutto = prima + b.frameBlocco(1);
     for (qsizetype i = 0; i < tutto.size(); i += pezzo) {
-        QCOMPARE(b.motore.statoComunicazione(), i > prima.size() ? 3 : 2);
+        QCOMPARE(b.motore.statoComunicazione(),
+                 i > prima.size() ? Stato::Raccolta : Stato::Risposta);
         b.invia(tutto.mid(i, pezzo));
     }
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
     QCOMPARE(b.motore.immagine()[1], b.memoriaUnita[1]);
     QCOMPARE(b.statoFrm.percento, 5);
     QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
 }
 
-void TestMotoreTrasferimento::frameIncompletoFinisceCoiTimer() {
+void TestMotoreTrasferimento::corsaConRisposteEAInsieme_data() {
+    bloccoMaiConfermato_data();
+}
+
+void TestMotoreTrasferimento::corsaConRisposteEAInsieme() {
+    // An adapter that hands over each answer together with the unit's next "A": every run
+    // goes through, and the first "A" may come with the second.
+    QFETCH(Operazione, tipo);
     Banco b;
-    b.avvia(link::kLettura);
-    b.invia(kA);
-    b.invia(b.frameBlocco(1) + "A"); // one byte more: never complete
-    QCOMPARE(b.motore.statoComunicazione(), 3);
-    QVERIFY(b.timer2.scatta());
-    QCOMPARE(b.motore.contatoreErrori(), 0); // still gathering: only the watchdog restarts
-    QCOMPARE(b.motore.statoComunicazione(), 3);
-    QVERIFY(b.timer1.attivo() && !b.timer2.attivo());
-    b.invia(kA); // appended, still not complete
+    b.inizia(tipo);
+    b.invia("AA");
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+        QCOMPARE(b.porta.scritti.size(), n);
+        QCOMPARE(b.porta.scritti.last(), frameAtteso(tipo, n));
+        b.invia(b.risposta(n) + kA);
+    }
+    QCOMPARE(b.statoFrm.percento, 100);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Completato);
+    QCOMPARE(b.ripristini.size(), tipo == Operazione::Lettura ? 1 : 0);
+    if (tipo == Operazione::Lettura)
+        QVERIFY(b.ripristini.first() == b.memoriaUnita);
     QVERIFY(b.timer1.scatta());
-    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
     QVERIFY(b.tuttoChiuso());
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::piuRisposteInUnaLettura_data() {
+    // One read after block 1's frame has gone out; what it holds behind a complete answer is
+    // handled as a read of its own.
+    QTest::addColumn<Operazione>("tipo");
+    QTest::addColumn<QByteArray>("lettura");
+    QTest::addColumn<int>("inviati");  // frames the PC has sent afterwards
+    QTest::addColumn<int>("percento"); // the bar afterwards
+    QTest::addColumn<Stato>("stato");
+    const Operazione p = Operazione::Programmazione;
+    const Operazione l = Operazione::Lettura;
+    const QByteArray frame1 = prova::dati(0, QByteArray(80, 'k'));
+    QTest::newRow("228 e A") << p << kAck + kA << 2 << 5 << Stato::Risposta;
+    QTest::newRow("228, A, 228") << p << kAck + kA + kAck << 2 << 6 << Stato::Pronto;
+    QTest::newRow("228 e rumore") << p << kAck + "x" << 1 << 5 << Stato::Pronto;
+    QTest::newRow("frame e A") << l << frame1 + kA << 2 << 5 << Stato::Risposta;
+    QTest::newRow("frame e un byte") << l << frame1 + '\0' << 1 << 5 << Stato::Pronto;
+    QTest::newRow("rumore, frame, A") << l << "\x01\x02" + frame1 + kA << 2 << 5 << Stato::Risposta;
+    QTest::newRow("frame e inizio del seguente")
+        << l << frame1 + kA + QByteArray("S\x19\x00", 3) << 2 << 5 << Stato::Raccolta;
+}
+
+void TestMotoreTrasferimento::piuRisposteInUnaLettura() {
+    QFETCH(Operazione, tipo);
+    QFETCH(QByteArray, lettura);
+    QFETCH(int, inviati);
+    QFETCH(int, percento);
+    QFETCH(Stato, stato);
+    Banco b;
+    b.memoriaUnita[1] = QByteArray(80, 'k');
+    b.avvia(tipo);
+    b.invia(kA);
+    b.invia(lettura);
+    QCOMPARE(b.porta.scritti.size(), inviati);
+    QCOMPARE(b.statoFrm.percento, percento);
+    QCOMPARE(b.motore.statoComunicazione(), stato);
+    if (tipo == Operazione::Lettura)
+        QCOMPARE(b.motore.immagine()[1], QByteArray(80, 'k'));
+    if (inviati == 2)
+        QCOMPARE(b.porta.scritti.last(), frameAtteso(tipo, 2));
+    QVERIFY(b.domande.messaggi.isEmpty());
+}
+
+void TestMotoreTrasferimento::lunghezzaErrata_data() {
+    // Block 1's answer with a length byte that does not fit its 80 bytes, every time it is
+    // asked for: the run ends through its failure paths, with one message.
+    QTest::addColumn<int>("lunghezza");
+    QTest::addColumn<QString>("messaggio");
+    QTest::newRow("troppo lunga") << 200 << kNessunaPeriferica;
+    QTest::newRow("troppo corta") << 40 << kErrorePeriferica;
+}
+
+void TestMotoreTrasferimento::lunghezzaErrata() {
+    QFETCH(int, lunghezza);
+    QFETCH(QString, messaggio);
+    Banco b;
+    b.avvia(Operazione::Lettura);
+    QByteArray errato = b.frameBlocco(1);
+    errato[1] = static_cast<char>(lunghezza);
+    for (int i = 0; i < 10 && b.motore.inCorso(); ++i) {
+        b.invia(kA);
+        b.invia(errato + kA);
+        if (b.motore.statoComunicazione() == Stato::Raccolta) { // still waiting for its end
+            QVERIFY(b.timer2.scatta());
+            QVERIFY(b.timer1.scatta());
+        }
+    }
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.ultimoMessaggio(), messaggio);
+    QVERIFY(b.tuttoChiuso());
+    QVERIFY(b.motore.immagine()[1] == QByteArray(80, '\0'));
 }
 
 void TestMotoreTrasferimento::frameTroppoCortoScartato() {
     Banco b;
-    b.avvia(link::kLettura);
+    b.avvia(Operazione::Lettura);
     b.blocchiFinoA(2);
     b.invia(kA);
     for (const QByteArray& corto :
          {QByteArray("S\x02\x00\x02", 4), QByteArray("S\x00", 2), QByteArray("S\x01\x01", 3)}) {
         b.invia(corto);
-        QCOMPARE(b.motore.statoComunicazione(), 2);
+        QCOMPARE(b.motore.statoComunicazione(), Stato::Risposta);
         QCOMPARE(b.motore.contatoreErrori(), 0);
         QVERIFY(b.motore.immagine()[3] == QByteArray(23, '\0'));
         QVERIFY(b.timer2.attivo());
@@ -462,30 +566,30 @@ void TestMotoreTrasferimento::contenutoDiLunghezzaDiversa() {
     b.memoriaUnita[1] = QByteArray(83, 'L');
     b.memoriaUnita[2] = QByteArray("corto");
     b.memoriaUnita[3] = QByteArray();
-    b.avvia(link::kLettura);
+    b.avvia(Operazione::Lettura);
     b.blocchiFinoA(3);
     for (int n = 1; n <= 3; ++n)
         QCOMPARE(b.motore.immagine()[n], b.memoriaUnita[n]);
 }
 
-void TestMotoreTrasferimento::soloIlPrimoByteConta() {
+void TestMotoreTrasferimento::testaCheNonERisposta() {
+    // A read whose head is no answer is dropped whole, the "A" behind it too.
     Banco b;
-    b.avvia(link::kProgrammazione);
+    b.avvia(Operazione::Programmazione);
     b.invia(kA);
-    b.invia(kAck + kA); // the "A" behind the acknowledgement is lost
-    QCOMPARE(b.porta.scritti.size(), 1);
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    b.rispondi(1);
     b.invia("\xE4"
             "A"); // in state 0 the head is not "A"
     QCOMPARE(b.porta.scritti.size(), 1);
-    b.invia("Axyz");
+    b.invia("Axyz\xE4"); // after the "A", "x" is no acknowledgement
     QCOMPARE(b.porta.scritti.size(), 2);
-    QCOMPARE(b.porta.scritti.last(), link::pacchettoScrittura(2, b.daProgrammare));
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Risposta);
+    QCOMPARE(b.statoFrm.percento, 5);
 }
 
 void TestMotoreTrasferimento::byteCheNonAppartengonoAlloStato() {
     Banco b;
-    b.avvia(link::kProgrammazione);
+    b.avvia(Operazione::Programmazione);
     b.blocchiFinoA(2);
     const int conteggi1 = b.timer1.conteggi;
     b.invia(kAck);             // a second acknowledgement
@@ -493,7 +597,7 @@ void TestMotoreTrasferimento::byteCheNonAppartengonoAlloStato() {
     b.invia(kA);
     b.invia(kA); // a second "A" while the frame is out
     QCOMPARE(b.porta.scritti.size(), 3);
-    QCOMPARE(b.motore.statoComunicazione(), 2);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Risposta);
     QCOMPARE(b.motore.bloccoCorrente(), 3);
     QCOMPARE(b.timer1.conteggi, conteggi1); // Timer1 goes on counting
     b.invia(kAck);
@@ -501,18 +605,18 @@ void TestMotoreTrasferimento::byteCheNonAppartengonoAlloStato() {
 }
 
 void TestMotoreTrasferimento::guastoDellaPorta_data() {
-    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Operazione>("tipo");
     QTest::addColumn<int>("blocchi");
-    QTest::newRow("in attesa della periferica") << int(link::kProgrammazione) << -1;
-    QTest::newRow("programmazione") << int(link::kProgrammazione) << 12;
-    QTest::newRow("lettura") << int(link::kLettura) << 20;
+    QTest::newRow("in attesa della periferica") << Operazione::Programmazione << -1;
+    QTest::newRow("programmazione") << Operazione::Programmazione << 12;
+    QTest::newRow("lettura") << Operazione::Lettura << 20;
 }
 
 void TestMotoreTrasferimento::guastoDellaPorta() {
-    QFETCH(int, tipo);
+    QFETCH(Operazione, tipo);
     QFETCH(int, blocchi);
     Banco b;
-    tipo == link::kLettura ? b.motore.Leggi() : b.motore.Programma();
+    b.inizia(tipo);
     if (blocchi >= 0) {
         b.invia(kA);
         b.blocchiFinoA(blocchi);
@@ -530,7 +634,7 @@ void TestMotoreTrasferimento::guastoDellaPorta() {
 
 void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {
     Banco b;
-    b.avvia(link::kLettura);
+    b.avvia(Operazione::Lettura);
     b.blocchiFinoA(image::kNumeroBlocchi);
     const qsizetype scritti = b.porta.scritti.size();
     b.statoFrm.allaRidisegna = [&] {
@@ -539,16 +643,16 @@ void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {
         b.timer1.scatta();
         b.porta.guasta();
     };
-    b.invia(kA);
+    b.invia(kA + kA); // the "A" behind the closing one finds the run complete
     QCOMPARE(b.porta.scritti.size(), scritti);
-    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Completato);
     QVERIFY(b.statoFrm.aperto);
     QCOMPARE(b.ripristini.size(), 1);
     QVERIFY(b.domande.messaggi.isEmpty());
     b.statoFrm.allaRidisegna = nullptr;
-    b.invia(kA); // the port is closed, but even a stray chunk changes nothing now
+    b.invia(kA); // the port is closed, but even a stray read changes nothing now
     b.timer2.scatta();
-    QCOMPARE(b.motore.statoComunicazione(), 4);
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Completato);
     QVERIFY(b.timer1.scatta());
     QVERIFY(b.tuttoChiuso());
 }
@@ -570,23 +674,33 @@ void TestMotoreTrasferimento::nienteAgisceDuranteIlMessaggio() {
     QVERIFY(b.porta.scritti.isEmpty());
 }
 
-void TestMotoreTrasferimento::operazioneDiTest() {
+void TestMotoreTrasferimento::lineaDelTest() {
     Banco b;
     TestRicevitore ricevitore;
-    b.motore.setRicevitoreTest(&ricevitore);
-    b.motore.setTipoOperazione(link::kTest);
-    b.motore.setStatoComunicazione(0);
+    TestRicevitore altro;
+    QVERIFY(b.motore.prendiLinea(ricevitore));
+    QVERIFY(!b.motore.prendiLinea(altro)); // one holder at a time
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
     b.motore.Programma(); // the test holds the line: no run starts meanwhile
     QVERIFY(!b.statoFrm.aperto);
     b.porta.apri();
     b.invia("I\x03\x01\x00\x00");
-    b.invia(kA);
-    QCOMPARE(ricevitore.ricevuti, (QList<QByteArray>{"I\x03\x01\x00\x00", kA}));
+    b.invia("AA");
+    // The test's reads reach it whole: how it splits them is its own business.
+    QCOMPARE(ricevitore.ricevuti, (QList<QByteArray>{"I\x03\x01\x00\x00", "AA"}));
     QVERIFY(b.porta.scritti.isEmpty());
     b.porta.guasta();
     QCOMPARE(ricevitore.guasti, 1);
     QVERIFY(!b.porta.isOpen());
     QVERIFY(b.domande.messaggi.isEmpty());
+
+    b.motore.lasciaLinea(altro); // not the holder: nothing changes
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
+    b.motore.lasciaLinea(ricevitore);
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
+    b.motore.Leggi();
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Lettura);
+    QVERIFY(!b.motore.prendiLinea(ricevitore)); // nor can the test take over a run
 }
 
 void TestMotoreTrasferimento::byteQualsiasiNonRompono() {
@@ -595,7 +709,7 @@ void TestMotoreTrasferimento::byteQualsiasiNonRompono() {
     const QByteArray utili = QByteArray("ASL\xE4\x03\x00\x02\x17", 8);
     for (int corsa = 0; corsa < 400; ++corsa) {
         Banco b;
-        b.avvia(corsa % 2 ? link::kLettura : link::kProgrammazione);
+        b.avvia(corsa % 2 ? Operazione::Lettura : Operazione::Programmazione);
         for (int evento = 0; evento < 200 && b.motore.inCorso(); ++evento) {
             const quint32 scelta = caso.bounded(10);
             if (scelta == 0) {
@@ -603,9 +717,12 @@ void TestMotoreTrasferimento::byteQualsiasiNonRompono() {
             } else if (scelta == 1 && caso.bounded(20) == 0) {
                 b.timer1.scatta();
             } else if (scelta < 5) {
-                b.invia(kA);
-                if (b.motore.bloccoCorrente() >= 1 && b.motore.bloccoCorrente() <= 27)
-                    b.rispondi(b.motore.bloccoCorrente());
+                QByteArray lettura = kA;
+                if (b.motore.bloccoCorrente() >= 0 && b.motore.bloccoCorrente() < 27)
+                    lettura += b.risposta(b.motore.bloccoCorrente() + 1);
+                if (caso.bounded(2)) // answers and "A" in one read, or one by one
+                    lettura += kA;
+                b.invia(lettura);
             } else {
                 QByteArray pezzo;
                 const int lunghezza = int(caso.bounded(1, 100));
@@ -615,7 +732,9 @@ void TestMotoreTrasferimento::byteQualsiasiNonRompono() {
                 b.invia(pezzo);
             }
             QVERIFY(b.motore.bloccoCorrente() >= 0 && b.motore.bloccoCorrente() <= 28);
-            QVERIFY(b.motore.contatoreErrori() >= 0 && b.motore.contatoreErrori() < 3);
+            // The third failure ends the run; a run under way has had two at most.
+            QVERIFY(b.motore.contatoreErrori() >= 0 && b.motore.contatoreErrori() <= 3);
+            QVERIFY(b.motore.contatoreErrori() < 3 || !b.motore.inCorso());
             QVERIFY(b.statoFrm.percento <= 100);
         }
         b.timer1.scatta();

@@ -19,19 +19,22 @@ ImmagineMemoria immagineCon(int n, const QByteArray& contenuto) {
     return i;
 }
 
+// As long as its length byte says: the letter, the length byte and what it counts.
+bool lunghezzaGiusta(const QByteArray& f) {
+    return f.size() >= 2 && f.size() == static_cast<unsigned char>(f[1]) + 2;
+}
+
 } // namespace
 
 class TestPacchetti : public QObject {
     Q_OBJECT
 private slots:
-    void esempiBlocchi_data();
-    void esempiBlocchi();
-    void comandiUscita_data();
-    void comandiUscita();
+    void frameCostruiti_data();
+    void frameCostruiti();
     void calcolaCK_data();
     void calcolaCK();
-    void pacchettoTotale_data();
-    void pacchettoTotale();
+    void estraiPacchetto_data();
+    void estraiPacchetto();
     void ogniFrameCostruitoEIntegro();
     void unBitCambiatoSiVede();
     void riempimentoDelContenuto_data();
@@ -40,7 +43,7 @@ private slots:
     void contenutoDati();
 };
 
-void TestPacchetti::esempiBlocchi_data() {
+void TestPacchetti::frameCostruiti_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("atteso");
     const QByteArray ff20(20, '\xFF');
@@ -51,17 +54,6 @@ void TestPacchetti::esempiBlocchi_data() {
     QTest::newRow("richiesta blocco 1")
         << link::pacchettoLettura(1, immagineCon(1, QByteArray(80, '\0')))
         << byte({76, 83, 0, 0}) + QByteArray(80, '\0') + byte({83});
-}
-
-void TestPacchetti::esempiBlocchi() {
-    QFETCH(QByteArray, frame);
-    QFETCH(QByteArray, atteso);
-    QCOMPARE(frame.toHex(' '), atteso.toHex(' '));
-}
-
-void TestPacchetti::comandiUscita_data() {
-    QTest::addColumn<QByteArray>("frame");
-    QTest::addColumn<QByteArray>("atteso");
     QTest::newRow("1 on") << link::AttivaUscita(0) << QByteArray::fromHex("540455010151");
     QTest::newRow("1 off") << link::DisattivaUscita(0) << QByteArray::fromHex("540455010050");
     QTest::newRow("3 on") << link::AttivaUscita(2) << QByteArray::fromHex("540455030153");
@@ -70,7 +62,7 @@ void TestPacchetti::comandiUscita_data() {
     QTest::newRow("8 off") << link::DisattivaUscita(7) << QByteArray::fromHex("540455080059");
 }
 
-void TestPacchetti::comandiUscita() {
+void TestPacchetti::frameCostruiti() {
     QFETCH(QByteArray, frame);
     QFETCH(QByteArray, atteso);
     QCOMPARE(frame.toHex(' '), atteso.toHex(' '));
@@ -92,22 +84,32 @@ void TestPacchetti::calcolaCK() {
     QCOMPARE(link::CalcolaCK(pacchetto), ck);
 }
 
-void TestPacchetti::pacchettoTotale_data() {
-    QTest::addColumn<QByteArray>("pacchetto");
-    QTest::addColumn<bool>("totale");
-    QTest::newRow("vuoto") << QByteArray() << false;
-    QTest::newRow("un byte") << byte({'S'}) << false;
-    QTest::newRow("lunghezza 0, due byte") << byte({'S', 0}) << true;
-    QTest::newRow("uno in meno") << byte({'S', 3, 0, 0}) << false;
-    QTest::newRow("esatto") << byte({'S', 3, 0, 0, 3}) << true;
-    QTest::newRow("uno in più") << byte({'S', 3, 0, 0, 3, 'A'}) << false;
-    QTest::newRow("lunghezza 255") << byte({'S', 255}) + QByteArray(255, 'x') << true;
+void TestPacchetti::estraiPacchetto_data() {
+    QTest::addColumn<QByteArray>("flusso");
+    QTest::addColumn<QByteArray>("pacchetto"); // empty: not complete yet
+    QTest::addColumn<QByteArray>("resto");
+    QTest::newRow("vuoto") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("un byte") << byte({'S'}) << QByteArray() << byte({'S'});
+    QTest::newRow("lunghezza 0, due byte") << byte({'S', 0}) << byte({'S', 0}) << QByteArray();
+    QTest::newRow("uno in meno") << byte({'S', 3, 0, 0}) << QByteArray() << byte({'S', 3, 0, 0});
+    QTest::newRow("esatto") << byte({'S', 3, 0, 0, 3}) << byte({'S', 3, 0, 0, 3}) << QByteArray();
+    QTest::newRow("uno in più") << byte({'S', 3, 0, 0, 3, 'A'}) << byte({'S', 3, 0, 0, 3})
+                                << byte({'A'});
+    QTest::newRow("due frame") << byte({'S', 1, 1, 'S', 1, 1}) << byte({'S', 1, 1})
+                               << byte({'S', 1, 1});
+    QTest::newRow("lunghezza 255") << byte({'S', 255}) + QByteArray(255, 'x')
+                                   << byte({'S', 255}) + QByteArray(255, 'x') << QByteArray();
 }
 
-void TestPacchetti::pacchettoTotale() {
+void TestPacchetti::estraiPacchetto() {
+    QFETCH(QByteArray, flusso);
     QFETCH(QByteArray, pacchetto);
-    QFETCH(bool, totale);
-    QCOMPARE(link::PacchettoTotale(pacchetto), totale);
+    QFETCH(QByteArray, resto);
+    const auto estratto = link::estraiPacchetto(flusso);
+    QCOMPARE(estratto.has_value(), !pacchetto.isEmpty());
+    if (estratto)
+        QCOMPARE(*estratto, pacchetto);
+    QCOMPARE(flusso, resto);
 }
 
 void TestPacchetti::ogniFrameCostruitoEIntegro() {
@@ -119,7 +121,7 @@ void TestPacchetti::ogniFrameCostruitoEIntegro() {
         for (const QByteArray& f :
              {link::pacchettoScrittura(n, immagine), link::pacchettoLettura(n, immagine)}) {
             QVERIFY2(link::VerificaCK(f), qPrintable(QString::number(n)));
-            QVERIFY(link::PacchettoTotale(f));
+            QVERIFY(lunghezzaGiusta(f));
             QCOMPARE(f.size(), image::blocco(n).lunghezza + 5);
             const int indirizzo =
                 static_cast<unsigned char>(f[2]) * 256 + static_cast<unsigned char>(f[3]);
@@ -128,7 +130,7 @@ void TestPacchetti::ogniFrameCostruitoEIntegro() {
     }
     for (int i = 0; i < 8; ++i) {
         QVERIFY(link::VerificaCK(link::AttivaUscita(i)));
-        QVERIFY(link::PacchettoTotale(link::DisattivaUscita(i)));
+        QVERIFY(lunghezzaGiusta(link::DisattivaUscita(i)));
     }
 }
 
@@ -159,7 +161,7 @@ void TestPacchetti::riempimentoDelContenuto() {
     const QByteArray f = link::pacchettoScrittura(5, immagineCon(5, contenuto));
     QCOMPARE(f.mid(4, 20), campoDati);
     QVERIFY(link::VerificaCK(f));
-    QVERIFY(link::PacchettoTotale(f));
+    QVERIFY(lunghezzaGiusta(f));
 }
 
 void TestPacchetti::contenutoDati_data() {

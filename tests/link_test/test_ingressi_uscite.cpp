@@ -16,7 +16,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+using link::Operazione;
 using link::TestIngressiUscite;
+using StatoTest = link::TestIngressiUscite::Stato;
 
 namespace {
 
@@ -32,6 +34,15 @@ QByteArray byte(std::initializer_list<int> valori) {
 QByteArray rapporto(int ingresso, int stato) {
     return byte({'I', ingresso, stato, 0x11, 0x22});
 }
+
+// The output commands the tests expect, byte for byte.
+const QByteArray kUscita2On = QByteArray::fromHex("540455020152");
+const QByteArray kUscita3On = QByteArray::fromHex("540455030153");
+const QByteArray kUscita3Off = QByteArray::fromHex("540455030052");
+const QByteArray kUscita4On = QByteArray::fromHex("540455040154");
+const QByteArray kUscita5On = QByteArray::fromHex("540455050155");
+const QByteArray kUscita6On = QByteArray::fromHex("540455060156");
+const QByteArray kUscita8On = QByteArray::fromHex("540455080158");
 
 QString attiva(int n) {
     return QStringLiteral("Attiva Uscita %1").arg(n);
@@ -83,6 +94,8 @@ struct Banco {
     // Enabled as the window sees it: the container itself always stays disabled.
     bool abilitato(int i) const { return chkIngresso(i)->isEnabledTo(Picture1()); }
     void invia(const QByteArray& dati) { porta.ricevi(dati); }
+    StatoTest stato() const { return finestra->test().stato(); }
+    const QByteArray& bufferRicezione() const { return finestra->test().bufferRicezione(); }
     // What the next "A" of the unit lets out, if anything.
     QByteArray allaProssimaA() {
         const qsizetype prima = porta.scritti.size();
@@ -128,10 +141,11 @@ private slots:
     void soloLUltimoClicParte();
     void conComandoInAttesaSiAspettaLaA_data();
     void conComandoInAttesaSiAspettaLaA();
+    void piuRisposteInUnaLettura_data();
+    void piuRisposteInUnaLettura();
     void rapportoApplicato_data();
     void rapportoApplicato();
     void rapportoCheNonCambiaNulla();
-    void restoDelPezzoScartato();
     void portaCheNonSiApre();
     void portaCheSiGuasta();
     void byteQualsiasi();
@@ -139,8 +153,6 @@ private slots:
 
 void TestIngressiUsciteFinestra::apertura() {
     Banco b;
-    b.motore.setStatoComunicazione(4);
-    b.motore.bufferRicezione() = "I\x01";
     link::frmTest& f = b.apri();
     QCOMPARE(f.windowTitle(), QStringLiteral("Test ingressi / uscite"));
     QCOMPARE(f.objectName(), QStringLiteral("frmTest"));
@@ -150,8 +162,8 @@ void TestIngressiUsciteFinestra::apertura() {
     QVERIFY(!b.chkIngresso(0)->font().bold());
     QCOMPARE(b.controllo<QPushButton>(QStringLiteral("cmdOk"))->text(), QStringLiteral("Ok"));
     b.verificaComeNuova();
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
+    QCOMPARE(b.stato(), StatoTest::NessunComando);
     QVERIFY(b.porta.isOpen());
     QCOMPARE(b.porta.aperture, 1);
     QVERIFY(b.domande.messaggi.isEmpty());
@@ -159,7 +171,7 @@ void TestIngressiUsciteFinestra::apertura() {
 
     // A transfer cannot start over the test.
     b.motore.Programma();
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
     QVERIFY(!b.statoFrm.aperto);
 
     // An open port is used as it is.
@@ -173,9 +185,9 @@ void TestIngressiUsciteFinestra::apertura() {
     Banco inCorsa;
     inCorsa.motore.Programma();
     inCorsa.apri();
-    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    QCOMPARE(inCorsa.motore.tipoOperazione(), Operazione::Programmazione);
     inCorsa.finestra->close();
-    QCOMPARE(inCorsa.motore.tipoOperazione(), int(link::kProgrammazione));
+    QCOMPARE(inCorsa.motore.tipoOperazione(), Operazione::Programmazione);
     QVERIFY(inCorsa.porta.isOpen());
 }
 
@@ -198,7 +210,7 @@ void TestIngressiUsciteFinestra::chiusura() {
     else
         delete b.finestra;
     // At once, not only when the closed window is deleted.
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
     QVERIFY(!b.porta.isOpen());
     QTRY_VERIFY(!b.finestra);
     // The pending command dies with the window.
@@ -223,7 +235,7 @@ void TestIngressiUsciteFinestra::riaperturaDaCapo() {
     // The command the report prepared was never sent and is gone.
     QVERIFY(b.allaProssimaA().isEmpty());
     b.cmdUscita(2)->click();
-    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(2));
+    QCOMPARE(b.allaProssimaA(), kUscita3On);
 }
 
 void TestIngressiUsciteFinestra::uscitaAccesaESpenta() {
@@ -234,20 +246,20 @@ void TestIngressiUsciteFinestra::uscitaAccesaESpenta() {
     QCOMPARE(uscita3->text(), disattiva(3));
     QCOMPARE(b.finestra->focusWidget(), b.controllo<QPushButton>(QStringLiteral("cmdOk")));
     QVERIFY(b.porta.scritti.isEmpty()); // nothing before the unit's "A"
-    QCOMPARE(b.motore.statoComunicazione(), 2);
-    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x03, 0x01, 0x53}));
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.stato(), StatoTest::ComandoInAttesa);
+    QCOMPARE(b.allaProssimaA(), kUscita3On);
+    QCOMPARE(b.stato(), StatoTest::NessunComando);
     QVERIFY(b.allaProssimaA().isEmpty()); // sent once
 
     uscita3->click();
     QCOMPARE(uscita3->text(), attiva(3));
-    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x03, 0x00, 0x52}));
+    QCOMPARE(b.allaProssimaA(), kUscita3Off);
     QCOMPARE(b.porta.scritti.size(), 2);
 
     // The last output, for the numbers at the end of the captions and the command.
     b.cmdUscita(7)->click();
     QCOMPARE(b.cmdUscita(7)->text(), disattiva(8));
-    QCOMPARE(b.allaProssimaA(), byte({0x54, 0x04, 0x55, 0x08, 0x01, 0x58}));
+    QCOMPARE(b.allaProssimaA(), kUscita8On);
 }
 
 void TestIngressiUsciteFinestra::soloLUltimoClicParte() {
@@ -257,38 +269,71 @@ void TestIngressiUsciteFinestra::soloLUltimoClicParte() {
     b.cmdUscita(1)->click();
     QCOMPARE(b.cmdUscita(0)->text(), disattiva(1));
     QCOMPARE(b.cmdUscita(1)->text(), disattiva(2));
-    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(1));
+    QCOMPARE(b.allaProssimaA(), kUscita2On);
     QCOMPARE(b.porta.scritti.size(), 1);
 }
 
 void TestIngressiUsciteFinestra::conComandoInAttesaSiAspettaLaA_data() {
     QTest::addColumn<QList<QByteArray>>("pezzi");
-    QTest::addColumn<bool>("inviato");
-    QTest::newRow("rapporto perso") << QList<QByteArray>{rapporto(4, 1)} << false;
-    QTest::newRow("rapporto a pezzi perso")
-        << QList<QByteArray>{"I", byte({4, 1}), byte({0, 0})} << false;
-    QTest::newRow("A non in testa") << QList<QByteArray>{"xA", "IA"} << false;
-    QTest::newRow("A in testa, rapporto dopo perso")
-        << QList<QByteArray>{QByteArray("A") + rapporto(4, 1)} << true;
+    QTest::newRow("rapporto perso") << QList<QByteArray>{rapporto(4, 1)};
+    QTest::newRow("rapporto a pezzi perso") << QList<QByteArray>{"I", byte({4, 1}), byte({0, 0})};
+    QTest::newRow("A non in testa") << QList<QByteArray>{"xA", "IA"};
 }
 
 void TestIngressiUsciteFinestra::conComandoInAttesaSiAspettaLaA() {
     QFETCH(QList<QByteArray>, pezzi);
-    QFETCH(bool, inviato);
     Banco b;
     b.apri();
     b.cmdUscita(5)->click();
     for (const QByteArray& p : pezzi)
         b.invia(p);
-    QCOMPARE(b.porta.scritti.size(), inviato ? 1 : 0);
-    QCOMPARE(b.motore.statoComunicazione(), inviato ? 0 : 2);
+    QVERIFY(b.porta.scritti.isEmpty());
+    QCOMPARE(b.stato(), StatoTest::ComandoInAttesa);
     QVERIFY(b.caselleAbilitate().isEmpty());
-    QVERIFY(b.motore.bufferRicezione().isEmpty());
+    QVERIFY(b.bufferRicezione().isEmpty());
     // A report needs no leftover of what was dropped.
-    if (!inviato)
-        QCOMPARE(b.allaProssimaA(), link::AttivaUscita(5));
+    QCOMPARE(b.allaProssimaA(), kUscita6On);
     b.invia(byte({0x04, 0x01, 0x00}));
     QVERIFY(b.caselleAbilitate().isEmpty());
+}
+
+void TestIngressiUsciteFinestra::piuRisposteInUnaLettura_data() {
+    // What one read holds behind a complete answer (an "A" the test acts on, or a report) is
+    // handled as a read of its own.
+    QTest::addColumn<int>("clic"); // output button clicked first; -1: none
+    QTest::addColumn<QList<QByteArray>>("letture");
+    QTest::addColumn<QList<QByteArray>>("inviati");
+    QTest::addColumn<QList<int>>("spuntate");
+    QTest::addColumn<QByteArray>("inAttesa"); // what the unit's next "A" lets out
+    QTest::newRow("rapporto e A") << -1 << QList<QByteArray>{rapporto(3, 1) + "A"}
+                                  << QList<QByteArray>{kUscita3On} << QList<int>{2} << QByteArray();
+    QTest::newRow("due rapporti") << -1 << QList<QByteArray>{rapporto(3, 0) + rapporto(4, 1)}
+                                  << QList<QByteArray>{} << QList<int>{3} << kUscita4On;
+    QTest::newRow("rapporto e inizio del seguente")
+        << -1 << QList<QByteArray>{rapporto(3, 0) + byte({'I', 4, 1}), byte({0, 0})}
+        << QList<QByteArray>{} << QList<int>{3} << kUscita4On;
+    QTest::newRow("A e rapporto") << 5 << QList<QByteArray>{"A" + rapporto(4, 1)}
+                                  << QList<QByteArray>{kUscita6On} << QList<int>{3} << kUscita4On;
+    QTest::newRow("rapporto, A, rapporto")
+        << -1 << QList<QByteArray>{rapporto(3, 1) + "A" + rapporto(5, 1)}
+        << QList<QByteArray>{kUscita3On} << QList<int>{2, 4} << kUscita5On;
+}
+
+void TestIngressiUsciteFinestra::piuRisposteInUnaLettura() {
+    QFETCH(int, clic);
+    QFETCH(QList<QByteArray>, letture);
+    QFETCH(QList<QByteArray>, inviati);
+    QFETCH(QList<int>, spuntate);
+    QFETCH(QByteArray, inAttesa);
+    Banco b;
+    b.apri();
+    if (clic >= 0)
+        b.cmdUscita(clic)->click();
+    for (const QByteArray& l : letture)
+        b.invia(l);
+    QCOMPARE(b.porta.scritti, inviati);
+    QCOMPARE(b.caselleSpuntate(), spuntate);
+    QCOMPARE(b.allaProssimaA(), inAttesa);
 }
 
 void TestIngressiUsciteFinestra::rapportoApplicato_data() {
@@ -298,21 +343,21 @@ void TestIngressiUsciteFinestra::rapportoApplicato_data() {
     QTest::addColumn<QByteArray>("comando");
 
     QTest::newRow("ingresso 3 attivo")
-        << QList<QByteArray>{rapporto(3, 1)} << 2 << true << link::AttivaUscita(2);
+        << QList<QByteArray>{rapporto(3, 1)} << 2 << true << kUscita3On;
     QTest::newRow("ingresso 8 attivo")
-        << QList<QByteArray>{rapporto(8, 1)} << 7 << true << link::AttivaUscita(7);
+        << QList<QByteArray>{rapporto(8, 1)} << 7 << true << kUscita8On;
     QTest::newRow("ingresso 1 inattivo: abilitato, niente comando")
         << QList<QByteArray>{rapporto(1, 0)} << 0 << false << QByteArray();
     QTest::newRow("stato diverso da 1 vale inattivo")
         << QList<QByteArray>{rapporto(3, 2)} << 2 << false << QByteArray();
     QTest::newRow("a pezzi") << QList<QByteArray>{"I", byte({3}), byte({1, 0}), byte({0})} << 2
-                             << true << link::AttivaUscita(2);
+                             << true << kUscita3On;
     QTest::newRow("a pezzi, con le A dell'unità davanti")
         << QList<QByteArray>{"A", "A", byte({0, 'I', 3}), byte({1, 'A', 'A'})} << 2 << true
-        << link::AttivaUscita(2);
+        << kUscita3On;
     QTest::newRow("byte davanti alla I scartati")
         << QList<QByteArray>{byte({0xFF, 3, 1, 0, 0, 'S'}) + rapporto(6, 1)} << 5 << true
-        << link::AttivaUscita(5);
+        << kUscita6On;
     QTest::newRow("quattro byte non bastano")
         << QList<QByteArray>{byte({'I', 3, 1, 0})} << -1 << false << QByteArray();
     QTest::newRow("ingresso 0") << QList<QByteArray>{rapporto(0, 1)} << -1 << false << QByteArray();
@@ -336,7 +381,7 @@ void TestIngressiUsciteFinestra::rapportoApplicato() {
     }
     QCOMPARE(b.caselleAbilitate(), casella < 0 ? QList<int>{} : QList<int>{casella});
     QCOMPARE(b.caselleSpuntate(), spuntata ? QList<int>{casella} : QList<int>{});
-    QCOMPARE(b.motore.statoComunicazione(), comando.isEmpty() ? 0 : 2);
+    QCOMPARE(b.stato(), comando.isEmpty() ? StatoTest::NessunComando : StatoTest::ComandoInAttesa);
     QCOMPARE(b.allaProssimaA(), comando);
     for (int i = 0; i < TestIngressiUscite::kUscite; ++i)
         QCOMPARE(b.cmdUscita(i)->text(), attiva(i + 1)); // the rule leaves the captions alone
@@ -346,33 +391,21 @@ void TestIngressiUsciteFinestra::rapportoCheNonCambiaNulla() {
     Banco b;
     b.apri();
     b.invia(rapporto(3, 1));
-    QCOMPARE(b.allaProssimaA(), link::AttivaUscita(2));
+    QCOMPARE(b.allaProssimaA(), kUscita3On);
     int segnali = 0;
     connect(&b.finestra->test(), &TestIngressiUscite::ingressoCambiato, [&] { ++segnali; });
 
     b.invia(rapporto(3, 1));
     QCOMPARE(segnali, 0);
     QCOMPARE(b.caselleSpuntate(), QList<int>{2});
-    QCOMPARE(b.motore.statoComunicazione(), 0);
+    QCOMPARE(b.stato(), StatoTest::NessunComando);
     QVERIFY(b.allaProssimaA().isEmpty());
 
     b.invia(rapporto(3, 0));
     QCOMPARE(segnali, 1);
     QVERIFY(b.caselleSpuntate().isEmpty());
     QCOMPARE(b.caselleAbilitate(), QList<int>{2}); // stays enabled
-    QCOMPARE(b.allaProssimaA(), link::DisattivaUscita(2));
-}
-
-void TestIngressiUsciteFinestra::restoDelPezzoScartato() {
-    Banco b;
-    b.apri();
-    // The first report changes nothing, so the second would be gathered if it were kept.
-    b.invia(rapporto(3, 0) + byte({'I', 4, 1}));
-    b.invia(byte({0, 0}));
-    QCOMPARE(b.caselleAbilitate(), QList<int>{2});
-    QVERIFY(b.caselleSpuntate().isEmpty());
-    QVERIFY(b.allaProssimaA().isEmpty());
-    QVERIFY(b.motore.bufferRicezione().isEmpty());
+    QCOMPARE(b.allaProssimaA(), kUscita3Off);
 }
 
 void TestIngressiUsciteFinestra::portaCheNonSiApre() {
@@ -390,14 +423,14 @@ void TestIngressiUsciteFinestra::portaCheNonSiApre() {
     QCOMPARE(m.titolo, QStringLiteral("Messaggio di errore"));
     QCOMPARE(m.icona, editor::Icona::Critica);
     QVERIFY(f.isVisible());
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kTest));
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
     b.cmdUscita(3)->click();
     QCOMPARE(b.cmdUscita(3)->text(), disattiva(4));
     QVERIFY(b.porta.scritti.isEmpty());
-    QCOMPARE(b.motore.statoComunicazione(), 2); // pending, with nobody to send it to
+    QCOMPARE(b.stato(), StatoTest::ComandoInAttesa); // pending, with nobody to send it to
     b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
     QTRY_VERIFY(!b.finestra);
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
     QCOMPARE(b.domande.messaggi.size(), 1);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -410,13 +443,13 @@ void TestIngressiUsciteFinestra::portaCheSiGuasta() {
     b.porta.guasta();
     QVERIFY(!b.porta.isOpen());
     QVERIFY(b.domande.messaggi.isEmpty());
-    QVERIFY(b.motore.bufferRicezione().isEmpty());
+    QVERIFY(b.bufferRicezione().isEmpty());
     QVERIFY(b.finestra->isVisible() && b.finestra->isEnabled());
     b.cmdUscita(0)->click();
     QCOMPARE(b.cmdUscita(0)->text(), disattiva(1));
     b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
     QTRY_VERIFY(!b.finestra);
-    QCOMPARE(b.motore.tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
 }
 
 void TestIngressiUsciteFinestra::byteQualsiasi() {
@@ -438,7 +471,7 @@ void TestIngressiUsciteFinestra::byteQualsiasi() {
             b.cmdUscita(caso.bounded(8))->click();
         b.invia(pezzo);
         // Never more than a chunk and the start of a report is kept.
-        QVERIFY(b.motore.bufferRicezione().size() <
+        QVERIFY(b.bufferRicezione().size() <
                 kPezzoMassimo + TestIngressiUscite::kLunghezzaRapporto);
     }
     QVERIFY(!b.porta.scritti.isEmpty());

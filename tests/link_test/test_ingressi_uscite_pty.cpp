@@ -2,6 +2,7 @@
 // simulated unit on a pseudo-terminal.
 
 #include "ApriTest.h"
+#include "ArchivioImpostazioni.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
@@ -14,7 +15,6 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 
 using simulatore::ComandoUscita;
@@ -26,7 +26,7 @@ private slots:
 };
 
 void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
-    QSettings(QStringLiteral("Koraline"), QStringLiteral("Koraline")).clear();
+    impostazioni::archivioUtente().clear();
     simulatore::SimulatorePty unita;
     simulatore::Opzioni opzioni;
     opzioni.pausaMs = 20;
@@ -80,7 +80,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QTRY_VERIFY(!f);
     QVERIFY(principale.isEnabled());
     QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(c.motore().tipoOperazione(), int(link::kNessuna));
+    QCOMPARE(c.motore().tipoOperazione(), link::Operazione::Nessuna);
     QVERIFY(domande.messaggi.isEmpty());
 
     // Plugged in again, the next opening works from a clean start.

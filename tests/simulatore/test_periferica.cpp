@@ -327,6 +327,44 @@ private slots:
         QCOMPARE(concatena(r5.invii.mid(0, 5)).left(3), QByteArray("I\x02\x01"));
     }
 
+    void comeUnAdattatore_data() {
+        // The writes that follow a write frame of block 1 ('S'), a read request of block 1
+        // ('L'), an input report ('I') or a waiting tick ('W').
+        QTest::addColumn<bool>("conPronto");
+        QTest::addColumn<int>("raffica");
+        QTest::addColumn<char>("evento");
+        QTest::addColumn<QList<Invio>>("invii");
+        const QByteArray dati = frame('S', 0, QByteArray(80, char(255)));
+        const QByteArray report = conCheck(QByteArray("I\x03\x01\x00", 4));
+        const QByteArray a4(4, 'A');
+        using A = Invio::Azione;
+        QTest::newRow("conferma con A")
+            << true << 1 << 'S' << QList<Invio>{{0, kConferma + kA, A::Scrivi, 1}};
+        QTest::newRow("frame dati con A")
+            << true << 1 << 'L' << QList<Invio>{{0, dati + kA, A::Scrivi, 1}};
+        QTest::newRow("ingresso con A") << true << 1 << 'I' << QList<Invio>{{0, report + kA}};
+        QTest::newRow("raffica di A in attesa") << false << 4 << 'W' << QList<Invio>{{0, a4}};
+        QTest::newRow("raffica dopo la conferma")
+            << false << 4 << 'S' << QList<Invio>{{0, kConferma, A::Scrivi, 1}, {30, a4}};
+        QTest::newRow("raffica con la conferma")
+            << true << 4 << 'S' << QList<Invio>{{0, kConferma + a4, A::Scrivi, 1}};
+    }
+    void comeUnAdattatore() {
+        QFETCH(bool, conPronto);
+        QFETCH(int, raffica);
+        QFETCH(char, evento);
+        QFETCH(QList<Invio>, invii);
+        Opzioni o = rapide();
+        o.rispostaConPronto = conPronto;
+        o.raffica = raffica;
+        Periferica p(o);
+        const Reazione r = evento == 'S'   ? p.ricevi(scrittura(1, char(255)))
+                           : evento == 'L' ? p.ricevi(lettura(1))
+                           : evento == 'I' ? p.ingresso(3, 1)
+                                           : p.attesa();
+        QCOMPARE(r.invii, invii);
+    }
+
     void memoriaDiAltraDimensioneRifiutata() {
         Periferica p;
         QVERIFY(!p.setMemoria(QByteArray(2019, 0)));

@@ -33,7 +33,8 @@ private slots:
             QStringLiteral("--senza-risposta 5:2 --check-errato=3:1 "
                            "--byte-in-piu 27:4 --memorizza-errato 2:21 --pezzi 3 --scollega-dopo 4 "
                            "--velocita-linea --pausa 0 --intervallo 10 --muta "
-                           "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso"),
+                           "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso "
+                           "--risposta-con-a --latenza 16 --inonda 40"),
             messaggio, errore);
         QVERIFY2(a, qPrintable(messaggio));
         const Opzioni& o = a->opzioni;
@@ -54,6 +55,9 @@ private slots:
         QCOMPARE(a->fileMemoria, QStringLiteral("/tmp/m.bin"));
         QCOMPARE(a->dimostrazioneMs, 500);
         QVERIFY(a->silenzioso);
+        QVERIFY(o.rispostaConPronto);
+        QCOMPARE(o.latenzaMs, 16);
+        QCOMPARE(o.raffica, 40);
     }
 
     void errori_data() {
@@ -69,6 +73,8 @@ private slots:
         QTest::newRow("opzione sconosciuta") << QStringLiteral("--boh");
         QTest::newRow("valore mancante") << QStringLiteral("--pausa");
         QTest::newRow("argomento in piu") << QStringLiteral("/dev/ttyS0");
+        QTest::newRow("latenza 0") << QStringLiteral("--latenza 0");
+        QTest::newRow("inonda 0") << QStringLiteral("--inonda 0");
     }
     void errori() {
         QFETCH(QString, riga);

@@ -15,7 +15,10 @@ class Pc {
 public:
     explicit Pc(const QString& dispositivo) {
         porta.setPortName(dispositivo);
-        QObject::connect(&porta, &QSerialPort::readyRead, [this] { ricevuti += porta.readAll(); });
+        QObject::connect(&porta, &QSerialPort::readyRead, [this] {
+            letture.append(porta.readAll());
+            ricevuti += letture.last();
+        });
     }
     bool apri() {
         ricevuti.clear();
@@ -27,6 +30,7 @@ public:
     }
     QSerialPort porta;
     QByteArray ricevuti;
+    QList<QByteArray> letture; // each read as the port returned it
 };
 
 Opzioni rapide() {
@@ -56,6 +60,23 @@ private slots:
         QCOMPARE(memorizzati.first().first().toInt(), 4);
         QCOMPARE(sim.memoria().mid(256, 20), dati);
         QTRY_VERIFY(pc.ricevuti.contains(char(228)));
+    }
+
+    void finestraDiLatenza() {
+        // The acknowledgement and the "A" 2 ms after it share one write, and so one read.
+        Opzioni o = rapide();
+        o.pausaMs = 2;
+        o.latenzaMs = 30;
+        o.intervalloProntoMs = 300; // no waiting "A" of its own in between
+        SimulatorePty sim;
+        QVERIFY(sim.avvia(o));
+        Pc pc(sim.percorsoDispositivo());
+        QVERIFY(pc.collega());
+        pc.letture.clear();
+        pc.porta.write(scrittura(4, 1));
+        QTRY_VERIFY(!pc.letture.isEmpty());
+        QCOMPARE(pc.letture.first(), QByteArray("\xE4"
+                                                "A"));
     }
 
     void uscitaEIngressoSullaLinea() {

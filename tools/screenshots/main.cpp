@@ -39,9 +39,7 @@ void fotografaPagine(app::Form1& form1, Fotografo& fotografo) {
 void fotografaStato(link::statoFrm& stato, Fotografo& fotografo) {
     stato.mostra();
     stato.setTesto(QStringLiteral("PROGRAMMAZIONE IN CORSO..."));
-    stato.setColoreRiempimento(0x0000FF);
-    stato.setColoreTesto(0x0000FF);
-    stato.mostraPercentuale(true);
+    stato.setFase(link::Fase::Programmazione);
     stato.setPercentuale(40);
     stato.abilitaAnnulla(false);
     fotografo.fotografa(&stato, QStringLiteral("statoFrm"));

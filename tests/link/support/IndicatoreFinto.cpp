@@ -4,7 +4,7 @@ void IndicatoreFinto::mostra() {
     aperto = true;
     testo.clear();
     percento = 0;
-    percentualeVisibile = false;
+    fase.reset();
     annullaAbilitato = true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Frames as the PC puts them on the line, built here on their own so that a fault in the
-// simulator's framing cannot hide behind the same fault in the tests.
+// Frames as they cross the line, built here on their own so that a fault in the program's or
+// the simulator's framing cannot hide behind the same fault in the tests.
 
 #include "TabellaBlocchi.h"
 
@@ -21,6 +21,11 @@ inline QByteArray frame(char lettera, int indirizzo, const QByteArray& dati) {
     b.append(lettera).append(char(dati.size() + 3));
     b.append(char(indirizzo / 256)).append(char(indirizzo % 256)).append(dati);
     return conCheck(b);
+}
+
+// A data frame as the unit sends it: "S", length byte, address, content, check byte.
+inline QByteArray dati(int indirizzo, const QByteArray& contenuto) {
+    return frame('S', indirizzo, contenuto);
 }
 
 inline QByteArray scrittura(int blocco, char riempimento) {

@@ -1,0 +1,88 @@
+#include "CopieSicurezza.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+const QString kFormatoNome = QStringLiteral("yyyy-MM-dd_hh-mm-ss");
+
+// periferica_2026-12-20_08-17-39.krl, with _2, _3 ... for more copies in the same second.
+const QRegularExpression& nomeCopia() {
+    static const QRegularExpression re(QStringLiteral(
+        "^periferica_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})(?:_(\\d+))?\\.krl$"));
+    return re;
+}
+
+QString nome(const QDateTime& quando, int progressivo) {
+    const QString base = QStringLiteral("periferica_") + quando.toString(kFormatoNome);
+    return progressivo <= 1 ? base + QStringLiteral(".krl")
+                            : base + QStringLiteral("_%1.krl").arg(progressivo);
+}
+
+} // namespace
+
+QString cartellaDati() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString cartellaCopie() {
+    return QDir(cartellaDati()).filePath(QStringLiteral("copie"));
+}
+
+bool cartellaScrivibile(const QString& cartella) {
+    if (!QDir().mkpath(cartella))
+        return false;
+    // Permissions alone do not tell (an administrator passes them, a full or read-only disk
+    // does not show in them): a file that can be made says it.
+    QTemporaryFile prova(QDir(cartella).filePath(QStringLiteral("prova-XXXXXX")));
+    return prova.open() && prova.write("x", 1) == 1 && prova.flush();
+}
+
+QList<Copia> elencoCopie(const QString& cartella) {
+    struct Voce {
+        Copia copia;
+        int progressivo;
+    };
+    QList<Voce> voci;
+    const QStringList nomi =
+        QDir(cartella).entryList({QStringLiteral("periferica_*.krl")}, QDir::Files);
+    for (const QString& n : nomi) {
+        const QRegularExpressionMatch m = nomeCopia().match(n);
+        if (!m.hasMatch())
+            continue;
+        const QDateTime quando = QDateTime::fromString(m.captured(1), kFormatoNome);
+        if (!quando.isValid())
+            continue;
+        voci.append({{QDir(cartella).filePath(n), quando}, qMax(1, m.captured(2).toInt())});
+    }
+    std::sort(voci.begin(), voci.end(), [](const Voce& a, const Voce& b) {
+        return a.copia.quando != b.copia.quando ? a.copia.quando > b.copia.quando
+                                                : a.progressivo > b.progressivo;
+    });
+    QList<Copia> copie;
+    for (const Voce& v : voci)
+        copie.append(v.copia);
+    return copie;
+}
+
+QString percorsoNuovaCopia(const QString& cartella, const QDateTime& quando) {
+    const QDir d(cartella);
+    int progressivo = 1;
+    while (QFileInfo::exists(d.filePath(nome(quando, progressivo))))
+        ++progressivo;
+    return d.filePath(nome(quando, progressivo));
+}
+
+QString testoDataOra(const QDateTime& quando) {
+    return quando.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+} // namespace app

@@ -1,0 +1,59 @@
+#include "ConsoleRiga.h"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace cli {
+
+namespace {
+
+UINT codicePrecedente = 0;
+
+// The console is the user's: it gets its code page back when the program ends.
+void ripristinaCodice() {
+    SetConsoleOutputCP(codicePrecedente);
+}
+
+// A handle the parent process gave the program (a file, a pipe, a console) stays in use: the C
+// run-time already writes on it.
+bool assegnato(DWORD quale) {
+    const HANDLE h = GetStdHandle(quale);
+    return h != nullptr && h != INVALID_HANDLE_VALUE && GetFileType(h) != FILE_TYPE_UNKNOWN;
+}
+
+void apriSuConsole(FILE* flusso) {
+    FILE* riaperto = nullptr;
+    if (freopen_s(&riaperto, "CONOUT$", "w", flusso) == 0)
+        setvbuf(flusso, nullptr, _IONBF, 0); // each line shows at once, as on a terminal
+}
+
+} // namespace
+
+void collegaConsole() {
+    static bool fatto = false;
+    if (fatto)
+        return;
+    fatto = true;
+    const bool uscita = assegnato(STD_OUTPUT_HANDLE);
+    const bool errori = assegnato(STD_ERROR_HANDLE);
+    if ((!uscita || !errori) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!uscita)
+            apriSuConsole(stdout);
+        if (!errori)
+            apriSuConsole(stderr);
+    }
+    // The texts are written as UTF-8 (QTextStream's encoding); the console shows them so.
+    codicePrecedente = GetConsoleOutputCP();
+    if (codicePrecedente != 0 && codicePrecedente != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+        std::atexit(ripristinaCodice);
+}
+
+} // namespace cli

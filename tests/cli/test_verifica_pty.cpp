@@ -1,0 +1,193 @@
+// "Programma con verifica..." in the window against the demonstration unit: the copy kept
+// before writing, the three steps, a unit that stores another byte than it acknowledges, and a
+// copies folder that cannot be made.
+
+#include "Collegamento.h"
+#include "Configurazione.h" // for the QPointer in Collegamento.h
+#include "CopieSicurezza.h"
+#include "DomandeScriptate.h"
+#include "FileProgrammazione.h"
+#include "FinestraConfronto.h"
+#include "FinestraProgramma.h"
+#include "Form1.h"
+#include "NomiUmani.h"
+#include "PerifericaCollegata.h"
+#include "PerifericaDimostrativa.h"
+#include "ProgrammaConVerifica.h"
+#include "statoFrm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace editor;
+
+namespace {
+
+constexpr int kTempoMassimo = 60000;
+
+simulatore::Opzioni veloce() {
+    simulatore::Opzioni o;
+    o.pausaMs = 40;
+    o.intervalloProntoMs = 80;
+    return o;
+}
+
+} // namespace
+
+class TestVerificaPty : public QObject {
+    Q_OBJECT
+    QTemporaryDir dati_;
+    std::unique_ptr<DomandeScriptate> domande_;
+    std::unique_ptr<cli::FinestraProgramma> programma_;
+
+    // The window bound to a demonstration unit with `opzioni`, phone number 1 as given.
+    bool avvia(const simulatore::Opzioni& opzioni, const QString& numero) {
+        domande_ = std::make_unique<DomandeScriptate>();
+        programma_ = std::make_unique<cli::FinestraProgramma>(*domande_, 4);
+        QString errore;
+        if (!programma_->avviaSimulatore(errore, opzioni))
+            return false;
+        programma_->avvia();
+        form().dati().setTesto(Testo::txtNumero, 0, numero);
+        return true;
+    }
+    app::Form1& form() { return programma_->form1(); }
+    app::ProgrammaConVerifica& verifica() { return programma_->periferica().verifica(); }
+    QLabel* passaggio() {
+        return programma_->periferica().collegamento().finestraAvanzamento().findChild<QLabel*>(
+            QStringLiteral("lblPassaggio"));
+    }
+    void attendiCorsa() {
+        QTRY_VERIFY_WITH_TIMEOUT(!programma_->periferica().collegamento().motore().inCorso(),
+                                 kTempoMassimo);
+    }
+    QByteArray memoriaBlocco(int n) {
+        const image::Blocco& b = image::blocco(n);
+        return programma_->simulatore()->memoria().mid(b.indirizzo, b.lunghezza);
+    }
+
+private slots:
+    void initTestCase() {
+        if (!cli::PerifericaDimostrativa::disponibile())
+            QSKIP("No pseudo-terminals on this system.");
+        QVERIFY(dati_.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dati_.path()));
+        QVERIFY(app::cartellaCopie().startsWith(dati_.path()));
+    }
+    void cleanup() {
+        programma_.reset();
+        domande_.reset();
+        QDir(app::cartellaCopie()).removeRecursively();
+        QFile::remove(app::cartellaCopie());
+    }
+
+    void copiaProgrammazioneEVerifica() {
+        QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        // What the unit holds before: programmed with 111.
+        form().Programma();
+        attendiCorsa();
+        form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
+        const Valori inFinestra = form().dati().valori();
+        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+
+        form().ProgrammaConVerifica();
+        QCOMPARE(passaggio()->text(),
+                 QStringLiteral("Passo 1 di 3: copia della programmazione attuale"));
+        QTRY_COMPARE_WITH_TIMEOUT(passaggio()->text(),
+                                  QStringLiteral("Passo 2 di 3: programmazione"), kTempoMassimo);
+        QTRY_COMPARE_WITH_TIMEOUT(passaggio()->text(), QStringLiteral("Passo 3 di 3: verifica"),
+                                  kTempoMassimo);
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        QCOMPARE(terminata.first().first().toBool(), true);
+
+        // Told so, with the copy's place; the copy holds what the unit held.
+        const QList<app::Copia> copie = app::elencoCopie();
+        QCOMPARE(copie.size(), 1);
+        QCOMPARE(verifica().copia(), copie.first().percorso);
+        QCOMPARE(domande_->messaggi.size(), 1);
+        const Messaggio& m = domande_->messaggi.first();
+        QCOMPARE(m.icona, Icona::Informazione);
+        QVERIFY(m.testo.startsWith(QStringLiteral("Programmazione verificata")));
+        QVERIFY(m.testo.contains(QDir::toNativeSeparators(copie.first().percorso)));
+        DatiProgrammazione copia;
+        QCOMPARE(files::Carica_Dati(copia, copie.first().percorso), files::Esito::Ok);
+        QCOMPARE(copia.testo(Testo::txtNumero, 0), QStringLiteral("111"));
+        // The unit took the window's programming; the reads left the window alone.
+        QVERIFY(memoriaBlocco(4).startsWith("0612345"));
+        QVERIFY(form().dati().valori() == inFinestra);
+        QVERIFY(form().isEnabled());
+        QVERIFY(passaggio()->isHidden());
+    }
+
+    // The unit's values beside the window's, the user data left out; the window's set changes
+    // only through the comparison window's button.
+    void confrontaConLaPeriferica() {
+        QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        form().Programma();
+        attendiCorsa();
+        form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi"));
+        form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
+
+        form().ConfrontaConPeriferica();
+        attendiCorsa();
+        QTRY_VERIFY(form().findChild<app::FinestraConfronto*>());
+        auto* confronto = form().findChild<app::FinestraConfronto*>();
+        QCOMPARE(confronto->differenze().size(), 1);
+        QCOMPARE(confronto->differenze().first().nome, nomeUmano(Testo::txtNumero, 0));
+        QCOMPARE(confronto->differenze().first().valoreB, QStringLiteral("111"));
+        QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("0612345"));
+        QVERIFY(domande_->messaggi.isEmpty());
+
+        confronto->findChild<QPushButton*>(QStringLiteral("cmdPrendi"))->click();
+        QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("111"));
+        QCOMPARE(form().dati().testo(Testo::txtNome), QStringLiteral("Rossi"));
+    }
+
+    // The unit acknowledges every block but keeps byte 3 of block 4 inverted.
+    void byteMemorizzatoErrato() {
+        simulatore::Opzioni o = veloce();
+        o.memorizzaErrato = {4, 3};
+        QVERIFY(avvia(o, QStringLiteral("0612345")));
+        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+
+        form().ProgrammaConVerifica();
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        QCOMPARE(terminata.first().first().toBool(), false);
+        QCOMPARE(domande_->messaggi.size(), 1);
+        const Messaggio& m = domande_->messaggi.first();
+        QCOMPARE(m.icona, Icona::Esclamazione);
+        QVERIFY2(m.testo.contains(nomeUmano(Testo::txtNumero, 0) + QStringLiteral(": 0612345 → ")),
+                 qPrintable(m.testo));
+        QVERIFY(m.testo.contains(QDir::toNativeSeparators(verifica().copia())));
+        QVERIFY(!verifica().copia().isEmpty() && QFile::exists(verifica().copia()));
+    }
+
+    // A file where the folder should be: nothing is read, nothing written, the folder named.
+    void cartellaCopieImpossibile() {
+        QVERIFY(QDir().mkpath(app::cartellaDati()));
+        QFile ostacolo(app::cartellaCopie());
+        QVERIFY(ostacolo.open(QIODevice::WriteOnly));
+        ostacolo.close();
+        QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
+        const QByteArray prima = programma_->simulatore()->memoria();
+        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+
+        form().ProgrammaConVerifica();
+        QCOMPARE(terminata.size(), 1);
+        QCOMPARE(terminata.first().first().toBool(), false);
+        QVERIFY(!programma_->periferica().collegamento().motore().inCorso());
+        QCOMPARE(domande_->messaggi.size(), 1);
+        QVERIFY(domande_->messaggi.first().testo.contains(
+            QDir::toNativeSeparators(app::cartellaCopie())));
+        QCOMPARE(programma_->simulatore()->memoria(), prima);
+        QVERIFY(form().isEnabled());
+    }
+};
+
+QTEST_MAIN(TestVerificaPty)
+#include "test_verifica_pty.moc"
