@@ -14,6 +14,7 @@
 #include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
+#include "RegistroComunicazione.h"
 #include "SchedeParametri.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
@@ -117,6 +118,8 @@ void Form1::collegaComandi() {
     connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
     connect(menu_.copieSicurezza, &QAction::triggered, this, &Form1::CopieSicurezza);
+    menu_.registraComunicazione->setChecked(registraComunicazione());
+    connect(menu_.registraComunicazione, &QAction::toggled, this, &setRegistraComunicazione);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);

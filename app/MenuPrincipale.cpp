@@ -72,6 +72,10 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
         voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
     m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
+    strumenti->addSeparator();
+    m.registraComunicazione =
+        voce(strumenti, "mnuRegistraComunicazione", "Registra la comunicazione");
+    m.registraComunicazione->setCheckable(true);
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

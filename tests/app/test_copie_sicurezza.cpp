@@ -130,6 +130,7 @@ private slots:
         const QStringList ordine{"Programma con verifica...", "Confronta con la periferica...",
                                  "Confronta con un file...", "Copie di sicurezza..."};
         QCOMPARE(voci.mid(0, ordine.size()), ordine);
+        QCOMPARE(voci.mid(voci.size() - 2), (QStringList{"-", "Registra la comunicazione"}));
     }
 };
 
