@@ -7,6 +7,7 @@
 #include "ComandiPeriferica.h"
 #include "FileRecenti.h"
 #include "FinestraConfronto.h"
+#include "FinestraCopie.h"
 #include "LegameDati.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
@@ -115,6 +116,7 @@ void Form1::collegaComandi() {
     connect(menu_.programmaConVerifica, &QAction::triggered, this, &Form1::ProgrammaConVerifica);
     connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
+    connect(menu_.copieSicurezza, &QAction::triggered, this, &Form1::CopieSicurezza);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -275,6 +277,15 @@ void Form1::ProgrammaConVerifica() {
 // takes the unit's values in the comparison window.
 void Form1::ConfrontaConPeriferica() {
     versoPeriferica(&ComandiPeriferica::confrontaConPeriferica);
+}
+
+void Form1::CopieSicurezza() {
+    inizioComando();
+    auto* finestra = new FinestraCopie(cartellaCopie(), this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    // Once the list has closed: the save question and the file's messages stand on their own.
+    connect(finestra, &FinestraCopie::scelta, this, &Form1::apriFile, Qt::QueuedConnection);
+    finestra->show();
 }
 
 void Form1::Uscita() {

@@ -87,6 +87,8 @@ public slots:
     void TestIngressiUscite();
     void ProgrammaConVerifica();
     void ConfrontaConPeriferica();
+    // The copies kept by "Programma con verifica...".
+    void CopieSicurezza();
     void Informazioni();
     void ConfrontaConFile();
 

@@ -69,6 +69,7 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     m.confrontaPeriferica =
         voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
+    m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

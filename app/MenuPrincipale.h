@@ -29,6 +29,7 @@ struct MenuPrincipale {
     QAction* programmaConVerifica;
     QAction* confrontaPeriferica;
     QAction* confrontaFile;
+    QAction* copieSicurezza;
     QAction* informazioni;
 
     // Every item that has a shortcut.

@@ -52,7 +52,7 @@ void PerifericaCollegata::testIngressiUscite() {
 }
 
 void PerifericaCollegata::programmaConVerifica() {
-    verifica_->avvia(cartellaCopie_.isEmpty() ? cartellaCopie() : cartellaCopie_);
+    verifica_->avvia(cartellaCopie());
 }
 
 void PerifericaCollegata::confrontaConPeriferica() {

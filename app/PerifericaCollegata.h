@@ -48,8 +48,6 @@ public:
     // The progress window's line for a sequence of runs; empty hides it.
     void setPassaggio(const QString& testo);
 
-    // Where "Programma con verifica..." keeps its copies (the copies folder unless replaced).
-    void setCartellaCopie(const QString& cartella) { cartellaCopie_ = cartella; }
     ProgrammaConVerifica& verifica() { return *verifica_; }
 
     link::Collegamento& collegamento() { return *collegamento_; }
@@ -64,7 +62,6 @@ private:
     ProgrammaConVerifica* verifica_;
     Ricevi ricevi_;
     Fine fine_;
-    QString cartellaCopie_;
 };
 
 } // namespace app

@@ -52,6 +52,7 @@ bool MotoreTrasferimento::prendiLinea(RicevitoreTest& ricevitore) {
         return false;
     tipoOperazione_ = Operazione::Test;
     ricevitoreTest_ = &ricevitore;
+    traccia_.inizia(QStringLiteral("Test ingressi uscite"));
     return true;
 }
 
@@ -75,6 +76,8 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
         return; // the main window is disabled meanwhile; a second start would tangle the runs
     statoComunicazione_ = StatoComunicazione::Avvio;
     tipoOperazione_ = tipo;
+    traccia_.inizia(tipo == Operazione::Programmazione ? QStringLiteral("Programmazione")
+                                                       : QStringLiteral("Lettura"));
     percentuale_ = 0;
     bufferRicezione_.clear();
     statoFrm_.mostra();
@@ -102,8 +105,15 @@ void MotoreTrasferimento::apriPorta() {
 
 void MotoreTrasferimento::OnComm() {
     QByteArray dati = porta_.leggiTutto();
-    if (dati.isEmpty() || inChiusura_)
+    if (dati.isEmpty())
         return;
+    traccia_.annota(TracciaLinea::Direzione::Ricevuti, dati);
+    if (!inChiusura_)
+        riceviDati(std::move(dati));
+    traccia_.scrivi(); // once the read has been answered
+}
+
+void MotoreTrasferimento::riceviDati(QByteArray dati) {
     if (tipoOperazione_ == Operazione::Test) {
         if (ricevitoreTest_)
             ricevitoreTest_->ricevi(dati);
@@ -316,11 +326,16 @@ void MotoreTrasferimento::suGuastoPorta() {
 }
 
 void MotoreTrasferimento::InviaPPacchetto(int blocco) {
-    porta_.scrivi(pacchettoScrittura(blocco, immagine_));
+    scriviSullaLinea(pacchettoScrittura(blocco, immagine_));
 }
 
 void MotoreTrasferimento::InviaLPacchetto(int blocco) {
-    porta_.scrivi(pacchettoLettura(blocco, immagine_));
+    scriviSullaLinea(pacchettoLettura(blocco, immagine_));
+}
+
+void MotoreTrasferimento::scriviSullaLinea(const QByteArray& dati) {
+    porta_.scrivi(dati);
+    traccia_.annota(TracciaLinea::Direzione::Inviati, dati);
 }
 
 void MotoreTrasferimento::fermaTimer() {

@@ -10,6 +10,7 @@
 
 #include "Domande.h"
 #include "TabellaBlocchi.h"
+#include "TracciaLinea.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -71,6 +72,10 @@ public:
     void lasciaLinea(const RicevitoreTest& ricevitore);
 
     Porta& porta() { return porta_; }
+    // Writes `dati` to the port, for the trace as well; for whoever holds the line.
+    void scriviSullaLinea(const QByteArray& dati);
+    // The trace of the line: set its file before a run to keep that run's trace.
+    TracciaLinea& traccia() { return traccia_; }
     const image::ImmagineMemoria& immagine() const { return immagine_; }
 
 signals:
@@ -82,6 +87,7 @@ private:
     void avviaCorsa(Operazione tipo);
     void apriPorta();
     void OnComm();
+    void riceviDati(QByteArray dati);
     // Each step takes the bytes from the head of `dati` that make one answer the run acts on,
     // and gives back those that follow it, to be handled as a read of their own. Bytes the
     // run does not act on are dropped with everything behind them.
@@ -119,6 +125,7 @@ private:
     int percentuale_ = 0;
     QByteArray bufferRicezione_;
     image::ImmagineMemoria immagine_;
+    TracciaLinea traccia_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
 };
 

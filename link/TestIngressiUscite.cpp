@@ -92,7 +92,7 @@ QByteArray TestIngressiUscite::passo(const QByteArray& dati) {
     if (dati.front() != kPronto)
         return {};
     stato_ = Stato::NessunComando;
-    motore_->porta().scrivi(comandoUscita_);
+    motore_->scriviSullaLinea(comandoUscita_);
     return dati.mid(1);
 }
 

@@ -84,16 +84,17 @@ int converti(const Comando& c, QTextStream& err) {
     return scrivi(dati, c.fileUscita, err) ? Riuscito : NonRiuscito;
 }
 
-// --porta for this run, otherwise the stored port and the device bound to it.
-QString dispositivo(const Comando& c) {
-    return c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom()) : c.porta;
+// --porta for this run, otherwise the stored port and the device bound to it; --traccia.
+Linea linea(const Comando& c) {
+    return {c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom()) : c.porta,
+            c.traccia};
 }
 
 int programma(const Comando& c, QTextStream& err) {
     editor::DatiProgrammazione dati;
     if (!leggi(c.file, dati, err))
         return NonRiuscito;
-    return programmaPeriferica(dispositivo(c), dati, err) ? Riuscito : NonRiuscito;
+    return programmaPeriferica(linea(c), dati, err) ? Riuscito : NonRiuscito;
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
@@ -104,7 +105,7 @@ int carica(const Comando& c, QTextStream& err) {
         return NonRiuscito;
     }
     editor::DatiProgrammazione dati;
-    if (!leggiPeriferica(dispositivo(c), dati, err))
+    if (!leggiPeriferica(linea(c), dati, err))
         return NonRiuscito;
     return scrivi(dati, c.file, err) ? Riuscito : NonRiuscito;
 }

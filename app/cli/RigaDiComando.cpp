@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include <utility>
+
 namespace cli {
 
 namespace {
@@ -25,6 +27,7 @@ constexpr Opzione kAzioni[] = {
 constexpr QLatin1String kJson("json");
 constexpr QLatin1String kSimulatore("simulatore");
 constexpr QLatin1String kPorta("porta");
+constexpr QLatin1String kTraccia("traccia");
 
 const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
@@ -53,14 +56,20 @@ void dichiaraOpzioni(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(kJson));
     p.addOption(QCommandLineOption(kSimulatore));
     p.addOption(QCommandLineOption(kPorta, QString(), QStringLiteral("DISPOSITIVO")));
+    p.addOption(QCommandLineOption(kTraccia, QString(), QStringLiteral("FILE")));
+}
+
+QString mancaValore(const QString& opzione) {
+    return opzione == kTraccia ? QStringLiteral("Manca il nome del file dopo --traccia.")
+                               : QStringLiteral("Manca il dispositivo dopo --porta.");
 }
 
 QString opzioneSconosciuta(const QString& argomento) {
     return QStringLiteral("Opzione sconosciuta: %1 (vedere --help).").arg(argomento);
 }
 
-// The line of a command line the parser refused: an unknown option, --porta at the end without
-// its device (the only option with a value), or a value given to an option that takes none.
+// The line of a command line the parser refused: an unknown option, --porta or --traccia at the
+// end without its value, or a value given to an option that takes none.
 QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argomenti) {
     const QStringList sconosciute = p.unknownOptionNames();
     for (const QString& a : argomenti) {
@@ -70,7 +79,7 @@ QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argoment
                                    : a.contains(QLatin1Char('=')))
             return opzioneSconosciuta(a);
     }
-    return QStringLiteral("Manca il dispositivo dopo --porta.");
+    return mancaValore(argomenti.isEmpty() ? QString() : nomeOpzione(argomenti.last()));
 }
 
 } // namespace
@@ -87,10 +96,12 @@ Analisi analizza(const QStringList& argomenti) {
     }
     c.json = p.isSet(kJson);
     c.simulatore = p.isSet(kSimulatore);
-    if (p.isSet(kPorta)) {
-        c.porta = p.value(kPorta);
-        if (c.porta.isEmpty()) {
-            r.errore = QStringLiteral("Manca il dispositivo dopo --porta.");
+    for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta}, {kTraccia, &c.traccia}}) {
+        if (!p.isSet(opzione))
+            continue;
+        *valore = p.value(opzione);
+        if (valore->isEmpty()) {
+            r.errore = mancaValore(opzione);
             return r;
         }
     }
@@ -130,6 +141,8 @@ Analisi analizza(const QStringList& argomenti) {
         r.errore = QStringLiteral("--json vale solo con --mostra e --immagine.");
     else if (!c.porta.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
         r.errore = QStringLiteral("--porta vale solo con --programma e --carica.");
+    else if (!c.traccia.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
+        r.errore = QStringLiteral("--traccia vale solo con --programma e --carica.");
     return r;
 }
 
@@ -158,6 +171,9 @@ QString testoAiuto() {
         "                                usare (per esempio /dev/ttyUSB0 o COM3) senza\n"
         "                                cambiare l'impostazione salvata; senza --porta\n"
         "                                vale la porta scelta in Configurazione\n"
+        "  --traccia FILE                con --programma e --carica: aggiunge a FILE la\n"
+        "                                traccia della linea (byte inviati e ricevuti in\n"
+        "                                esadecimale, con i millisecondi dall'inizio)\n"
         "  --simulatore                  apre la finestra con una periferica simulata,\n"
         "                                per provare il programma senza periferica\n"
         "\n"

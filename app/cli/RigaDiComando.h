@@ -23,6 +23,7 @@ struct Comando {
     QString file;       // the file the action reads (or writes, for --carica)
     QString fileUscita; // --converti's second file
     QString porta;      // --porta DISPOSITIVO: the device for this run only
+    QString traccia;    // --traccia FILE: the line's trace of this run goes there
     bool json = false;
     bool simulatore = false; // the window with the demonstration unit
 };

@@ -16,11 +16,11 @@ namespace {
 
 // Runs `operazione` of the engine until the run is over. The engine's own watchdogs end a run
 // on a silent line, so the loop always ends.
-bool esegui(const QString& dispositivo, void (link::MotoreTrasferimento::*operazione)(),
+bool esegui(const Linea& linea, void (link::MotoreTrasferimento::*operazione)(),
             link::MotoreTrasferimento::CostruisciImmagine costruisci,
             link::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
     PortaRiga porta;
-    porta.setDispositivo(dispositivo);
+    porta.setDispositivo(linea.dispositivo);
     link::TemporizzatoreQt timer1;
     link::TemporizzatoreQt timer2;
     QEventLoop ciclo;
@@ -28,6 +28,11 @@ bool esegui(const QString& dispositivo, void (link::MotoreTrasferimento::*operaz
     DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
     link::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
                                      std::move(costruisci), std::move(ripristina));
+    if (QString motivo; !motore.traccia().setFile(linea.traccia, &motivo)) {
+        err << QStringLiteral("Impossibile scrivere la traccia in %1: %2\n")
+                   .arg(linea.traccia, motivo);
+        return false;
+    }
     (motore.*operazione)();
     if (indicatore.inCorso()) // a port that does not open ends the run before it waits
         ciclo.exec();
@@ -37,17 +42,16 @@ bool esegui(const QString& dispositivo, void (link::MotoreTrasferimento::*operaz
 
 } // namespace
 
-bool programmaPeriferica(const QString& dispositivo, const editor::DatiProgrammazione& dati,
+bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& dati,
                          QTextStream& err) {
     return esegui(
-        dispositivo, &link::MotoreTrasferimento::Programma,
+        linea, &link::MotoreTrasferimento::Programma,
         [&dati] { return image::costruisciImmagine(dati); }, {}, err);
 }
 
-bool leggiPeriferica(const QString& dispositivo, editor::DatiProgrammazione& dati,
-                     QTextStream& err) {
+bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err) {
     return esegui(
-        dispositivo, &link::MotoreTrasferimento::Leggi,
+        linea, &link::MotoreTrasferimento::Leggi,
         [&dati] { return image::costruisciImmagine(dati); },
         [&dati](const image::ImmagineMemoria& immagine) { image::AggiornaCampi(immagine, dati); },
         err);

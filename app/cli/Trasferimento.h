@@ -11,13 +11,18 @@
 
 namespace cli {
 
-// Programs the unit on `dispositivo` with the parameter set. True when the unit took it all.
-bool programmaPeriferica(const QString& dispositivo, const editor::DatiProgrammazione& dati,
+// The line a run talks on: the device, and the file its trace is added to (none when empty).
+struct Linea {
+    QString dispositivo;
+    QString traccia;
+};
+
+// Programs the unit on the line with the parameter set. True when the unit took it all.
+bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& dati,
                          QTextStream& err);
 
-// Reads the unit on `dispositivo` into the parameter set. True when every block came in; on
-// failure the parameter set may hold part of the unit's programming.
-bool leggiPeriferica(const QString& dispositivo, editor::DatiProgrammazione& dati,
-                     QTextStream& err);
+// Reads the unit on the line into the parameter set. True when every block came in; on failure
+// the parameter set may hold part of the unit's programming.
+bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err);
 
 } // namespace cli

@@ -127,11 +127,15 @@ private slots:
             << QStringList{"--porta", "COM3", "x.krl"} << 2 << QByteArray("--porta vale solo");
         // The file is read before the line is opened: the unit is never disturbed for nothing.
         QTest::newRow("program a missing file")
-            << QStringList{"--programma", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
+            << QStringList{"--programma", "/nessuna/cartella/x.krl", "--porta",
+                           "/nessuna/cartella/porta"}
+            << 1
             << QByteArray("Impossibile aprire il file: /nessuna/cartella/x.krl\n"
                           "cartella inesistente");
         QTest::newRow("read into a missing folder")
-            << QStringList{"--carica", "/nessuna/cartella/x.krl", "--porta", "/dev/null"} << 1
+            << QStringList{"--carica", "/nessuna/cartella/x.krl", "--porta",
+                           "/nessuna/cartella/porta"}
+            << 1
             << QByteArray("Impossibile aprire il file: /nessuna/cartella/x.krl\n"
                           "cartella inesistente");
     }

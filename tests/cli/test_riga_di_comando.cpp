@@ -66,6 +66,10 @@ private slots:
                                            << "--json vale solo con --mostra e --immagine.";
         QTest::newRow("port without run") << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
                                           << "--porta vale solo con --programma e --carica.";
+        QTest::newRow("missing trace file") << QStringList{"--carica", "c.krl", "--traccia"}
+                                            << "Manca il nome del file dopo --traccia.";
+        QTest::newRow("trace without run") << QStringList{"--traccia", "t.log", "a.krl"}
+                                           << "--traccia vale solo con --programma e --carica.";
         QTest::newRow("extra argument")
             << QStringList{"--mostra", "a.krl", "b.krl"} << inatteso.arg("b.krl");
         QTest::newRow("two files for the window")
@@ -83,13 +87,15 @@ private slots:
     // The modifiers stand anywhere on the line, also between an action and its files.
     void modificatoriOvunque() {
         const Analisi prima = analizza({"--porta", "COM3", "--programma", "a.krl"});
-        const Analisi mezzo = analizza({"--carica", "--porta", "/dev/ttyUSB0", "c.krl"});
+        const Analisi mezzo =
+            analizza({"--carica", "--traccia", "t.log", "--porta", "/dev/ttyUSB0", "c.krl"});
         const Analisi fine = analizza({"--immagine", "b.krl", "--json"});
         for (const Analisi& a : {prima, mezzo, fine})
             QCOMPARE(a.errore, QString());
         QCOMPARE(prima.comando.porta, QString("COM3"));
         QCOMPARE(mezzo.comando.porta, QString("/dev/ttyUSB0"));
         QCOMPARE(mezzo.comando.file, QString("c.krl"));
+        QCOMPARE(mezzo.comando.traccia, QString("t.log"));
         QVERIFY(fine.comando.json);
         QCOMPARE(analizza({"-h"}).comando.azione, Azione::Aiuto);
     }

@@ -8,6 +8,7 @@
 #include "Shell.h"
 #include "TabellaBlocchi.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,11 +88,21 @@ private slots:
         QVERIFY(unita.avvia(memoria));
         const QString porta = unita.dispositivo();
 
+        const QString traccia = dir.filePath(QStringLiteral("traccia.log"));
         const Esecuzione p =
-            esegui({QStringLiteral("--programma"), programmato, QStringLiteral("--porta"), porta});
+            esegui({QStringLiteral("--programma"), programmato, QStringLiteral("--porta"), porta,
+                    QStringLiteral("--traccia"), traccia});
         QVERIFY2(p.stato == 0, p.err.constData());
         QVERIFY(p.err.startsWith("ATTENDERE...\nPROGRAMMAZIONE IN CORSO...\n"));
         QVERIFY(p.err.endsWith("100%\nPROGRAMMAZIONE TERMINATA.\n"));
+        // The trace: what began, then every read and write of the line, block 1's frame too.
+        QFile righe(traccia);
+        QVERIFY(righe.open(QIODevice::ReadOnly));
+        const QByteArray scritto = righe.readAll();
+        QVERIFY(scritto.startsWith("# Programmazione, "));
+        QVERIFY(scritto.contains(" ms <- 41\n"));
+        QVERIFY(scritto.contains(" ms -> 53 53 00 00 "));
+        QVERIFY(scritto.contains(" ms <- E4"));
 
         const QString letto = dir.filePath(QStringLiteral("letto.krl"));
         const Esecuzione c =

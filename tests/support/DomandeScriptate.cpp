@@ -21,9 +21,15 @@ std::optional<QString> DomandeScriptate::fileDaAprire(const DialogoFile& d) {
         ++domandeSenzaRisposta;
         return std::nullopt;
     }
-    auto f = file_.front();
+    // The path is taken out as a plain string: copying the optional itself makes GCC 12 warn of
+    // an uninitialised read that cannot happen.
+    const bool annullato = !file_.front().has_value();
+    const QString percorso = file_.front().value_or(QString());
     file_.pop_front();
-    return f;
+    if (annullato) {
+        return std::nullopt;
+    }
+    return percorso;
 }
 
 std::optional<QString> DomandeScriptate::fileDaSalvare(const DialogoFile& d) {

@@ -1,0 +1,61 @@
+#pragma once
+
+// The trace of the line for support: every read and every write of the port as hexadecimal
+// bytes, with its direction and the milliseconds since the run began. It goes to the logging
+// category "programmatore.linea" (off unless enabled, e.g. QT_LOGGING_RULES=
+// "programmatore.linea.debug=true") and, when one is set, to a file. The bytes are noted while
+// they are handled and written out only afterwards, so that tracing never delays an answer.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QLoggingCategory>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+
+Q_DECLARE_LOGGING_CATEGORY(lcLinea)
+
+namespace link {
+
+class TracciaLinea {
+public:
+    enum class Direzione { Inviati, Ricevuti };
+
+    TracciaLinea();
+    ~TracciaLinea();
+    TracciaLinea(const TracciaLinea&) = delete;
+    TracciaLinea& operator=(const TracciaLinea&) = delete;
+
+    // From now on the trace also goes into the file `percorso`, added to what it holds; an
+    // empty path stops that. False, with `errore`, when the file cannot be opened for writing.
+    bool setFile(const QString& percorso, QString* errore = nullptr);
+    QString file() const;
+
+    // A run (or the live test) begins: the clock starts from 0, and a line says what began.
+    void inizia(const QString& operazione);
+    void annota(Direzione direzione, const QByteArray& dati);
+    // Writes out what has been noted since the last call.
+    void scrivi();
+
+    // One line of the trace, as it is written.
+    static QString riga(qint64 millisecondi, Direzione direzione, const QByteArray& dati);
+
+private:
+    struct Voce {
+        qint64 millisecondi;
+        Direzione direzione;
+        QByteArray dati;
+    };
+
+    bool attiva() const;
+    void emetti(const QString& riga);
+
+    QElapsedTimer orologio_;
+    QList<Voce> inSospeso_;
+    std::unique_ptr<QFile> file_;
+};
+
+} // namespace link
