@@ -91,6 +91,12 @@ bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro)
     return esito == files::Esito::Ok;
 }
 
+std::optional<QString> ComandiFile::scegliFileRapporto() {
+    DialogoFile d = dialogo();
+    d.filtro = QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)");
+    return domande_.fileDaSalvare(d);
+}
+
 bool ComandiFile::salva() {
     if (!dati_.modificato())
         return true;

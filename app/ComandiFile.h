@@ -45,6 +45,10 @@ public:
     // reader rejects is reported as "Apri..." reports it.
     std::optional<QString> scegliAltroFile();
     bool leggiAltro(const QString& percorso, editor::DatiProgrammazione& altro);
+    // The target of a report, chosen with the dialog of "Salva come..." in the same folder.
+    std::optional<QString> scegliFileRapporto();
+    // The message box of a file that could not be read or written.
+    void segnalaErrore(files::Esito esito, const QString& percorso);
 
 signals:
     void titoloCambiato(const QString& titolo);
@@ -55,7 +59,6 @@ private:
     editor::DialogoFile dialogo() const;
     bool leggi(const QString& percorso);
     bool scrivi(const QString& percorso);
-    void segnalaErrore(files::Esito esito, const QString& percorso);
 
     editor::DatiProgrammazione& dati_;
     editor::Domande& domande_;

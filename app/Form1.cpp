@@ -15,12 +15,14 @@
 #include "PortaCom.h"
 #include "Puntatore.h"
 #include "SchedeParametri.h"
+#include "ScritturaRapporto.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -117,6 +119,7 @@ void Form1::collegaComandi() {
     connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
     connect(menu_.copieSicurezza, &QAction::triggered, this, &Form1::CopieSicurezza);
+    connect(menu_.esportaRapporto, &QAction::triggered, this, &Form1::EsportaRapporto);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -334,6 +337,30 @@ FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfron
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
     return finestra;
+}
+
+// The report names the programming by the file the title shows; its format follows the
+// extension the user gives the target.
+void Form1::EsportaRapporto() {
+    inizioComando();
+    correggiCampoConFuoco();
+    const std::optional<QString> scelto = file_->scegliFileRapporto();
+    if (!scelto)
+        return;
+    if (rapporto::formatoDi(*scelto) == rapporto::Formato::Sconosciuto) {
+        domande_.chiedi({QStringLiteral("Il rapporto si scrive in un file .pdf o .html."),
+                         {},
+                         Icona::Esclamazione,
+                         Pulsanti::Ok});
+        return;
+    }
+    const files::Esito esito = [&] {
+        const finestre::Clessidra occupato;
+        return rapporto::scriviRapporto(dati_.valori(), fileSenzaNome() ? QString() : nomeFile(),
+                                        QDateTime::currentDateTime(), *scelto);
+    }();
+    if (esito != files::Esito::Ok)
+        file_->segnalaErrore(esito, *scelto);
 }
 
 bool Form1::chiediUscita() {

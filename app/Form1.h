@@ -91,6 +91,7 @@ public slots:
     void CopieSicurezza();
     void Informazioni();
     void ConfrontaConFile();
+    void EsportaRapporto();
 
 signals:
     // The user confirmed the end of the program.

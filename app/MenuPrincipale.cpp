@@ -70,6 +70,7 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
         voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
     m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
+    m.esportaRapporto = voce(strumenti, "mnuEsportaRapporto", "Esporta rapporto...");
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

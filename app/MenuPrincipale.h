@@ -30,6 +30,7 @@ struct MenuPrincipale {
     QAction* confrontaPeriferica;
     QAction* confrontaFile;
     QAction* copieSicurezza;
+    QAction* esportaRapporto;
     QAction* informazioni;
 
     // Every item that has a shortcut.

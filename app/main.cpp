@@ -10,17 +10,24 @@
 
 #include <QApplication>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
-// Whether the command line asks for the window. Only the options decide it, and their names
-// are plain ASCII, so the narrow arguments serve; the command itself, with its file names, is
-// read later from QCoreApplication::arguments(), which on Windows takes the wide command line.
-bool chiedeFinestra(int argc, char* argv[]) {
+// The action the command line asks for, before there is an application to ask: the window,
+// or one that runs without it; nothing for a wrong command line. Only the options decide it,
+// and their names are plain ASCII, so the narrow arguments serve; the command itself, with its
+// file names, is read later from QCoreApplication::arguments(), which on Windows takes the wide
+// command line.
+std::optional<cli::Azione> azioneChiesta(int argc, char* argv[]) {
     QStringList grezzi;
     for (int i = 1; i < argc; ++i)
         grezzi.append(QString::fromLocal8Bit(argv[i]));
     const cli::Analisi analisi = cli::analizza(grezzi);
-    return analisi.errore.isEmpty() && analisi.comando.azione == cli::Azione::Finestra;
+    if (!analisi.errore.isEmpty())
+        return std::nullopt;
+    return analisi.comando.azione;
 }
 
 cli::Analisi analisiDellaRiga() {
@@ -54,18 +61,32 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     return applicazione.exec();
 }
 
+// The report's PDF lays its text out with the system's fonts, which take a GUI application;
+// it draws on no screen, so it needs no display either.
+std::unique_ptr<QCoreApplication> applicazioneRiga(int& argc, char* argv[],
+                                                   std::optional<cli::Azione> azione) {
+    if (azione != cli::Azione::Rapporto)
+        return std::make_unique<QCoreApplication>(argc, argv);
+#ifndef Q_OS_WIN
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     files::ignoraSegnaleLimiteDimensione();
-    if (chiedeFinestra(argc, argv)) {
+    const std::optional<cli::Azione> azione = azioneChiesta(argc, argv);
+    if (azione == cli::Azione::Finestra) {
         QApplication applicazione(argc, argv);
         const cli::Analisi analisi = analisiDellaRiga();
         if (!analisi.errore.isEmpty())
             return rifiuta(analisi.errore, cli::RigaErrata);
         return finestra(applicazione, analisi.comando);
     }
-    QCoreApplication applicazione(argc, argv);
+    const std::unique_ptr<QCoreApplication> applicazione = applicazioneRiga(argc, argv, azione);
     QCoreApplication::setApplicationVersion(QStringLiteral(PROGRAMMATORE_VERSIONE));
     cli::collegaConsole();
     QTextStream out(stdout);

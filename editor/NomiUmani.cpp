@@ -186,7 +186,11 @@ QString didascaliaPulita(const QString& didascalia) {
 }
 
 QString NomeUmano::testo() const {
-    QStringList pezzi{nomePagina(pagina)};
+    return nomePagina(pagina) + QStringLiteral(" \u203a ") + testoNellaPagina();
+}
+
+QString NomeUmano::testoNellaPagina() const {
+    QStringList pezzi;
     for (const QString& c : cornici)
         pezzi << didascaliaPulita(c);
     if (!etichetta.isEmpty())

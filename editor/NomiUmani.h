@@ -31,6 +31,8 @@ struct NomeUmano {
     // "Trasmissione digitale › Codici evento › Ingresso 3 › Allarme": the captions joined, with
     // runs of blanks made one and the filler dots after a label left out.
     QString testo() const;
+    // The same without the page: "Codici evento › Ingresso 3 › Allarme".
+    QString testoNellaPagina() const;
 };
 
 NomeUmano partiNome(const Controllo& c);

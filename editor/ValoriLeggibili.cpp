@@ -64,10 +64,20 @@ int paginaDi(const Controllo& parametro) {
     return partiNome(parametro).pagina;
 }
 
-QString nomeParametro(const Controllo& parametro) {
+namespace {
+NomeUmano partiParametro(const Controllo& parametro) {
     if (parametro.tipo == Controllo::Tipo::Opzione)
-        return nomeUmanoScelta(scelta(Opzione(parametro.id)));
-    return nomeUmano(parametro);
+        return partiNomeScelta(scelta(Opzione(parametro.id)));
+    return partiNome(parametro);
+}
+} // namespace
+
+QString nomeParametro(const Controllo& parametro) {
+    return partiParametro(parametro).testo();
+}
+
+QString nomeNellaPagina(const Controllo& parametro) {
+    return partiParametro(parametro).testoNellaPagina();
 }
 
 QString valoreLeggibile(const Valori& v, const Controllo& parametro) {

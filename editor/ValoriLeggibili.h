@@ -25,6 +25,8 @@ int paginaDi(const Controllo& parametro);
 
 // The human name of a parameter; for a choice pair, the name of its frames.
 QString nomeParametro(const Controllo& parametro);
+// The same without the page, for a listing page by page.
+QString nomeNellaPagina(const Controllo& parametro);
 
 // The value as the page shows it: a text as it stands followed by its unit ("1 min"), the
 // caption of the option set in a pair, "sì" or "no" for a check box ("grigio" for the grayed

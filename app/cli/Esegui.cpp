@@ -1,14 +1,18 @@
 #include "Esegui.h"
 
+#include "Confronto.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
 #include "ImpostazioniPorta.h"
+#include "ScritturaRapporto.h"
 #include "TestiFile.h"
 #include "Trasferimento.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +114,61 @@ int carica(const Comando& c, QTextStream& err) {
     return scrivi(dati, c.file, err) ? Riuscito : NonRiuscito;
 }
 
+// A value on one line: line breaks and control characters escaped, an empty text named.
+QString inRiga(const QString& valore) {
+    return editor::testoEscapato(editor::valoreMostrato(valore));
+}
+
+QJsonObject differenzaJson(const editor::Differenza& d) {
+    QString controllo = editor::nomeControllo(d.parametro);
+    if (d.parametro.tipo == editor::Controllo::Tipo::Opzione)
+        controllo += QLatin1Char('/') +
+                     editor::nomeControllo(editor::altraOpzione(editor::Opzione(d.parametro.id)));
+    return {{QStringLiteral("controllo"), controllo},
+            {QStringLiteral("nome"), d.nome},
+            {QStringLiteral("a"), d.valoreA},
+            {QStringLiteral("b"), d.valoreB}};
+}
+
+// As diff does: 0 when the two programmings are equal, 1 when they differ, 2 when a file could
+// not be read.
+int confronta(const Comando& c, QTextStream& out, QTextStream& err) {
+    editor::DatiProgrammazione a;
+    editor::DatiProgrammazione b;
+    if (!leggi(c.file, a, err) || !leggi(c.fileUscita, b, err))
+        return RigaErrata;
+    const QList<editor::Differenza> differenze = editor::confronta(a.valori(), b.valori());
+    if (c.json) {
+        QJsonArray elenco;
+        for (const editor::Differenza& d : differenze)
+            elenco.append(differenzaJson(d));
+        out << QJsonDocument(elenco).toJson(QJsonDocument::Indented);
+    } else {
+        for (const editor::Differenza& d : differenze)
+            out << d.nome << ": " << inRiga(d.valoreA) << QStringLiteral(" \u2192 ")
+                << inRiga(d.valoreB) << '\n';
+    }
+    return differenze.isEmpty() ? Riuscito : NonRiuscito;
+}
+
+int rapporto(const Comando& c, QTextStream& err) {
+    if (rapporto::formatoDi(c.fileUscita) == rapporto::Formato::Sconosciuto) {
+        err << QStringLiteral("Il rapporto si scrive in un file .pdf o .html: %1\n")
+                   .arg(c.fileUscita);
+        return RigaErrata;
+    }
+    editor::DatiProgrammazione dati;
+    if (!leggi(c.file, dati, err))
+        return NonRiuscito;
+    const files::Esito e = rapporto::scriviRapporto(dati.valori(), QFileInfo(c.file).fileName(),
+                                                    QDateTime::currentDateTime(), c.fileUscita);
+    if (e != files::Esito::Ok) {
+        err << app::testoErroreFile(e, c.fileUscita) << '\n';
+        return NonRiuscito;
+    }
+    return Riuscito;
+}
+
 } // namespace
 
 int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
@@ -131,6 +190,10 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return programma(c, err);
     case Azione::Carica:
         return carica(c, err);
+    case Azione::Confronta:
+        return confronta(c, out, err);
+    case Azione::Rapporto:
+        return rapporto(c, err);
     case Azione::Finestra:
         break;
     }

@@ -19,7 +19,8 @@ struct Opzione {
 constexpr Opzione kAzioni[] = {
     {"mostra", Azione::Mostra, 1},     {"immagine", Azione::Immagine, 1},
     {"converti", Azione::Converti, 2}, {"programma", Azione::Programma, 1},
-    {"carica", Azione::Carica, 1},     {"h", Azione::Aiuto, 0},
+    {"carica", Azione::Carica, 1},     {"confronta", Azione::Confronta, 2},
+    {"rapporto", Azione::Rapporto, 2}, {"h", Azione::Aiuto, 0},
     {"help", Azione::Aiuto, 0},        {"version", Azione::Versione, 0},
 };
 
@@ -137,8 +138,9 @@ Analisi analizza(const QStringList& argomenti) {
     }
     if (c.simulatore && c.azione != Azione::Finestra)
         r.errore = QStringLiteral("--simulatore vale solo per la finestra del programma.");
-    else if (c.json && c.azione != Azione::Mostra && c.azione != Azione::Immagine)
-        r.errore = QStringLiteral("--json vale solo con --mostra e --immagine.");
+    else if (c.json && c.azione != Azione::Mostra && c.azione != Azione::Immagine &&
+             c.azione != Azione::Confronta)
+        r.errore = QStringLiteral("--json vale solo con --mostra, --immagine e --confronta.");
     else if (!c.porta.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
         r.errore = QStringLiteral("--porta vale solo con --programma e --carica.");
     else if (!c.traccia.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
@@ -162,11 +164,20 @@ QString testoAiuto() {
         "                                riscrive un file nel formato attuale\n"
         "  --programma FILE.krl          programma la periferica con il file\n"
         "  --carica FILE.krl             legge la periferica e salva nel file\n"
+        "  --confronta A.krl B.krl       elenca i parametri che differiscono tra i due\n"
+        "                                file, uno per riga: \"nome: valore in A \u2192\n"
+        "                                valore in B\"; stato di uscita 0 se sono\n"
+        "                                uguali, 1 se differiscono, 2 se un file non si\n"
+        "                                legge o la riga di comando \u00e8 errata\n"
+        "  --rapporto FILE.krl USCITA.pdf|USCITA.html\n"
+        "                                scrive il rapporto dell'intera programmazione\n"
+        "                                in PDF o in HTML, secondo l'estensione\n"
         "  -h, --help                    mostra questo aiuto\n"
         "  --version                     mostra la versione\n"
         "\n"
         "Opzioni:\n"
-        "  --json                        con --mostra e --immagine: uscita in JSON\n"
+        "  --json                        con --mostra, --immagine e --confronta: uscita\n"
+        "                                in JSON\n"
         "  --porta DISPOSITIVO           con --programma e --carica: il dispositivo da\n"
         "                                usare (per esempio /dev/ttyUSB0 o COM3) senza\n"
         "                                cambiare l'impostazione salvata; senza --porta\n"
@@ -178,7 +189,7 @@ QString testoAiuto() {
         "                                per provare il programma senza periferica\n"
         "\n"
         "Stato di uscita: 0 operazione riuscita, 1 operazione non riuscita (file o\n"
-        "periferica), 2 riga di comando errata.\n");
+        "periferica), 2 riga di comando errata; --confronta come detto sopra.\n");
 }
 
 } // namespace cli

@@ -14,6 +14,8 @@ enum class Azione {
     Converti,  // --converti VECCHIO.krl NUOVO.krl
     Programma, // --programma FILE.krl
     Carica,    // --carica FILE.krl
+    Confronta, // --confronta A.krl B.krl
+    Rapporto,  // --rapporto FILE.krl USCITA.pdf|USCITA.html
     Aiuto,     // --help
     Versione,  // --version
 };
@@ -21,7 +23,7 @@ enum class Azione {
 struct Comando {
     Azione azione = Azione::Finestra;
     QString file;       // the file the action reads (or writes, for --carica)
-    QString fileUscita; // --converti's second file
+    QString fileUscita; // the second file of --converti, --confronta and --rapporto
     QString porta;      // --porta DISPOSITIVO: the device for this run only
     QString traccia;    // --traccia FILE: the line's trace of this run goes there
     bool json = false;

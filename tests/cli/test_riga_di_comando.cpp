@@ -27,6 +27,10 @@ private slots:
             << QStringList{"--programma", "a.krl", "--porta", "/dev/ttyUSB0"} << Azione::Programma
             << "a.krl";
         QTest::newRow("read") << QStringList{"--carica", "c.krl"} << Azione::Carica << "c.krl";
+        QTest::newRow("compare json") << QStringList{"--confronta", "a.krl", "b.krl", "--json"}
+                                      << Azione::Confronta << "a.krl";
+        QTest::newRow("report") << QStringList{"--rapporto", "a.krl", "r.pdf"} << Azione::Rapporto
+                                << "a.krl";
         QTest::newRow("help") << QStringList{"--help"} << Azione::Aiuto << QString();
         QTest::newRow("demo window")
             << QStringList{"--simulatore"} << Azione::Finestra << QString();
@@ -62,8 +66,11 @@ private slots:
             << QStringList{"--programma", "a.krl", "--porta", ""} << mancaDispositivo;
         QTest::newRow("two actions") << QStringList{"--mostra", "a.krl", "--immagine", "a.krl"}
                                      << "Indicare una sola operazione per volta.";
-        QTest::newRow("json with convert") << QStringList{"--json", "--converti", "a", "b"}
-                                           << "--json vale solo con --mostra e --immagine.";
+        QTest::newRow("json with convert")
+            << QStringList{"--json", "--converti", "a", "b"}
+            << "--json vale solo con --mostra, --immagine e --confronta.";
+        QTest::newRow("compare with one file")
+            << QStringList{"--confronta", "a.krl"} << mancaFile.arg("--confronta");
         QTest::newRow("port without run") << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
                                           << "--porta vale solo con --programma e --carica.";
         QTest::newRow("missing trace file") << QStringList{"--carica", "c.krl", "--traccia"}

@@ -1,0 +1,52 @@
+#include "ScritturaRapporto.h"
+
+#include "Disco.h"
+#include "Rapporto.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+namespace rapporto {
+
+Formato formatoDi(const QString& percorso) {
+    const QString estensione = QFileInfo(percorso).suffix().toLower();
+    if (estensione == QLatin1String("pdf"))
+        return Formato::Pdf;
+    if (estensione == QLatin1String("html") || estensione == QLatin1String("htm"))
+        return Formato::Html;
+    return Formato::Sconosciuto;
+}
+
+QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const QDateTime& data) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter scrittore(&buffer);
+        scrittore.setPageSize(QPageSize(QPageSize::A4));
+        scrittore.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        scrittore.setTitle(QStringLiteral("Rapporto di programmazione %1").arg(nomeFile));
+        scrittore.setCreator(QStringLiteral("Programmatore 59347"));
+        QTextDocument documento;
+        documento.setHtml(rapportoHtml(v, nomeFile, data));
+        documento.print(&scrittore);
+    }
+    return pdf;
+}
+
+files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
+                            const QString& percorso) {
+    const Formato formato = formatoDi(percorso);
+    if (formato == Formato::Sconosciuto)
+        return files::Esito::ImpossibileAprire;
+    const QByteArray contenuto = formato == Formato::Pdf ? rapportoPdf(v, nomeFile, data)
+                                                         : rapportoHtml(v, nomeFile, data).toUtf8();
+    // The programming files' writer: a new file beside the target replaces it once whole, and
+    // a target that is no regular file (a device behind a link) is refused, not replaced.
+    return files::scriviFile(percorso, contenuto);
+}
+
+} // namespace rapporto

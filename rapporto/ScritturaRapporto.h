@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Esito.h"
+#include "Valori.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace rapporto {
+
+enum class Formato : std::uint8_t { Html, Pdf, Sconosciuto };
+
+// By the target's extension, in any case: .pdf, .html or .htm.
+Formato formatoDi(const QString& percorso);
+
+// The report as a PDF document of A4 pages. Needs a QGuiApplication, for the fonts.
+QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const QDateTime& data);
+
+// Writes the report in the format of the target's extension, as programming files are written:
+// an existing target is replaced only once the whole report is written, and on failure it stays
+// as it was. A target without a report's extension gives ImpossibileAprire.
+files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
+                            const QString& percorso);
+
+} // namespace rapporto
