@@ -40,7 +40,6 @@ public:
     void avvia();
 
     editor::DatiProgrammazione& dati() { return dati_; }
-    bool datiModificati() const { return dati_.modificato(); }
     bool fileSenzaNome() const;
     QString nomeFile() const;     // without its folder, as the title shows it
     QString percorsoFile() const; // the same file with its folder

@@ -7,7 +7,7 @@ namespace files {
 
 QByteArray ConvertiStringa(const QString& str, int Lmax) {
     QByteArray campo = editor::inCp1252(str.left(Lmax));
-    campo.append(Lmax - campo.size(), kRiempimento);
+    campo.append(Lmax - campo.size(), kRiempimentoFile);
     return campo;
 }
 
@@ -15,7 +15,7 @@ QString RecuperaStringa(QByteArrayView str, qsizetype inizio, qsizetype Lunghezz
     if (inizio < 0 || Lunghezza <= 0 || inizio >= str.size())
         return {};
     QByteArrayView campo = str.sliced(inizio, std::min(Lunghezza, str.size() - inizio));
-    const qsizetype fine = campo.indexOf(kRiempimento);
+    const qsizetype fine = campo.indexOf(kRiempimentoFile);
     if (fine >= 0)
         campo.truncate(fine);
     return editor::daCp1252(campo);

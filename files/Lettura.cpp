@@ -68,24 +68,6 @@ QString testoMancante(InVecchio m) {
     return m == InVecchio::Zero ? QStringLiteral("0") : QString();
 }
 
-bool carica(editor::DatiProgrammazione& d, QByteArrayView dati, Formato formato) {
-    for (const Campo& c : kCampi) {
-        if (c.tipo == Tipo::Intestazione)
-            continue;
-        const int posizione = formato == Formato::Attuale ? c.posizione : c.posizioneVecchia;
-        QString s;
-        if (posizione >= 0)
-            s = RecuperaStringa(dati, posizione, c.larghezza);
-        else if (c.mancante == InVecchio::Invariato)
-            continue;
-        else
-            s = testoMancante(c.mancante);
-        if (!ripristina(d, c, s))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Formato formatoDi(QByteArrayView StringaTotale) {
@@ -97,12 +79,23 @@ Formato formatoDi(QByteArrayView StringaTotale) {
     return Formato::Sconosciuto;
 }
 
-bool CaricaDatiNuovaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale) {
-    return carica(dati, StringaTotale, Formato::Attuale);
-}
-
-bool CaricaDatiVecchiaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale) {
-    return carica(dati, StringaTotale, Formato::Vecchio);
+bool ripristinaSulPosto(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale,
+                        Formato formato) {
+    for (const Campo& c : kCampi) {
+        if (c.tipo == Tipo::Intestazione)
+            continue;
+        const int posizione = formato == Formato::Attuale ? c.posizione : c.posizioneVecchia;
+        QString s;
+        if (posizione >= 0)
+            s = RecuperaStringa(StringaTotale, posizione, c.larghezza);
+        else if (c.mancante == InVecchio::Invariato)
+            continue;
+        else
+            s = testoMancante(c.mancante);
+        if (!ripristina(dati, c, s))
+            return false;
+    }
+    return true;
 }
 
 // The restore runs on a copy, so that a file that stops halfway cannot leave a mix of its
@@ -119,7 +112,7 @@ Esito leggiRecord(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale
                      [&fuoco](editor::Testo t, int i) {
                          fuoco.append({t, i});
                      });
-    if (!carica(copia, StringaTotale, formato))
+    if (!ripristinaSulPosto(copia, StringaTotale, formato))
         return Esito::FormatoNonValido;
 
     dati.assegna(copia.valori());

@@ -16,11 +16,12 @@ enum class Formato { Attuale, Vecchio, Sconosciuto };
 // the older one's words (case matters in both).
 Formato formatoDi(QByteArrayView StringaTotale);
 
-// Restore every field in file order through the record's setters, so that each value runs the
-// editor's reactions. They stop at the first field that fits no control and give false; the
-// fields before it then hold the file's values. The older layout also sets what it lacks.
-bool CaricaDatiNuovaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale);
-bool CaricaDatiVecchiaVer(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale);
+// Restores every field of the layout in file order through the record's setters, so that each
+// value runs the editor's reactions. Stops at the first field that fits no control and gives
+// false; the fields before it then hold the file's values. The older layout also sets what it
+// lacks.
+bool ripristinaSulPosto(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale,
+                        Formato formato);
 
 // Reads any byte string as a programming file into `dati`: everything or nothing. A rejected
 // header or a restore that stops leaves the parameter set as it was.

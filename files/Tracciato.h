@@ -36,7 +36,8 @@ inline constexpr int kLarghezzaIntestazione = 50;
 inline constexpr char kIntestazione[] = "File di programmazione KORALINE M v. 3.0";
 // What an older header must contain.
 inline constexpr char kIntestazioneVecchia[] = "File di programmazione KORALINE";
-inline constexpr char kRiempimento = '\x80';
+// Fills a text field of the file up to its width (the unit's memory has its own fill byte).
+inline constexpr char kRiempimentoFile = '\x80';
 
 // One row of the layout: a single control, or the elements of a control array in order.
 struct Riga {

@@ -17,7 +17,7 @@ namespace {
 
 // The same record at the older layout's offsets, under an older header.
 QByteArray vecchio(const QByteArray& attuale) {
-    QByteArray f(files::kLunghezzaVecchia, files::kRiempimento);
+    QByteArray f(files::kLunghezzaVecchia, files::kRiempimentoFile);
     for (const files::Campo& c : files::kCampi)
         if (c.posizioneVecchia >= 0)
             f.replace(c.posizioneVecchia, c.larghezza, attuale.mid(c.posizione, c.larghezza));

@@ -3,7 +3,6 @@
 // The unit's programmable memory as 27 blocks, in the order the transfer moves them.
 
 #include <QByteArray>
-#include <QString>
 
 #include <array>
 
@@ -46,11 +45,6 @@ constexpr bool entranoNeiCampi() {
     return true;
 }
 static_assert(entranoNeiCampi());
-
-// The address left-aligned in 4 characters, blanks on the right ("84  ", "2000").
-QString testoIndirizzo(const Blocco& b);
-// The length in its 2 digits.
-QString testoLunghezza(const Blocco& b);
 
 // The contents of the 27 blocks, numbered 1 to 27 like the table. A content is never longer
 // than its block; a shorter one is filled with kRiempimento when it is sent.

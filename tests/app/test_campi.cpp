@@ -87,7 +87,7 @@ private slots:
         const auto c = trovaControllo(campo);
         QCOMPARE(b.dati().testo(Testo(c->id), c->indice), testo);
         // A refused character changes nothing and sets nothing.
-        QCOMPARE(b.f().datiModificati(), !testo.isEmpty());
+        QCOMPARE(b.dati().modificato(), !testo.isEmpty());
     }
 
     void carattereRifiutatoNonToccaLaSelezione() {
@@ -98,7 +98,7 @@ private slots:
         QTest::keyClick(e, Qt::Key_X);
         QCOMPARE(e->text(), QStringLiteral("907264"));
         QVERIFY(e->hasSelectedText());
-        QVERIFY(!b.f().datiModificati());
+        QVERIFY(!b.dati().modificato());
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(b.dati().testo(Testo::txtCodiceBlocco), QString());
     }
@@ -114,7 +114,7 @@ private slots:
         b.dati().setModificato(false);
         QTest::keyClick(e, Qt::Key_Y);
         QCOMPARE(e->text(), ottanta);
-        QVERIFY(!b.f().datiModificati());
+        QVERIFY(!b.dati().modificato());
     }
 
     void testoIncollato_data() {

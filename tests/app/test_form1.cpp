@@ -76,7 +76,7 @@ StatoFinestra statoDi(BancoProva& b) {
     return {b.f().windowTitle(),
             b.f().nomeFile(),
             b.f().fileSenzaNome(),
-            b.f().datiModificati(),
+            b.dati().modificato(),
             b.f().percorsoFile(),
             b.dati().testo(Testo::txtNome),
             int(b.archivio.salvati.size()),
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().isMaximized());
         QVERIFY(b.f().fileSenzaNome());
-        QVERIFY(!b.f().datiModificati());
+        QVERIFY(!b.dati().modificato());
         QVERIFY(b.domande.messaggi.isEmpty());
         QCOMPARE(b.controllo<QLabel>(QStringLiteral("lblPanel2"))->text(),
                  QStringLiteral(" Porta seriale COM1"));
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(b.archivio.salvati.size(), scritture);
         QCOMPARE(b.dati().testo(Testo::txtNome),
                  nuovaProgrammazione ? QString() : QStringLiteral("Rossi"));
-        QCOMPARE(b.f().datiModificati(), !nuovaProgrammazione);
+        QCOMPARE(b.dati().modificato(), !nuovaProgrammazione);
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().fileSenzaNome());
         if (!scritturaRiuscita) // the failure was reported

@@ -90,7 +90,7 @@ private slots:
         cli::FinestraProgramma programma(domande);
         programma.avvia(percorso);
         app::Form1& f = programma.form1();
-        QVERIFY(!f.datiModificati());
+        QVERIFY(!f.dati().modificato());
         if (messaggio.isEmpty()) {
             QVERIFY(domande.messaggi.isEmpty());
             QCOMPARE(f.windowTitle(), app::titoloFile(nome));
@@ -154,7 +154,7 @@ private slots:
         if (aperto) {
             QTRY_COMPARE(f.windowTitle(), app::titoloFile(nome));
             QCOMPARE(f.dati().testo(Testo::txtNome), QStringLiteral("Da ") + nome);
-            QVERIFY(!f.datiModificati());
+            QVERIFY(!f.dati().modificato());
         } else {
             QCOMPARE(f.windowTitle(), app::titoloNuovoFile());
             QCOMPARE(f.dati().testo(Testo::txtNome),

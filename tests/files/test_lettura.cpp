@@ -262,7 +262,7 @@ private slots:
 
         DatiProgrammazione sulPosto;
         sulPosto.assegna(partenza());
-        QVERIFY(!files::CaricaDatiNuovaVer(sulPosto, file));
+        QVERIFY(!files::ripristinaSulPosto(sulPosto, file, files::Formato::Attuale));
         QCOMPARE(sulPosto.testo(Testo::txtCodice), contenuto().testo(Testo::txtCodice));
         QCOMPARE(sulPosto.testo(Testo::txtTestPeriodico),
                  partenza().testo(Testo::txtTestPeriodico));

@@ -22,24 +22,6 @@ QString caselle(const DatiProgrammazione& d, int numero) {
 class TestCodifica : public QObject {
     Q_OBJECT
 private slots:
-    void formaTestoDellaTabella_data() {
-        QTest::addColumn<int>("blocco");
-        QTest::addColumn<QString>("indirizzo");
-        QTest::addColumn<QString>("lunghezza");
-        QTest::newRow("1") << 1 << QStringLiteral("0   ") << QStringLiteral("80");
-        QTest::newRow("2") << 2 << QStringLiteral("84  ") << QStringLiteral("22");
-        QTest::newRow("3") << 3 << QStringLiteral("107 ") << QStringLiteral("23");
-        QTest::newRow("22") << 22 << QStringLiteral("416 ") << QStringLiteral("60");
-        QTest::newRow("27") << 27 << QStringLiteral("2000") << QStringLiteral("20");
-    }
-    void formaTestoDellaTabella() {
-        QFETCH(int, blocco);
-        QFETCH(QString, indirizzo);
-        QFETCH(QString, lunghezza);
-        QCOMPARE(image::testoIndirizzo(image::blocco(blocco)), indirizzo);
-        QCOMPARE(image::testoLunghezza(image::blocco(blocco)), lunghezza);
-    }
-
     void ConvertiStr_data() {
         QTest::addColumn<int>("valore");
         QTest::addColumn<QString>("cifra");
