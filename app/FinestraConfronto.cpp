@@ -36,9 +36,13 @@ QTreeWidget* elenco(const QList<Differenza>& differenze, const LatoConfronto& la
     t->setAlternatingRowColors(true);
     t->setHeaderLabels(
         {QStringLiteral("Parametro"), QStringLiteral("Nella finestra"), lato.colonna});
-    for (const Differenza& d : differenze)
-        t->addTopLevelItem(
-            new QTreeWidgetItem({d.nome, valoreMostrato(d.valoreA), valoreMostrato(d.valoreB)}));
+    for (const Differenza& d : differenze) {
+        auto* riga =
+            new QTreeWidgetItem({d.nome, valoreMostrato(d.valoreA), valoreMostrato(d.valoreB)});
+        // A long name is elided in its column; the whole of it shows under the pointer.
+        riga->setToolTip(0, d.nome);
+        t->addTopLevelItem(riga);
+    }
     t->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     t->header()->setStretchLastSection(false);
     t->resizeColumnToContents(1);
