@@ -157,9 +157,11 @@ int creaTemporaneo(const QByteArray& destinazione, QByteArray& nome) {
 // The replaced file's owner, group and permissions go to the new one. Only root may give a
 // file away; the group goes where the user belongs to it, and the permissions always.
 void comeIlVecchio(int fd, const struct stat& vecchio) {
-    if (::fchown(fd, vecchio.st_uid, vecchio.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), vecchio.st_gid);
-    (void)::fchmod(fd, vecchio.st_mode & 07777);
+    // Each step does what it may; one that is refused leaves the others to do theirs.
+    const bool proprietario = ::fchown(fd, vecchio.st_uid, vecchio.st_gid) == 0;
+    const bool gruppo = proprietario || ::fchown(fd, uid_t(-1), vecchio.st_gid) == 0;
+    static_cast<void>(gruppo);
+    static_cast<void>(::fchmod(fd, vecchio.st_mode & 07777));
 }
 
 // The rename is on the disk only once the folder is: after a power cut the folder then names
@@ -190,9 +192,12 @@ Esito riscriviSulPosto(const QByteArray& destinazione, const QByteArray& contenu
         return file.chiudi() ? Esito::Ok : esitoDa(errno, destinazione);
     const Esito esito = esitoDa(errno, destinazione);
     // The old bytes go back where they were, which needs no room that they did not hold.
-    if (scriviTutto(file.fd(), vecchio))
-        (void)::ftruncate(file.fd(), off_t(vecchio.size()));
-    (void)::fsync(file.fd());
+    // A failed write-back cannot be reported beyond the save's own failure. GCC ignores a (void)
+    // cast on these calls, hence the flag that is only let go.
+    bool restituito =
+        scriviTutto(file.fd(), vecchio) && ::ftruncate(file.fd(), off_t(vecchio.size())) == 0;
+    restituito = ::fsync(file.fd()) == 0 && restituito;
+    static_cast<void>(restituito);
     return esito;
 }
 
