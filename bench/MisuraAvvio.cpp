@@ -16,7 +16,7 @@ namespace bench {
 
 namespace {
 
-constexpr int kPassaggi = 11;
+constexpr int kPassaggi = 21; // pairs of start-ups, program and floor
 constexpr double kRapporto = 1.5;
 
 // Until the window is on the (offscreen) screen and drawn once.
@@ -50,10 +50,10 @@ double avvioProgramma() {
     return us;
 }
 
-double avvioNudo(const ConteggioControlli& conteggio) {
+double avvioNudo(const Contenuto& contenuto, const std::vector<int>& layoutInPiu) {
     QElapsedTimer t;
     t.start();
-    auto f = std::make_unique<FinestraNuda>(conteggio);
+    auto f = std::make_unique<FinestraNuda>(contenuto, layoutInPiu);
     f->showMaximized();
     attendiDisegno(*f);
     const double us = double(t.nsecsElapsed()) / 1000.0;
@@ -62,29 +62,78 @@ double avvioNudo(const ConteggioControlli& conteggio) {
     return us;
 }
 
+struct Pavimento {
+    Contenuto contenuto;          // the program's window
+    std::vector<int> layoutInPiu; // of each page, then of the rest of the window
+    bool uguale = false;          // the floor holds the same, page by page
+};
+
+// The floor holding what the program's window holds; the first window also loads fonts and
+// styles, and is not counted.
+Pavimento pavimento() {
+    Pavimento p;
+    {
+        Programma primo;
+        attendiDisegno(primo.form1);
+        p.contenuto = contaContenuto(primo.form1);
+    }
+    {
+        const FinestraNuda senza(p.contenuto, {});
+        const Contenuto nudo = contaContenuto(senza);
+        int fuori = p.contenuto.finestra.layout - nudo.finestra.layout;
+        for (std::size_t i = 0; i < p.contenuto.pagine.size() && i < nudo.pagine.size(); ++i) {
+            p.layoutInPiu.push_back(p.contenuto.pagine[i].layout - nudo.pagine[i].layout);
+            fuori -= p.layoutInPiu.back();
+        }
+        p.layoutInPiu.push_back(fuori);
+    }
+    const FinestraNuda con(p.contenuto, p.layoutInPiu);
+    p.uguale = contaContenuto(con) == p.contenuto;
+    return p;
+}
+
 } // namespace
 
 void misuraAvvio(Tabella& tabella) {
-    ConteggioControlli conteggio;
-    {
-        Programma primo; // the first one also loads fonts and styles: not counted
-        attendiDisegno(primo.form1);
-        conteggio = contaControlli(primo.form1);
+    const QString misura = QStringLiteral("start-up: Form1 built and shown, median of pairs");
+    const QString obiettivo = QStringLiteral("<= 1.5 x bare window");
+    const Pavimento p = pavimento();
+    if (!p.uguale) {
+        tabella.aggiungi({misura, QStringLiteral("failed: the bare window cannot hold the same"),
+                          obiettivo, false});
+        return;
     }
-    avvioNudo(conteggio);
+    avvioNudo(p.contenuto, p.layoutInPiu);
+    // Each pair in turn, the order switched every time, so that both meet the same machine.
+    std::vector<double> rapporti;
     std::vector<double> programma;
     std::vector<double> nudo;
     for (int i = 0; i < kPassaggi; ++i) {
-        programma.push_back(avvioProgramma());
-        nudo.push_back(avvioNudo(conteggio));
+        double a = 0;
+        double b = 0;
+        if (i % 2) {
+            b = avvioNudo(p.contenuto, p.layoutInPiu);
+            a = avvioProgramma();
+        } else {
+            a = avvioProgramma();
+            b = avvioNudo(p.contenuto, p.layoutInPiu);
+        }
+        programma.push_back(a);
+        nudo.push_back(b);
+        rapporti.push_back(a / b);
     }
-    const double p = mediana(programma) / 1000.0;
-    const double n = mediana(nudo) / 1000.0;
-    tabella.aggiungi({QStringLiteral("start-up: Form1 built and shown, median"),
-                      QStringLiteral("%1 ms = %2 x bare window (%3 ms, %4 controls)")
-                          .arg(numero(p), numero(p / n, 2), numero(n))
-                          .arg(conteggio.totale()),
-                      QStringLiteral("<= 1.5 x bare window"), p <= kRapporto * n});
+    const double r = mediana(rapporti);
+    const ConteggioControlli& c = p.contenuto.finestra;
+    tabella.aggiungi(
+        {misura,
+         QStringLiteral("%1 x bare window (%2 ms against %3 ms; %4 controls, %5 layouts, "
+                        "%6 validators, %7 menu items)")
+             .arg(numero(r, 2), numero(mediana(programma) / 1000.0), numero(mediana(nudo) / 1000.0))
+             .arg(c.totale())
+             .arg(c.layout)
+             .arg(c.validatori)
+             .arg(c.voci),
+         obiettivo, r <= kRapporto});
 }
 
 } // namespace bench

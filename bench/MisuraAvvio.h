@@ -5,7 +5,7 @@
 namespace bench {
 
 // Constructing the main window with the initial values and showing it (offscreen), against a
-// bare window with as many controls.
+// bare window built the same way, as pairs of runs.
 void misuraAvvio(Tabella& tabella);
 
 } // namespace bench

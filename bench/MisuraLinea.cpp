@@ -19,10 +19,13 @@ namespace bench {
 
 namespace {
 
-constexpr int kGiri = 3;             // alternations of floor and engine, against drift
+// Each figure against a floor is the median of paired ratios: a round measures the floor and
+// then the engine, and gives one ratio; the rounds alternate the two all through the run.
+// The 99th percentile is the median of the rounds' own, so one disturbed round cannot decide.
+constexpr int kGiri = 15;            // rounds of bare echo and engine
 constexpr int kRisposteEco = 300;    // answers of the bare echo in each round
-constexpr int kCorsePerGiro = 6;     // engine runs in each round, programming and reading
-constexpr int kCorseIntere = 3;      // whole runs at line pace of each kind; the median counts
+constexpr int kCorsePerGiro = 8;     // engine runs in each round, programming and reading
+constexpr int kCorseIntere = 5;      // pairs of whole runs at line pace of each kind
 constexpr double kRapportoEco = 1.5; // reaction median against the bare echo's
 constexpr double kP99Us = 2000;
 constexpr double kMargineCorsa = 1.01;
@@ -44,67 +47,91 @@ void aggiungi(std::vector<double>& a, const std::vector<double>& b, std::size_t 
         a.insert(a.end(), b.begin() + std::ptrdiff_t(salta), b.end());
 }
 
-struct Reazioni {
+// One round's reaction times, in microseconds.
+struct Giro {
     std::vector<double> eco;
+    std::vector<double> motore;
+};
+
+struct Reazioni {
+    std::vector<double> rapporti; // each round's engine median against its echo median
+    std::vector<double> p99;      // each round's engine 99th percentile
+    std::vector<double> eco;      // all rounds' samples, for reference
     std::vector<double> motore;
     QString errore;
 };
 
+QString misuraEco(UnitaCronometrata& unita, std::vector<double>& campioni) {
+    unita.setModo(UnitaCronometrata::Modo::Eco);
+    unita.azzera();
+    {
+        EcoNudo eco(unita.percorsoDispositivo());
+        if (!eco.apri())
+            return QStringLiteral("the bare echo cannot open the line");
+        aspetta([&] { return unita.reazioniUs().size() >= kRisposteEco; }, 10000);
+        eco.chiudi();
+    }
+    aggiungi(campioni, unita.reazioniUs(), 5);
+    aspetta([] { return false; }, 20); // the unit sees the line close
+    return {};
+}
+
+QString misuraMotore(UnitaCronometrata& unita, std::vector<double>& campioni) {
+    unita.setModo(UnitaCronometrata::Modo::Periferica);
+    unita.azzera();
+    for (int k = 0; k < kCorsePerGiro; ++k) {
+        const EsitoCorsa e = corsa(unita.percorsoDispositivo(),
+                                   k % 2 ? Operazione::Lettura : Operazione::Programmazione);
+        if (!e.riuscita)
+            return e.errore;
+    }
+    aggiungi(campioni, unita.reazioniUs(), 0);
+    aspetta([] { return false; }, 20);
+    return {};
+}
+
 Reazioni misuraReazioni(UnitaCronometrata& unita) {
     Reazioni r;
     for (int giro = 0; giro < kGiri && r.errore.isEmpty(); ++giro) {
-        unita.setModo(UnitaCronometrata::Modo::Eco);
-        unita.azzera();
-        {
-            EcoNudo eco(unita.percorsoDispositivo());
-            if (!eco.apri()) {
-                r.errore = QStringLiteral("the bare echo cannot open the line");
-                break;
-            }
-            aspetta([&] { return unita.reazioniUs().size() >= kRisposteEco; }, 10000);
-            eco.chiudi();
-        }
-        aggiungi(r.eco, unita.reazioniUs(), 5);
-        aspetta([] { return false; }, 20); // the unit sees the line close
-
-        unita.setModo(UnitaCronometrata::Modo::Periferica);
-        unita.azzera();
-        for (int k = 0; k < kCorsePerGiro && r.errore.isEmpty(); ++k) {
-            const EsitoCorsa e = corsa(unita.percorsoDispositivo(),
-                                       k % 2 ? Operazione::Lettura : Operazione::Programmazione);
-            if (!e.riuscita)
-                r.errore = e.errore;
-        }
-        aggiungi(r.motore, unita.reazioniUs(), 0);
-        aspetta([] { return false; }, 20);
+        Giro g;
+        r.errore = misuraEco(unita, g.eco);
+        if (r.errore.isEmpty())
+            r.errore = misuraMotore(unita, g.motore);
+        if (!r.errore.isEmpty() || g.eco.empty() || g.motore.empty())
+            break;
+        r.rapporti.push_back(mediana(g.motore) / mediana(g.eco));
+        r.p99.push_back(quantile(g.motore, 0.99));
+        r.eco.insert(r.eco.end(), g.eco.begin(), g.eco.end());
+        r.motore.insert(r.motore.end(), g.motore.begin(), g.motore.end());
     }
     return r;
 }
 
 void righeReazione(Tabella& tabella, UnitaCronometrata& unita) {
-    const QString misuraMediana = QStringLiteral("line: reaction to \"A\", median");
+    const QString misuraMediana = QStringLiteral("line: reaction to \"A\", median of rounds");
     const QString misuraP99 = QStringLiteral("line: reaction to \"A\", 99th percentile");
     const QString obiettivoMediana = QStringLiteral("<= 1.5 x bare echo");
     const QString obiettivoP99 = QStringLiteral("< 2000 us");
     const Reazioni r = misuraReazioni(unita);
-    if (!r.errore.isEmpty() || r.eco.empty() || r.motore.empty()) {
+    if (!r.errore.isEmpty() || r.rapporti.empty()) {
         const QString perche = QStringLiteral("failed: ") + r.errore;
         tabella.aggiungi({misuraMediana, perche, obiettivoMediana, false});
         tabella.aggiungi({misuraP99, perche, obiettivoP99, false});
         return;
     }
-    const double eco = mediana(r.eco);
-    const double motore = mediana(r.motore);
-    const double p99 = quantile(r.motore, 0.99);
-    tabella.aggiungi({misuraMediana,
-                      QStringLiteral("%1 us = %2 x bare echo (%3 us); %4 blocks")
-                          .arg(numero(motore), numero(motore / eco, 2), numero(eco))
-                          .arg(r.motore.size()),
-                      obiettivoMediana, motore <= kRapportoEco * eco});
+    const double rapporto = mediana(r.rapporti);
+    const double p99 = mediana(r.p99);
     tabella.aggiungi(
-        {misuraP99,
-         QStringLiteral("%1 us (bare echo %2 us)").arg(numero(p99), numero(quantile(r.eco, 0.99))),
-         obiettivoP99, p99 < kP99Us});
+        {misuraMediana,
+         QStringLiteral("%1 x bare echo (%2 us against %3 us); %4 rounds, %5 blocks")
+             .arg(numero(rapporto, 2), numero(mediana(r.motore)), numero(mediana(r.eco)))
+             .arg(r.rapporti.size())
+             .arg(r.motore.size()),
+         obiettivoMediana, rapporto <= kRapportoEco});
+    tabella.aggiungi({misuraP99,
+                      QStringLiteral("%1 us, median of the rounds' (bare echo %2 us)")
+                          .arg(numero(p99), numero(quantile(r.eco, 0.99))),
+                      obiettivoP99, p99 < kP99Us});
 }
 
 // Line time of the bytes plus the simulator's pauses: its wait before the first frame and
@@ -115,25 +142,35 @@ double tempoAttesoUs(const EsitoCorsa& e, const simulatore::Opzioni& o) {
 }
 
 struct CorseIntere {
-    std::vector<double> motore; // run times of the engine, us
-    std::vector<double> nudo;   // run times of the bare client, us
-    std::vector<double> attesi; // line time + pauses of each engine run, us
-    std::vector<double> cpu;    // engine runs' CPU time, us
+    std::vector<double> rapporti; // each engine run against the bare client's beside it
+    std::vector<double> motore;   // run times of the engine, us
+    std::vector<double> nudo;     // run times of the bare client, us
+    std::vector<double> attesi;   // line time + pauses of each engine run, us
+    std::vector<double> cpu;      // engine runs' CPU time, us
     QString errore;
 };
 
-// Engine and bare client in turn, so that both meet the same machine.
+// Engine and bare client in pairs, the order switched every pair, so that both meet the same
+// machine.
 CorseIntere corseIntere(const SimulatoreInFilo& simulatore, const simulatore::Opzioni& opzioni,
                         Operazione operazione) {
     CorseIntere c;
     const Copione copione = copioneDi(operazione);
     for (int k = 0; k < kCorseIntere && c.errore.isEmpty(); ++k) {
-        const EsitoCorsa e = corsa(simulatore.percorsoDispositivo(), operazione);
-        const EsitoCorsa n = corsaNuda(simulatore.percorsoDispositivo(), copione);
+        EsitoCorsa e;
+        EsitoCorsa n;
+        if (k % 2) {
+            n = corsaNuda(simulatore.percorsoDispositivo(), copione);
+            e = corsa(simulatore.percorsoDispositivo(), operazione);
+        } else {
+            e = corsa(simulatore.percorsoDispositivo(), operazione);
+            n = corsaNuda(simulatore.percorsoDispositivo(), copione);
+        }
         if (!e.riuscita || !n.riuscita) {
             c.errore = e.riuscita ? QStringLiteral("bare client: ") + n.errore : e.errore;
             break;
         }
+        c.rapporti.push_back(e.durataUs / n.durataUs);
         c.motore.push_back(e.durataUs);
         c.nudo.push_back(n.durataUs);
         c.attesi.push_back(tempoAttesoUs(e, opzioni));
@@ -156,22 +193,24 @@ void righeCorseIntere(Tabella& tabella) {
         const QString obiettivo = QStringLiteral("<= 1.01 x bare client's run");
         const CorseIntere c =
             pronto ? corseIntere(simulatore, opzioni, operazione)
-                   : CorseIntere{{}, {}, {}, {}, QStringLiteral("no pseudo-terminal")};
+                   : CorseIntere{{}, {}, {}, {}, {}, QStringLiteral("no pseudo-terminal")};
         if (!c.errore.isEmpty()) {
             tabella.aggiungi({misura, QStringLiteral("failed: ") + c.errore, obiettivo, false});
             continue;
         }
         if (operazione == Operazione::Programmazione)
             cpu = c.cpu;
+        const double rapporto = mediana(c.rapporti);
         const double motore = mediana(c.motore);
-        const double nudo = mediana(c.nudo);
         const double attesi = mediana(c.attesi);
         tabella.aggiungi(
             {misura,
-             QStringLiteral("%1 s = %2 x bare client (%3 s) = %4 x line time + pauses (%5 s)")
-                 .arg(numero(motore / 1e6, 3), numero(motore / nudo, 4), numero(nudo / 1e6, 3),
-                      numero(motore / attesi, 4), numero(attesi / 1e6, 3)),
-             obiettivo, motore <= kMargineCorsa * nudo});
+             QStringLiteral("%1 x bare client, median of pairs (%2 s against %3 s); %4 x line "
+                            "time + pauses (%5 s)")
+                 .arg(numero(rapporto, 4), numero(motore / 1e6, 3),
+                      numero(mediana(c.nudo) / 1e6, 3), numero(motore / attesi, 4),
+                      numero(attesi / 1e6, 3)),
+             obiettivo, rapporto <= kMargineCorsa});
     }
     const QString misuraCpu = QStringLiteral("run: CPU time of a programming run");
     if (cpu.empty()) {
