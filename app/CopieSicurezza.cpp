@@ -21,10 +21,11 @@ const QRegularExpression& nomeCopia() {
     return re;
 }
 
-QString nome(const QDateTime& quando, int progressivo) {
-    const QString base = QStringLiteral("periferica_") + quando.toString(kFormatoNome);
-    return progressivo <= 1 ? base + QStringLiteral(".krl")
-                            : base + QStringLiteral("_%1.krl").arg(progressivo);
+QString nome(const QString& prefisso, const QDateTime& quando, int progressivo,
+             const QString& estensione) {
+    const QString base = prefisso + quando.toString(kFormatoNome);
+    return progressivo <= 1 ? base + estensione
+                            : base + QStringLiteral("_%1").arg(progressivo) + estensione;
 }
 
 } // namespace
@@ -73,12 +74,17 @@ QList<Copia> elencoCopie(const QString& cartella) {
     return copie;
 }
 
-QString percorsoNuovaCopia(const QString& cartella, const QDateTime& quando) {
+QString percorsoLibero(const QString& cartella, const QString& prefisso, const QDateTime& quando,
+                       const QString& estensione) {
     const QDir d(cartella);
     int progressivo = 1;
-    while (QFileInfo::exists(d.filePath(nome(quando, progressivo))))
+    while (QFileInfo::exists(d.filePath(nome(prefisso, quando, progressivo, estensione))))
         ++progressivo;
-    return d.filePath(nome(quando, progressivo));
+    return d.filePath(nome(prefisso, quando, progressivo, estensione));
+}
+
+QString percorsoNuovaCopia(const QString& cartella, const QDateTime& quando) {
+    return percorsoLibero(cartella, QStringLiteral("periferica_"), quando, QStringLiteral(".krl"));
 }
 
 QString testoDataOra(const QDateTime& quando) {

@@ -27,6 +27,10 @@ QList<Copia> elencoCopie(const QString& cartella = cartellaCopie());
 
 // The name a copy made at `quando` takes in `cartella`: never one that is there already.
 QString percorsoNuovaCopia(const QString& cartella, const QDateTime& quando);
+// `prefisso` followed by `quando` as AAAA-MM-GG_hh-mm-ss, then _2, _3 ... if that name is
+// taken, then `estensione` (".krl").
+QString percorsoLibero(const QString& cartella, const QString& prefisso, const QDateTime& quando,
+                       const QString& estensione);
 
 // "20/12/2026 08:17:39", as the list of copies shows a copy's time.
 QString testoDataOra(const QDateTime& quando);

@@ -14,6 +14,7 @@
 #include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
+#include "RegistroComunicazione.h"
 #include "SchedeParametri.h"
 #include "ScritturaRapporto.h"
 #include "SuggerimentiPulsanti.h"
@@ -120,6 +121,8 @@ void Form1::collegaComandi() {
     connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
     connect(menu_.copieSicurezza, &QAction::triggered, this, &Form1::CopieSicurezza);
     connect(menu_.esportaRapporto, &QAction::triggered, this, &Form1::EsportaRapporto);
+    menu_.registraComunicazione->setChecked(registraComunicazione());
+    connect(menu_.registraComunicazione, &QAction::toggled, this, &setRegistraComunicazione);
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);

@@ -71,6 +71,10 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
     m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
     m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
     m.esportaRapporto = voce(strumenti, "mnuEsportaRapporto", "Esporta rapporto...");
+    strumenti->addSeparator();
+    m.registraComunicazione =
+        voce(strumenti, "mnuRegistraComunicazione", "Registra la comunicazione");
+    m.registraComunicazione->setCheckable(true);
 
     m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
     m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));

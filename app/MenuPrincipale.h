@@ -31,6 +31,7 @@ struct MenuPrincipale {
     QAction* confrontaFile;
     QAction* copieSicurezza;
     QAction* esportaRapporto;
+    QAction* registraComunicazione; // checkable
     QAction* informazioni;
 
     // Every item that has a shortcut.

@@ -8,7 +8,10 @@
 #include "FinestraConfronto.h"
 #include "Form1.h"
 #include "ProgrammaConVerifica.h"
+#include "RegistroComunicazione.h"
 #include "statoFrm.h"
+
+#include <QDateTime>
 
 namespace app {
 
@@ -36,10 +39,12 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
 PerifericaCollegata::~PerifericaCollegata() = default;
 
 void PerifericaCollegata::programma() {
+    preparaRegistro(QStringLiteral("programmazione"));
     collegamento_->programma();
 }
 
 void PerifericaCollegata::carica() {
+    preparaRegistro(QStringLiteral("lettura"));
     collegamento_->carica();
 }
 
@@ -48,6 +53,7 @@ void PerifericaCollegata::configura() {
 }
 
 void PerifericaCollegata::testIngressiUscite() {
+    preparaRegistro(QStringLiteral("test"));
     link::apriTest(*collegamento_, domande_, &finestra_);
 }
 
@@ -84,6 +90,8 @@ bool PerifericaCollegata::avvia(void (link::Collegamento::*operazione)(), Fine f
     if (fine_ || collegamento_->motore().inCorso())
         return false;
     fine_ = std::move(fine);
+    preparaRegistro(operazione == &link::Collegamento::programma ? QStringLiteral("programmazione")
+                                                                 : QStringLiteral("lettura"));
     (collegamento_.get()->*operazione)();
     // A port that does not open has ended the run already, and said so; a refused start has
     // not begun one.
@@ -94,7 +102,22 @@ bool PerifericaCollegata::avvia(void (link::Collegamento::*operazione)(), Fine f
     return true;
 }
 
+void PerifericaCollegata::preparaRegistro(const QString& operazione) {
+    link::TracciaLinea& traccia = collegamento_->motore().traccia();
+    traccia.setFile({});
+    if (!registraComunicazione())
+        return;
+    QString errore;
+    const QString percorso = nuovoRegistro(operazione, QDateTime::currentDateTime(), &errore);
+    if (!percorso.isEmpty() && traccia.setFile(percorso, &errore))
+        return;
+    domande_.chiedi({QStringLiteral("Impossibile registrare la comunicazione: %1.").arg(errore),
+                     QStringLiteral("Attenzione!"), editor::Icona::Esclamazione,
+                     editor::Pulsanti::Ok});
+}
+
 void PerifericaCollegata::corsaTerminata(bool riuscita) {
+    collegamento_->motore().traccia().setFile({}); // one file per run
     ricevi_ = {};
     const Fine fine = std::move(fine_);
     fine_ = {};

@@ -54,6 +54,9 @@ public:
 
 private:
     bool avvia(void (link::Collegamento::*operazione)(), Fine fine);
+    // While "Registra la comunicazione" is ticked, the next run's trace goes into a file of its
+    // own; a file that cannot be made is told, and the run goes ahead without it.
+    void preparaRegistro(const QString& operazione);
     void corsaTerminata(bool riuscita);
 
     Form1& finestra_;

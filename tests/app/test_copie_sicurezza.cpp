@@ -127,9 +127,9 @@ private slots:
         QStringList voci;
         for (QAction* a : b.controllo<QMenu>(QStringLiteral("mnuStrumenti"))->actions())
             voci << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        const QStringList ordine{"Programma con verifica...", "Confronta con la periferica...",
-                                 "Confronta con un file...", "Copie di sicurezza..."};
-        QCOMPARE(voci.mid(0, ordine.size()), ordine);
+        QCOMPARE(voci, (QStringList{"Programma con verifica...", "Confronta con la periferica...",
+                                    "Confronta con un file...", "Copie di sicurezza...",
+                                    "Esporta rapporto...", "-", "Registra la comunicazione"}));
     }
 };
 

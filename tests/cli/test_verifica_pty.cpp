@@ -14,8 +14,10 @@
 #include "PerifericaCollegata.h"
 #include "PerifericaDimostrativa.h"
 #include "ProgrammaConVerifica.h"
+#include "RegistroComunicazione.h"
 #include "statoFrm.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -80,6 +82,8 @@ private slots:
         QVERIFY(app::cartellaCopie().startsWith(dati_.path()));
     }
     void cleanup() {
+        app::setRegistraComunicazione(false);
+        QDir(app::cartellaRegistri()).removeRecursively();
         programma_.reset();
         domande_.reset();
         QDir(app::cartellaCopie()).removeRecursively();
@@ -146,6 +150,34 @@ private slots:
         confronto->findChild<QPushButton*>(QStringLiteral("cmdPrendi"))->click();
         QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("111"));
         QCOMPARE(form().dati().testo(Testo::txtNome), QStringLiteral("Rossi"));
+    }
+
+    // Ticked (and stored), every run writes its trace into a file of its own.
+    void registroDiOgniCorsa() {
+        QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        auto* registra = form().findChild<QAction*>(QStringLiteral("mnuRegistraComunicazione"));
+        QVERIFY(registra->isCheckable() && !registra->isChecked());
+        registra->trigger();
+        QVERIFY(app::registraComunicazione());
+
+        form().Programma();
+        attendiCorsa();
+        domande_->rispondi(Risposta::No);
+        form().Carica();
+        attendiCorsa();
+        QVERIFY(domande_->tuttoRisposto());
+        QCOMPARE(domande_->messaggi.size(), 1); // the save question only
+
+        const QDir registri(app::cartellaRegistri());
+        const QStringList file = registri.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(file.size(), 2);
+        QVERIFY(file[0].endsWith(QStringLiteral("_programmazione.txt")));
+        QVERIFY(file[1].endsWith(QStringLiteral("_lettura.txt")));
+        for (const QString& n : file) {
+            QFile f(registri.filePath(n));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll().count('\n') > 27, qPrintable(n)); // a line per read or write
+        }
     }
 
     // The unit acknowledges every block but keeps byte 3 of block 4 inverted.
