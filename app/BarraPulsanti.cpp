@@ -44,6 +44,8 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
         b->setFocusPolicy(Qt::TabFocus);
         b->setMinimumHeight(finestre::pixelDaTwips(kAltezzaPulsante));
         b->setEnabled(kPulsanti[i].suggerimento != nullptr);
+        // The status bar shows the hint too; the tooltip is where the eye is.
+        b->setToolTip(suggerimento(i).trimmed());
         pulsanti_[i] = b;
     }
     auto* h = new QHBoxLayout(this);

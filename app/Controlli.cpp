@@ -2,6 +2,7 @@
 
 #include "CampoTesto.h"
 #include "Caratteri.h"
+#include "NomiAccessibili.h"
 #include "Rotella.h"
 #include "SceltaCodice.h"
 
@@ -77,6 +78,11 @@ QPushButton* pulsanteCodice(int destinazione) {
         QString::number(ripristino ? destinazione - kBaseRipristino : destinazione) +
         QLatin1Char(')'));
     b->setFont(fontNormale());
+    // Twenty buttons alike on the screen: the name says which field, event and kind it fills.
+    const Controllo campo{Controllo::Tipo::Testo,
+                          std::uint8_t(ripristino ? Testo::txtRipristino : Testo::txtAllarme),
+                          ripristino ? destinazione - kBaseRipristino : destinazione};
+    b->setAccessibleName(QStringLiteral("Scegli il codice: ") + nomeAccessibile(campo));
     b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("......")) + 12);
     b->setAutoDefault(false);
     return b;

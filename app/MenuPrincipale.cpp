@@ -3,7 +3,6 @@
 #include "Pagine.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -47,12 +46,11 @@ MenuPrincipale creaMenu(QMenuBar& barra) {
 
     QMenu* visualizza = barra.addMenu(QStringLiteral("&Visualizza"));
     visualizza->setObjectName(QStringLiteral("mnuVisualizza"));
-    auto* gruppo = new QActionGroup(visualizza);
     for (int p = 0; p < kNumeroPagine; ++p) {
         QAction* a = voce(visualizza, "", kPagine[p].voceMenu);
         a->setObjectName(QStringLiteral("mnuDati(%1)").arg(p));
+        // A check mark, not a radio bullet: SelezionaTab keeps exactly one checked.
         a->setCheckable(true);
-        gruppo->addAction(a);
         m.mnuDati.append(a);
     }
 

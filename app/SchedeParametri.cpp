@@ -1,5 +1,6 @@
 #include "SchedeParametri.h"
 
+#include "NomiAccessibili.h"
 #include "NomiUmani.h"
 #include "PaginaAccessoRemoto.h"
 #include "PaginaAltriParametri.h"
@@ -35,6 +36,7 @@ const PaginaScorrevole::Misure kMisure4{"Picture8", "Picture9", "VScroll3", 1078
 SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* genitore)
     : QTabWidget(genitore) {
     setObjectName(QStringLiteral("SSTab1"));
+    setAccessibleName(QStringLiteral("Pagine dei parametri"));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
     scorrevoli_[kPaginaTrasmissioneDigitale] =
@@ -59,6 +61,7 @@ SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* geni
     // The designed size, or more where the system's fonts need it.
     const QSize progetto(finestre::pixelDaTwips(kLarghezza), finestre::pixelDaTwips(kAltezza));
     setFixedSize(progetto.expandedTo(sizeHint()));
+    nominaControlli(*this);
 }
 
 void SchedeParametri::impostaScorrimento() {

@@ -1,9 +1,16 @@
 #pragma once
 
 // What the port numbers 1 to 6 mean on this system, and what it can say about a device the
-// user may not open. One implementation per platform, chosen by the build.
+// user may not open or another program holds. One implementation per platform, chosen by the
+// build.
 
+#include "Porta.h"
+
+#include <QSerialPort>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QSerialPortInfo;
 
@@ -15,10 +22,22 @@ QString dispositivoPredefinito(int numero);
 // How the device of a listed port is written into the settings and handed to the port.
 QString nomeDispositivo(const QSerialPortInfo& info);
 
-// True when the device exists but this user lacks the rights to read and write it.
-bool accessoNegato(const QString& dispositivo);
+// The device's full path ("ttyUSB0" stands for "/dev/ttyUSB0").
+QString percorsoCompleto(const QString& dispositivo);
 
-// What the user can do about a device they may not open; empty when nothing is known.
-QString consiglioAccesso(const QString& dispositivo);
+// Whether the device exists, whether this user may use it, and its group.
+InfoDispositivo infoDispositivo(const QString& percorso);
+
+// The lock file that holds the port `dispositivo`, looked for in `cartelle` (the system's lock
+// folders when empty); nothing when there is none.
+std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo,
+                                       const QStringList& cartelle = {});
+
+// True when an open port's error means that another program reading the same device took the
+// bytes the port was told of.
+bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descrizione);
+
+// Programs running now that are known to take serial ports for themselves.
+QStringList programmiCheOccupanoLePorte();
 
 } // namespace link

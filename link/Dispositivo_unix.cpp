@@ -1,9 +1,30 @@
 #include "Dispositivo.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSerialPortInfo>
 
+#include "ProcessoAttivo.h"
+
+#include <cerrno>
+#include <cstring>
+
 namespace link {
+
+namespace {
+
+// Where programs keep the lock files of serial ports, in the order they look.
+const QStringList kCartelleBlocchi{QStringLiteral("/var/lock"),
+                                   QStringLiteral("/etc/locks"),
+                                   QStringLiteral("/var/spool/locks"),
+                                   QStringLiteral("/var/spool/uucp"),
+                                   QStringLiteral("/tmp"),
+                                   QStringLiteral("/var/tmp"),
+                                   QStringLiteral("/var/lock/lockdev"),
+                                   QStringLiteral("/run/lock")};
+
+} // namespace
 
 QString dispositivoPredefinito(int numero) {
     return QStringLiteral("/dev/ttyS%1").arg(numero - 1);
@@ -13,19 +34,37 @@ QString nomeDispositivo(const QSerialPortInfo& info) {
     return info.systemLocation();
 }
 
-bool accessoNegato(const QString& dispositivo) {
-    const QFileInfo info(dispositivo);
-    return info.exists() && !(info.isReadable() && info.isWritable());
+QString percorsoCompleto(const QString& dispositivo) {
+    return dispositivo.contains(QLatin1Char('/')) ? dispositivo
+                                                  : QStringLiteral("/dev/") + dispositivo;
 }
 
-QString consiglioAccesso(const QString& dispositivo) {
-    const QString gruppo = QFileInfo(dispositivo).group();
-    const QString nome = gruppo.isEmpty() ? QStringLiteral("dialout") : gruppo;
-    return QStringLiteral("Per usare la porta l'utente deve appartenere al gruppo «%1», che "
-                          "possiede il dispositivo (dialout su Debian): aggiungerlo al gruppo, "
-                          "per esempio con «sudo adduser $USER %1», poi uscire e rientrare "
-                          "nella sessione.")
-        .arg(nome);
+InfoDispositivo infoDispositivo(const QString& percorso) {
+    const QFileInfo f(percorso);
+    return {f.exists(), f.isReadable() && f.isWritable(), f.group()};
+}
+
+std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QStringList& cartelle) {
+    QString nome = QFileInfo(dispositivo).fileName();
+    const QString file = QStringLiteral("LCK..") + nome.replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (const QString& cartella : cartelle.isEmpty() ? kCartelleBlocchi : cartelle) {
+        const QString percorso = QDir(cartella).filePath(file);
+        if (!QFileInfo::exists(percorso))
+            continue;
+        BloccoPorta b;
+        b.file = percorso;
+        QString host;
+        QLockFile(percorso).getLockInfo(&b.pid, &host, &b.programma);
+        b.attivo = sistema::processoAttivo(b.pid);
+        return b;
+    }
+    return std::nullopt;
+}
+
+bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descrizione) {
+    // The port was told bytes were waiting, yet its read found none: "try again".
+    return (errore == QSerialPort::ResourceError || errore == QSerialPort::ReadError) &&
+           descrizione == QString::fromLocal8Bit(std::strerror(EAGAIN));
 }
 
 } // namespace link

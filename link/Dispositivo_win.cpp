@@ -12,12 +12,24 @@ QString nomeDispositivo(const QSerialPortInfo& info) {
     return info.portName();
 }
 
-// Windows says "access denied" only for a port another program holds.
-bool accessoNegato(const QString&) {
+QString percorsoCompleto(const QString& dispositivo) {
+    return dispositivo;
+}
+
+// Windows says "access denied" only for a port another program holds, and keeps no lock files.
+InfoDispositivo infoDispositivo(const QString&) {
+    return {true, true, {}};
+}
+
+std::optional<BloccoPorta> bloccoPorta(const QString&, const QStringList&) {
+    return std::nullopt;
+}
+
+bool letturaSottratta(QSerialPort::SerialPortError, const QString&) {
     return false;
 }
 
-QString consiglioAccesso(const QString&) {
+QStringList programmiCheOccupanoLePorte() {
     return {};
 }
 

@@ -1,10 +1,55 @@
 #include "ErroriPorta.h"
 
-#include "Dispositivo.h"
-
 namespace link {
 
-EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const QString& dispositivo) {
+namespace {
+
+// Groups whose members can become the administrator or read and write every disk.
+const QStringList kGruppiAmministrativi{QStringLiteral("root"),  QStringLiteral("wheel"),
+                                        QStringLiteral("sudo"),  QStringLiteral("admin"),
+                                        QStringLiteral("adm"),   QStringLiteral("disk"),
+                                        QStringLiteral("staff"), QStringLiteral("shadow")};
+
+QString testoAccessoNegato(const DiagnosiApertura& d) {
+    const QString& gruppo = d.info.gruppo;
+    if (gruppo.isEmpty())
+        return QStringLiteral("Accesso negato al dispositivo %1.").arg(d.dispositivo);
+    if (gruppoAmministrativo(gruppo))
+        return QStringLiteral(
+                   "Accesso negato al dispositivo %1: appartiene al gruppo «%2», e solo "
+                   "l'amministratore può usarlo. Per darne l'accesso al gruppo dialout, "
+                   "l'amministratore può aggiungere una regola udev, per esempio il file "
+                   "/etc/udev/rules.d/50-porta-seriale.rules con la riga "
+                   "KERNEL==\"%3\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
+                   "l'adattatore; l'utente deve appartenere al gruppo dialout.")
+            .arg(d.dispositivo, gruppo, d.dispositivo.section(QLatin1Char('/'), -1));
+    return QStringLiteral("Accesso negato al dispositivo %1: l'utente non appartiene al gruppo "
+                          "«%2», che lo possiede. Aggiungerlo al gruppo con «sudo adduser $USER "
+                          "%2», poi uscire e rientrare nella sessione.")
+        .arg(d.dispositivo, gruppo);
+}
+
+QString testoInUso(const DiagnosiApertura& d) {
+    const QString base =
+        QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
+    if (!d.blocco)
+        return base;
+    const BloccoPorta& b = *d.blocco;
+    if (!b.attivo)
+        return QStringLiteral("Il dispositivo %1 risulta bloccato dal file %2, lasciato da un "
+                              "programma che non è più in esecuzione. Rimuovere il file, per "
+                              "esempio con «sudo rm %2», e ritentare.")
+            .arg(d.dispositivo, b.file);
+    const QString chi =
+        b.programma.isEmpty()
+            ? QStringLiteral("il processo %1").arg(b.pid)
+            : QStringLiteral("il programma «%1» (processo %2)").arg(b.programma).arg(b.pid);
+    return base + QStringLiteral(": %1 la tiene aperta.").arg(chi);
+}
+
+} // namespace
+
+EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const InfoDispositivo& info) {
     switch (errore) {
     case QSerialPort::NoError:
         return EsitoApertura::Aperta;
@@ -15,7 +60,8 @@ EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const QString& 
     case QSerialPort::PermissionError:
         // The system says the same for a device held by another program and for one the user
         // may not open; only the latter is cured by the user's groups.
-        return accessoNegato(dispositivo) ? EsitoApertura::AccessoNegato : EsitoApertura::InUso;
+        return info.esiste && !info.accessibile ? EsitoApertura::AccessoNegato
+                                                : EsitoApertura::InUso;
     default:
         return EsitoApertura::Altro;
     }
@@ -26,14 +72,17 @@ bool guastoDurante(QSerialPort::SerialPortError errore) {
            errore == QSerialPort::WriteError;
 }
 
-std::optional<editor::Messaggio> messaggioApertura(EsitoApertura esito, const QString& dispositivo,
-                                                   const QString& dettaglio) {
+bool gruppoAmministrativo(const QString& gruppo) {
+    return kGruppiAmministrativi.contains(gruppo);
+}
+
+std::optional<editor::Messaggio> messaggioApertura(const DiagnosiApertura& d) {
     QString testo;
-    switch (esito) {
+    switch (d.esito) {
     case EsitoApertura::Aperta:
         return std::nullopt;
     case EsitoApertura::InUso:
-        testo = QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
+        testo = testoInUso(d);
         break;
     case EsitoApertura::GiaAperta:
         testo = QStringLiteral("Porta di comunicazione in uso da altre applicazioni");
@@ -42,14 +91,12 @@ std::optional<editor::Messaggio> messaggioApertura(EsitoApertura esito, const QS
         testo = QStringLiteral("Porta di comunicazione non presente nel sistema");
         break;
     case EsitoApertura::AccessoNegato:
-        testo = QStringLiteral("Accesso negato al dispositivo %1.").arg(dispositivo);
-        if (const QString consiglio = consiglioAccesso(dispositivo); !consiglio.isEmpty())
-            testo += QLatin1Char(' ') + consiglio;
+        testo = testoAccessoNegato(d);
         break;
     case EsitoApertura::Altro:
-        testo = QStringLiteral("Impossibile aprire il dispositivo %1").arg(dispositivo);
-        if (!dettaglio.isEmpty())
-            testo += QStringLiteral(" (%1)").arg(dettaglio);
+        testo = QStringLiteral("Impossibile aprire il dispositivo %1").arg(d.dispositivo);
+        if (!d.dettaglio.isEmpty())
+            testo += QStringLiteral(" (%1)").arg(d.dettaglio);
         testo += QLatin1Char('.');
         break;
     }

@@ -11,16 +11,19 @@
 
 namespace link {
 
-// The kind of a failed open of `dispositivo`.
-EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const QString& dispositivo);
+// The kind of a failed open of a device the system describes as `info`.
+EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const InfoDispositivo& info);
 
 // True for the errors of an open port that mean it no longer works; the port also reports
 // harmless ones (modem lines a pseudo-terminal lacks, time-outs).
 bool guastoDurante(QSerialPort::SerialPortError errore);
 
-// The message of the port dialog's trial for a failed open; nothing for a successful one.
-// `dettaglio` is the system's description of the failure.
-std::optional<editor::Messaggio> messaggioApertura(EsitoApertura esito, const QString& dispositivo,
-                                                   const QString& dettaglio);
+// True for a group whose members have the administrator's power: joining it is no advice to
+// give for a serial port.
+bool gruppoAmministrativo(const QString& gruppo);
+
+// The message of the port dialog's trial (and of the command line) for a failed open; nothing
+// for a successful one.
+std::optional<editor::Messaggio> messaggioApertura(const DiagnosiApertura& diagnosi);
 
 } // namespace link

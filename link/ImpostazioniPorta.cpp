@@ -4,6 +4,8 @@
 
 #include "ArchivioImpostazioni.h"
 
+#include <QRegularExpression>
+
 namespace link {
 
 namespace {
@@ -41,6 +43,13 @@ QString dispositivoPorta(int numero) {
     const QString legato =
         impostazioni::archivioUtente().value(chiaveDispositivo(numero)).toString();
     return legato.isEmpty() ? dispositivoPredefinito(numero) : legato;
+}
+
+QString dispositivoDaNome(const QString& nome) {
+    static const QRegularExpression kCom(QStringLiteral("^COM([1-9][0-9]{0,2})$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kCom.match(nome.trimmed());
+    return m.hasMatch() ? dispositivoPorta(m.captured(1).toInt()) : nome;
 }
 
 void legaDispositivo(int numero, const QString& dispositivo) {

@@ -16,6 +16,9 @@ void salvaPortaCom(int numero);
 
 // The device that port number `numero` stands for: the user's binding or the system's own.
 QString dispositivoPorta(int numero);
+// The device a name given for one run stands for: "COMn" (any case) means what port n means
+// in the window, anything else is a device already.
+QString dispositivoDaNome(const QString& nome);
 // Binds `numero` to `dispositivo`; the system's own device (or an empty text) removes the
 // binding, so that the number follows the system again.
 void legaDispositivo(int numero, const QString& dispositivo);

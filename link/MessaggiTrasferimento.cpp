@@ -19,10 +19,30 @@ editor::Messaggio messaggioPortaInaccessibile() {
             QStringLiteral("Messaggio di errore"), editor::Icona::Critica, editor::Pulsanti::Ok};
 }
 
-editor::Messaggio messaggioNessunaPeriferica() {
-    return attenzione(QStringLiteral("Errore di comunicazione. Non è stata riscontrata alcuna "
-                                     "periferica collegata alla porta seriale. ") +
-                      kVerifica);
+editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti) {
+    QString testo = QStringLiteral("Errore di comunicazione. Non è stata riscontrata alcuna "
+                                   "periferica collegata alla porta seriale. ") +
+                    kVerifica;
+    for (const QString& programma : concorrenti) {
+        if (programma == QLatin1String("ModemManager"))
+            testo += QStringLiteral("\nÈ in esecuzione ModemManager, che può occupare la porta "
+                                    "seriale: fermarlo con «sudo systemctl stop ModemManager» "
+                                    "prima di ritentare.");
+        else if (programma == QLatin1String("brltty"))
+            testo += QStringLiteral("\nÈ in esecuzione brltty, che può prendere per sé gli "
+                                    "adattatori USB-seriale: disattivarlo con «sudo systemctl "
+                                    "stop brltty» (o rimuoverlo con «sudo apt remove brltty») "
+                                    "e ricollegare l'adattatore.");
+    }
+    return attenzione(testo);
+}
+
+editor::Messaggio messaggioAltroLettore(const QString& dispositivo) {
+    return attenzione(QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo la "
+                                     "porta di comunicazione %1 (per esempio ModemManager, brltty "
+                                     "o un terminale) e ne prende i dati. Chiudere l'altro "
+                                     "programma e, quindi, ritentare.")
+                          .arg(dispositivo));
 }
 
 editor::Messaggio messaggioErrorePeriferica() {

@@ -4,10 +4,16 @@
 
 #include "Domande.h"
 
+#include <QStringList>
+
 namespace link {
 
 editor::Messaggio messaggioPortaInaccessibile();
-editor::Messaggio messaggioNessunaPeriferica();
+// With one more line for each program named in `concorrenti` (see programmiCheOccupanoLePorte)
+// that says how to keep it off the port.
+editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti = {});
+// The port signals bytes but another program reading `dispositivo` takes them.
+editor::Messaggio messaggioAltroLettore(const QString& dispositivo);
 editor::Messaggio messaggioErrorePeriferica();
 
 } // namespace link

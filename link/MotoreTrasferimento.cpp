@@ -1,5 +1,6 @@
 #include "MotoreTrasferimento.h"
 
+#include "Dispositivo.h"
 #include "IndicatoreAvanzamento.h"
 #include "MessaggiTrasferimento.h"
 #include "Pacchetti.h"
@@ -286,7 +287,7 @@ void MotoreTrasferimento::Timer1_Timer() {
         emit corsaTerminata(true);
         return;
     }
-    interrompi(messaggioNessunaPeriferica());
+    interrompi(nessunaPeriferica());
 }
 
 void MotoreTrasferimento::Timer2_Timer() {
@@ -295,7 +296,7 @@ void MotoreTrasferimento::Timer2_Timer() {
     fermaTimer();
     if (statoComunicazione_ == StatoComunicazione::Risposta) {
         if (++contatoreErrori_ >= kTentativi) {
-            interrompi(messaggioNessunaPeriferica());
+            interrompi(nessunaPeriferica());
             return;
         }
         --bloccoCorrente_;
@@ -314,15 +315,21 @@ void MotoreTrasferimento::Annulla() {
     emit corsaTerminata(false);
 }
 
-void MotoreTrasferimento::suGuastoPorta() {
+editor::Messaggio MotoreTrasferimento::nessunaPeriferica() const {
+    return messaggioNessunaPeriferica(concorrenti_ ? concorrenti_() : QStringList());
+}
+
+void MotoreTrasferimento::suGuastoPorta(Guasto tipo) {
     if (inCorso() && statoComunicazione_ != StatoComunicazione::Completato) {
-        interrompi(messaggioNessunaPeriferica());
+        interrompi(tipo == Guasto::AltroLettore
+                       ? messaggioAltroLettore(percorsoCompleto(porta_.dispositivo()))
+                       : nessunaPeriferica());
         return;
     }
     // Outside a run a dead port is of no use either, and left open it would keep reporting.
     porta_.chiudi();
     if (tipoOperazione_ == Operazione::Test && ricevitoreTest_)
-        ricevitoreTest_->portaGuasta();
+        ricevitoreTest_->portaGuasta(tipo);
 }
 
 void MotoreTrasferimento::InviaPPacchetto(int blocco) {

@@ -9,6 +9,7 @@
 // brings are the engine's until it hands them to whoever holds the line.
 
 #include "Domande.h"
+#include "Porta.h"
 #include "TabellaBlocchi.h"
 #include "TracciaLinea.h"
 
@@ -21,7 +22,6 @@
 namespace link {
 
 class IndicatoreAvanzamento;
-class Porta;
 class RicevitoreTest;
 class Temporizzatore;
 
@@ -42,6 +42,7 @@ class MotoreTrasferimento : public QObject {
 public:
     using CostruisciImmagine = std::function<image::ImmagineMemoria()>;
     using RipristinaImmagine = std::function<void(const image::ImmagineMemoria&)>;
+    using ProgrammiConcorrenti = std::function<QStringList()>;
 
     static constexpr int kTempoUnita = 5000;    // Timer1 during a run
     static constexpr int kTempoRisposta = 3000; // Timer2
@@ -74,6 +75,8 @@ public:
     Porta& porta() { return porta_; }
     // Writes `dati` to the port, for the trace as well; for whoever holds the line.
     void scriviSullaLinea(const QByteArray& dati);
+    // The programs running now that may hold the port; the no-unit message names them.
+    void setProgrammiConcorrenti(ProgrammiConcorrenti cerca) { concorrenti_ = std::move(cerca); }
     // The trace of the line: set its file before a run to keep that run's trace.
     TracciaLinea& traccia() { return traccia_; }
     const image::ImmagineMemoria& immagine() const { return immagine_; }
@@ -101,7 +104,8 @@ private:
     void FineComunicazione(const QString& operazione);
     void Timer1_Timer();
     void Timer2_Timer();
-    void suGuastoPorta();
+    void suGuastoPorta(Guasto tipo);
+    editor::Messaggio nessunaPeriferica() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
     void fermaTimer();
@@ -116,6 +120,7 @@ private:
     editor::Domande& domande_;
     CostruisciImmagine costruisciImmagine_;
     RipristinaImmagine ripristinaImmagine_;
+    ProgrammiConcorrenti concorrenti_;
     RicevitoreTest* ricevitoreTest_ = nullptr;
 
     Operazione tipoOperazione_ = Operazione::Nessuna;

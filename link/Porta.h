@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace link {
 
 // How an open ended. The numbered kinds are the ones the installer's documentation names.
@@ -17,6 +19,36 @@ enum class EsitoApertura {
     InUso = 8012,       // another application holds it
     AccessoNegato = -1, // the user may not use the device (Linux: not in its group)
     Altro = -2,         // any other failure of the system
+};
+
+// What the system says about a device, for telling the user why it did not open.
+struct InfoDispositivo {
+    bool esiste = false;
+    bool accessibile = false; // this user may read and write it
+    QString gruppo;           // the group that owns it; empty when unknown
+};
+
+// The lock file through which another program holds a port.
+struct BloccoPorta {
+    QString file;
+    qint64 pid = 0;
+    QString programma;
+    bool attivo = false; // the process that made it still runs
+};
+
+// Why an open failed, as far as the system tells.
+struct DiagnosiApertura {
+    EsitoApertura esito = EsitoApertura::Aperta;
+    QString dispositivo; // the device's full path
+    QString dettaglio;   // the system's own description
+    InfoDispositivo info;
+    std::optional<BloccoPorta> blocco;
+};
+
+// How an open port stopped working.
+enum class Guasto {
+    Scollegata,   // the device has gone (cable or adapter pulled)
+    AltroLettore, // bytes arrive, but another program reading the device takes them first
 };
 
 class Porta : public QObject {
@@ -31,6 +63,10 @@ public:
     virtual EsitoApertura apri() = 0;
     // The system's own description of the last failure, for messages.
     virtual QString descrizioneErrore() const = 0;
+    // What is known about the last failed open.
+    virtual DiagnosiApertura diagnosi() const {
+        return {{}, dispositivo(), descrizioneErrore(), {}, {}};
+    }
     // Harmless when the port is closed.
     virtual void chiudi() = 0;
     virtual bool isOpen() const = 0;
@@ -42,8 +78,8 @@ public:
 signals:
     // Bytes are waiting. Delivered from the event loop, never from inside a write or a read.
     void datiArrivati();
-    // The open port has stopped working (cable or adapter pulled). Once per open.
-    void guasto();
+    // The open port has stopped working. Once per open.
+    void guasto(link::Guasto tipo);
 };
 
 } // namespace link

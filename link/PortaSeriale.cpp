@@ -1,5 +1,6 @@
 #include "PortaSeriale.h"
 
+#include "Dispositivo.h"
 #include "ErroriPorta.h"
 
 namespace link {
@@ -12,11 +13,12 @@ PortaSeriale::PortaSeriale(QObject* parent) : Porta(parent) {
 }
 
 void PortaSeriale::setDispositivo(const QString& dispositivo) {
+    dispositivo_ = dispositivo;
     porta_.setPortName(dispositivo);
 }
 
 QString PortaSeriale::dispositivo() const {
-    return porta_.portName();
+    return dispositivo_;
 }
 
 EsitoApertura PortaSeriale::apri() {
@@ -27,8 +29,17 @@ EsitoApertura PortaSeriale::apri() {
     porta_.setParity(QSerialPort::NoParity);
     porta_.setStopBits(QSerialPort::OneStop);
     porta_.setFlowControl(QSerialPort::NoFlowControl);
-    if (!porta_.open(QIODevice::ReadWrite))
-        return esitoApertura(porta_.error(), porta_.portName());
+    diagnosi_ = {};
+    diagnosi_.dispositivo = percorsoCompleto(dispositivo_);
+    if (!porta_.open(QIODevice::ReadWrite)) {
+        // The short name the port keeps would be looked up in the working folder.
+        diagnosi_.info = infoDispositivo(diagnosi_.dispositivo);
+        diagnosi_.esito = esitoApertura(porta_.error(), diagnosi_.info);
+        diagnosi_.dettaglio = porta_.errorString();
+        if (diagnosi_.esito == EsitoApertura::InUso)
+            diagnosi_.blocco = bloccoPorta(diagnosi_.dispositivo);
+        return diagnosi_.esito;
+    }
     porta_.clearError();
     guastoSegnalato_ = false;
     return EsitoApertura::Aperta;
@@ -61,7 +72,12 @@ void PortaSeriale::suErrore(QSerialPort::SerialPortError errore) {
     if (!porta_.isOpen() || !guastoDurante(errore) || guastoSegnalato_)
         return;
     guastoSegnalato_ = true;
-    QMetaObject::invokeMethod(this, &Porta::guasto, Qt::QueuedConnection);
+    const Guasto tipo = letturaSottratta(errore, porta_.errorString()) &&
+                                infoDispositivo(diagnosi_.dispositivo).esiste
+                            ? Guasto::AltroLettore
+                            : Guasto::Scollegata;
+    QMetaObject::invokeMethod(
+        this, [this, tipo] { emit guasto(tipo); }, Qt::QueuedConnection);
 }
 
 } // namespace link

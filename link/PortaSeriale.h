@@ -18,6 +18,7 @@ public:
     QString dispositivo() const override;
     EsitoApertura apri() override;
     QString descrizioneErrore() const override;
+    DiagnosiApertura diagnosi() const override { return diagnosi_; }
     void chiudi() override;
     bool isOpen() const override;
     void scrivi(const QByteArray& dati) override;
@@ -27,6 +28,8 @@ private:
     void suErrore(QSerialPort::SerialPortError errore);
 
     QSerialPort porta_;
+    QString dispositivo_; // as the user wrote it: the port itself keeps only the name
+    DiagnosiApertura diagnosi_;
     bool guastoSegnalato_ = false;
 };
 

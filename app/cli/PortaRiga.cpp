@@ -6,16 +6,11 @@
 
 namespace cli {
 
-void PortaRiga::setDispositivo(const QString& dispositivo) {
-    nome_ = dispositivo;
-    PortaSeriale::setDispositivo(dispositivo);
-}
-
 link::EsitoApertura PortaRiga::apri() {
     const link::EsitoApertura esito = PortaSeriale::apri();
     motivo_.clear();
-    if (const auto m = link::messaggioApertura(esito, nome_, descrizioneErrore()))
-        motivo_ = QStringLiteral("%1: %2").arg(nome_, m->testo);
+    if (const auto m = link::messaggioApertura(diagnosi()))
+        motivo_ = QStringLiteral("%1: %2").arg(dispositivo(), m->testo);
     return esito;
 }
 

@@ -11,15 +11,12 @@ class PortaRiga : public link::PortaSeriale {
 public:
     using PortaSeriale::PortaSeriale;
 
-    // The device as the user wrote it: the port itself keeps a path without its folder.
-    void setDispositivo(const QString& dispositivo) override;
     link::EsitoApertura apri() override;
 
     // The device and what kept it from opening, once; empty when the last open went well.
     QString motivoMancataApertura();
 
 private:
-    QString nome_;
     QString motivo_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "AggiornaCampi.h"
 #include "CostruisciImmagine.h"
+#include "Dispositivo.h"
 #include "DomandeRiga.h"
 #include "IndicatoreRiga.h"
 #include "MotoreTrasferimento.h"
@@ -28,6 +29,7 @@ bool esegui(const Linea& linea, void (link::MotoreTrasferimento::*operazione)(),
     DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
     link::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
                                      std::move(costruisci), std::move(ripristina));
+    motore.setProgrammiConcorrenti(link::programmiCheOccupanoLePorte);
     if (QString motivo; !motore.traccia().setFile(linea.traccia, &motivo)) {
         err << QStringLiteral("Impossibile scrivere la traccia in %1: %2\n")
                    .arg(linea.traccia, motivo);

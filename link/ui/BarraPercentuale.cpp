@@ -1,21 +1,30 @@
 #include "BarraPercentuale.h"
 
+#include "BarraAccessibile.h"
 #include "Colori.h"
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
 namespace link {
 
 BarraPercentuale::BarraPercentuale(QWidget* parent) : QWidget(parent) {
+    static const bool accessibile = [] {
+        QAccessible::installFactory(&interfacciaBarra);
+        return true;
+    }();
+    Q_UNUSED(accessibile)
     setMinimumHeight(22);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void BarraPercentuale::setPercentuale(int percentuale) {
     percentuale_ = std::clamp(percentuale, 0, 100);
+    QAccessibleValueChangeEvent cambio(this, percentuale_);
+    QAccessible::updateAccessibility(&cambio);
     update();
 }
 

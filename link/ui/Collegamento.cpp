@@ -1,6 +1,7 @@
 #include "Collegamento.h"
 
 #include "Configurazione.h"
+#include "Dispositivo.h"
 #include "ImpostazioniPorta.h"
 #include "PortaSeriale.h"
 #include "TemporizzatoreQt.h"
@@ -22,6 +23,7 @@ Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande
       motore_(std::make_unique<MotoreTrasferimento>(*porta_, *timer1_, *timer2_, *statoFrm_,
                                                     domande, std::move(costruisciImmagine),
                                                     std::move(aggiornaCampi))) {
+    motore_->setProgrammiConcorrenti(programmiCheOccupanoLePorte);
     connect(statoFrm_, &statoFrm::annullaPremuto, motore_.get(), &MotoreTrasferimento::Annulla);
     connect(statoFrm_, &statoFrm::chiuso, this, &Collegamento::riabilitaFinestraPrincipale);
 }

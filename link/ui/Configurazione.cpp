@@ -141,12 +141,13 @@ void Configurazione::ok() {
     const QString precedente = porta_.dispositivo();
     porta_.setDispositivo(dispositivo);
     const EsitoApertura esito = porta_.apri();
-    const QString dettaglio = porta_.descrizioneErrore();
+    DiagnosiApertura diagnosi = porta_.diagnosi();
+    diagnosi.esito = esito;
     porta_.chiudi();
     if (esito != EsitoApertura::Aperta) {
         porta_.setDispositivo(precedente);
         occupato.reset();
-        if (const auto messaggio = messaggioApertura(esito, dispositivo, dettaglio))
+        if (const auto messaggio = messaggioApertura(diagnosi))
             domande_.chiedi(*messaggio);
         return;
     }

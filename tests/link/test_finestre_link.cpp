@@ -7,6 +7,7 @@
 #include "Puntatore.h"
 #include "statoFrm.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,6 +70,13 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
     auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
     QVERIFY(barra && !barra->testoVisibile() && barra->percentuale() == 0);
 
+    f.setPercentuale(40); // a screen reader reads the bar's value
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(barra);
+    QVERIFY(accessibile && accessibile->valueInterface());
+    QCOMPARE(accessibile->role(), QAccessible::ProgressBar);
+    QCOMPARE(accessibile->valueInterface()->currentValue().toInt(), 40);
+    QCOMPARE(accessibile->valueInterface()->maximumValue().toInt(), 100);
+    QCOMPARE(accessibile->text(QAccessible::Value), QStringLiteral("40%"));
     f.setPercentuale(130);
     QCOMPARE(f.percentuale(), 100);
     Command1->click();

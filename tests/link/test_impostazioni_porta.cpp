@@ -5,7 +5,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+Q_DECLARE_METATYPE(link::InfoDispositivo)
+Q_DECLARE_METATYPE(link::DiagnosiApertura)
 
 class TestImpostazioniPorta : public QObject {
     Q_OBJECT
@@ -17,11 +25,16 @@ private slots:
     void salvaPortaCom();
     void legameDelDispositivo();
     void testoStato();
+    void nomeDellaPortaPerUnaCorsa();
     void esitoApertura_data();
     void esitoApertura();
     void messaggi_data();
     void messaggi();
-    void messaggioAccessoNegato();
+    void gruppiAmministrativi();
+#ifndef Q_OS_WIN
+    void fileDiBlocco();
+    void letturaSottratta();
+#endif
 };
 
 // The tests' own set-up sends every setting to a temporary INI file, on every platform: a test
@@ -90,61 +103,147 @@ void TestImpostazioniPorta::testoStato() {
     QCOMPARE(link::testoStatoPorta(6), QStringLiteral(" Porta seriale COM6"));
 }
 
+void TestImpostazioniPorta::nomeDellaPortaPerUnaCorsa() {
+    link::legaDispositivo(2, QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
+    QCOMPARE(link::dispositivoDaNome(QStringLiteral("COM2")),
+             QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
+    QCOMPARE(link::dispositivoDaNome(QStringLiteral("com3")), link::dispositivoPredefinito(3));
+    QCOMPARE(link::dispositivoDaNome(QStringLiteral("/dev/ttyUSB0")),
+             QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(link::dispositivoDaNome(QStringLiteral("COM0")), QStringLiteral("COM0"));
+}
+
 void TestImpostazioniPorta::esitoApertura_data() {
     QTest::addColumn<QSerialPort::SerialPortError>("errore");
+    QTest::addColumn<link::InfoDispositivo>("info");
     QTest::addColumn<link::EsitoApertura>("esito");
-    QTest::newRow("nessuno") << QSerialPort::NoError << link::EsitoApertura::Aperta;
-    QTest::newRow("assente") << QSerialPort::DeviceNotFoundError
+    const link::InfoDispositivo usabile{true, true, QStringLiteral("dialout")};
+    const link::InfoDispositivo vietato{true, false, QStringLiteral("dialout")};
+    const link::InfoDispositivo assente{};
+    QTest::newRow("nessuno") << QSerialPort::NoError << usabile << link::EsitoApertura::Aperta;
+    QTest::newRow("assente") << QSerialPort::DeviceNotFoundError << assente
                              << link::EsitoApertura::NonPresente;
-    QTest::newRow("già aperta") << QSerialPort::OpenError << link::EsitoApertura::GiaAperta;
+    QTest::newRow("già aperta") << QSerialPort::OpenError << usabile
+                                << link::EsitoApertura::GiaAperta;
     // A device this user may open, yet refused: another program holds it.
-    QTest::newRow("occupata") << QSerialPort::PermissionError << link::EsitoApertura::InUso;
-    QTest::newRow("altro") << QSerialPort::UnsupportedOperationError << link::EsitoApertura::Altro;
+    QTest::newRow("occupata") << QSerialPort::PermissionError << usabile
+                              << link::EsitoApertura::InUso;
+    QTest::newRow("vietata") << QSerialPort::PermissionError << vietato
+                             << link::EsitoApertura::AccessoNegato;
+    QTest::newRow("altro") << QSerialPort::UnsupportedOperationError << usabile
+                           << link::EsitoApertura::Altro;
 }
 
 void TestImpostazioniPorta::esitoApertura() {
     QFETCH(QSerialPort::SerialPortError, errore);
+    QFETCH(link::InfoDispositivo, info);
     QFETCH(link::EsitoApertura, esito);
-    QCOMPARE(link::esitoApertura(errore, QCoreApplication::applicationFilePath()), esito);
+    QCOMPARE(link::esitoApertura(errore, info), esito);
 }
 
 void TestImpostazioniPorta::messaggi_data() {
-    QTest::addColumn<link::EsitoApertura>("esito");
+    QTest::addColumn<link::DiagnosiApertura>("diagnosi");
     QTest::addColumn<QString>("testo");
-    QTest::newRow("8012") << link::EsitoApertura::InUso
-                          << QStringLiteral("Porta di comunicazione già aperta o in uso da altre "
-                                            "applicazioni");
-    QTest::newRow("8005") << link::EsitoApertura::GiaAperta
+    const QString usb = QStringLiteral("/dev/ttyUSB0");
+    const auto diagnosi = [&](link::EsitoApertura esito, const QString& gruppo = {}) {
+        link::DiagnosiApertura d;
+        d.esito = esito;
+        d.dispositivo = usb;
+        d.dettaglio = QStringLiteral("Errore di I/O");
+        d.info = {true, false, gruppo};
+        return d;
+    };
+    const QString inUso =
+        QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
+    QTest::newRow("8012") << diagnosi(link::EsitoApertura::InUso) << inUso;
+    QTest::newRow("8005") << diagnosi(link::EsitoApertura::GiaAperta)
                           << QStringLiteral("Porta di comunicazione in uso da altre applicazioni");
-    QTest::newRow("8002") << link::EsitoApertura::NonPresente
+    QTest::newRow("8002") << diagnosi(link::EsitoApertura::NonPresente)
                           << QStringLiteral("Porta di comunicazione non presente nel sistema");
-    QTest::newRow("altro") << link::EsitoApertura::Altro
-                           << QStringLiteral("Impossibile aprire il dispositivo /dev/ttyX "
+    QTest::newRow("altro") << diagnosi(link::EsitoApertura::Altro)
+                           << QStringLiteral("Impossibile aprire il dispositivo /dev/ttyUSB0 "
                                              "(Errore di I/O).");
+    QTest::newRow("accesso negato, gruppo dialout")
+        << diagnosi(link::EsitoApertura::AccessoNegato, QStringLiteral("dialout"))
+        << QStringLiteral("Accesso negato al dispositivo /dev/ttyUSB0: l'utente non appartiene "
+                          "al gruppo «dialout», che lo possiede. Aggiungerlo al gruppo con «sudo "
+                          "adduser $USER dialout», poi uscire e rientrare nella sessione.");
+    QTest::newRow("accesso negato, gruppo root")
+        << diagnosi(link::EsitoApertura::AccessoNegato, QStringLiteral("root"))
+        << QStringLiteral("Accesso negato al dispositivo /dev/ttyUSB0: appartiene al gruppo "
+                          "«root», e solo l'amministratore può usarlo. Per darne l'accesso al "
+                          "gruppo dialout, l'amministratore può aggiungere una regola udev, per "
+                          "esempio il file /etc/udev/rules.d/50-porta-seriale.rules con la riga "
+                          "KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
+                          "l'adattatore; l'utente deve appartenere al gruppo dialout.");
+    link::DiagnosiApertura tenuta = diagnosi(link::EsitoApertura::InUso);
+    tenuta.blocco = link::BloccoPorta{QStringLiteral("/run/lock/LCK..ttyUSB0"), 4242,
+                                      QStringLiteral("minicom"), true};
+    QTest::newRow("tenuta da un programma")
+        << tenuta
+        << inUso + QStringLiteral(": il programma «minicom» (processo 4242) la tiene "
+                                  "aperta.");
+    tenuta.blocco->attivo = false;
+    QTest::newRow("file di blocco rimasto")
+        << tenuta
+        << QStringLiteral("Il dispositivo /dev/ttyUSB0 risulta bloccato dal file "
+                          "/run/lock/LCK..ttyUSB0, lasciato da un programma che non è "
+                          "più in esecuzione. Rimuovere il file, per esempio con «sudo "
+                          "rm /run/lock/LCK..ttyUSB0», e ritentare.");
 }
 
 void TestImpostazioniPorta::messaggi() {
-    QFETCH(link::EsitoApertura, esito);
+    QFETCH(link::DiagnosiApertura, diagnosi);
     QFETCH(QString, testo);
-    const auto m = link::messaggioApertura(esito, QStringLiteral("/dev/ttyX"),
-                                           QStringLiteral("Errore di I/O"));
+    const auto m = link::messaggioApertura(diagnosi);
     QVERIFY(m.has_value());
     QCOMPARE(m->testo, testo);
     QCOMPARE(m->titolo, QStringLiteral("Errore di comunicazione"));
     QCOMPARE(m->icona, editor::Icona::Critica);
     QCOMPARE(m->pulsanti, editor::Pulsanti::Ok);
-    QVERIFY(!link::messaggioApertura(link::EsitoApertura::Aperta, {}, {}));
+    QVERIFY(!link::messaggioApertura({}));
 }
 
-void TestImpostazioniPorta::messaggioAccessoNegato() {
-    const auto m = link::messaggioApertura(link::EsitoApertura::AccessoNegato,
-                                           QStringLiteral("/dev/ttyUSB0"), QString());
-    QVERIFY(m->testo.contains(QLatin1String("/dev/ttyUSB0")));
-#ifndef Q_OS_WIN
-    QVERIFY(m->testo.contains(QLatin1String("gruppo")));
-    QVERIFY(m->testo.contains(QLatin1String("dialout")));
-#endif
+void TestImpostazioniPorta::gruppiAmministrativi() {
+    for (const char* g : {"root", "wheel", "sudo", "adm", "disk"})
+        QVERIFY2(link::gruppoAmministrativo(QString::fromLatin1(g)), g);
+    for (const char* g : {"dialout", "uucp", "tty", "plugdev"})
+        QVERIFY2(!link::gruppoAmministrativo(QString::fromLatin1(g)), g);
 }
+
+#ifndef Q_OS_WIN
+void TestImpostazioniPorta::fileDiBlocco() {
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("LCK..ttyUSB7"));
+    QVERIFY(!link::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()}));
+    {
+        QLockFile tenuto(percorso);
+        QVERIFY(tenuto.tryLock());
+        const auto b = link::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()});
+        QVERIFY(b.has_value());
+        QCOMPARE(b->file, percorso);
+        QCOMPARE(b->pid, QCoreApplication::applicationPid());
+        QVERIFY(b->attivo);
+    }
+    // Left by a process that has gone: its number names no running process.
+    QFile rimasto(percorso);
+    QVERIFY(rimasto.open(QIODevice::WriteOnly));
+    rimasto.write("2147483646\nminicom\n\n");
+    rimasto.close();
+    const auto b = link::bloccoPorta(QStringLiteral("ttyUSB7"), {dir.path()});
+    QVERIFY(b.has_value());
+    QCOMPARE(b->pid, 2147483646);
+    QVERIFY(!b->attivo);
+}
+
+void TestImpostazioniPorta::letturaSottratta() {
+    const QString riprova = QString::fromLocal8Bit(std::strerror(EAGAIN));
+    const QString io = QString::fromLocal8Bit(std::strerror(EIO));
+    QVERIFY(link::letturaSottratta(QSerialPort::ResourceError, riprova));
+    QVERIFY(!link::letturaSottratta(QSerialPort::ResourceError, io));
+    QVERIFY(!link::letturaSottratta(QSerialPort::TimeoutError, riprova));
+}
+#endif
 
 QTEST_GUILESS_MAIN(TestImpostazioniPorta)
 #include "test_impostazioni_porta.moc"

@@ -55,7 +55,7 @@ public:
 class TestRicevitore : public link::RicevitoreTest {
 public:
     void ricevi(const QByteArray& dati) override { ricevuti.append(dati); }
-    void portaGuasta() override { ++guasti; }
+    void portaGuasta(link::Guasto) override { ++guasti; }
     QList<QByteArray> ricevuti;
     int guasti = 0;
 };
@@ -164,6 +164,7 @@ private slots:
     void byteCheNonAppartengonoAlloStato();
     void guastoDellaPorta_data();
     void guastoDellaPorta();
+    void altroLettoreEConcorrenti();
     void nienteAgisceDuranteLaChiusura();
     void nienteAgisceDuranteIlMessaggio();
     void lineaDelTest();
@@ -630,6 +631,32 @@ void TestMotoreTrasferimento::guastoDellaPorta() {
     QVERIFY(b.tuttoChiuso());
     QCOMPARE(b.statoFrm.chiusure, 1);
     QVERIFY(b.ripristini.isEmpty());
+}
+
+void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
+    // Another program reading the port: said as such, never as a missing unit.
+    Banco b;
+    b.porta.setDispositivo(QStringLiteral("/dev/ttyUSB0"));
+    b.avvia(Operazione::Lettura);
+    b.porta.guasta(link::Guasto::AltroLettore);
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.ultimoMessaggio(),
+             QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo la porta di "
+                            "comunicazione /dev/ttyUSB0 (per esempio ModemManager, brltty o un "
+                            "terminale) e ne prende i dati. Chiudere l'altro programma e, quindi, "
+                            "ritentare."));
+    QVERIFY(b.tuttoChiuso());
+
+    // A service known to take ports adds its line to the no-unit message.
+    Banco c;
+    c.motore.setProgrammiConcorrenti([] { return QStringList{QStringLiteral("ModemManager")}; });
+    c.motore.Programma();
+    QVERIFY(c.timer1.scatta());
+    QCOMPARE(c.ultimoMessaggio(),
+             kNessunaPeriferica + QStringLiteral("\nÈ in esecuzione ModemManager, che può "
+                                                 "occupare la porta seriale: fermarlo con «sudo "
+                                                 "systemctl stop ModemManager» prima di "
+                                                 "ritentare."));
 }
 
 void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {

@@ -19,7 +19,7 @@ public:
 
     // The unit sends `dati` as one chunk.
     void ricevi(const QByteArray& dati);
-    void guasta() { emit guasto(); }
+    void guasta(link::Guasto tipo = link::Guasto::Scollegata) { emit guasto(tipo); }
 
     link::EsitoApertura esitoProssimaApertura = link::EsitoApertura::Aperta;
     QList<QByteArray> scritti;

@@ -1,0 +1,76 @@
+#include "NomiAccessibili.h"
+
+#include "NomiUmani.h"
+
+#include <QStringList>
+#include <QWidget>
+
+using namespace editor;
+
+namespace app {
+
+namespace {
+
+NomeUmano parti(const Controllo& c) {
+    switch (c.tipo) {
+    case Controllo::Tipo::Testo:
+        return partiNome(Testo(c.id), c.indice);
+    case Controllo::Tipo::Opzione: {
+        NomeUmano n = partiNome(Opzione(c.id));
+        n.etichetta = didascaliaOpzione(Opzione(c.id));
+        return n;
+    }
+    case Controllo::Tipo::Spunta:
+        return partiNome(Spunta(c.id), c.indice);
+    case Controllo::Tipo::Lista:
+        break;
+    }
+    return partiNome(Lista(c.id));
+}
+
+// The innermost frame in which element `c` of a control array differs from another element.
+QString corniceDistintiva(const Controllo& c, const NomeUmano& n) {
+    Controllo altro = c;
+    altro.indice = c.indice == 0 ? 1 : 0;
+    const QStringList altre = parti(altro).cornici;
+    for (qsizetype i = n.cornici.size() - 1; i >= 0; --i)
+        if (i >= altre.size() || altre[i] != n.cornici[i])
+            return didascaliaPulita(n.cornici[i]);
+    return {};
+}
+
+} // namespace
+
+QString nomeAccessibile(const Controllo& controllo) {
+    const NomeUmano n = parti(controllo);
+    QStringList nome;
+    QString etichetta = didascaliaPulita(n.etichetta);
+    if (!etichetta.isEmpty() && !n.posizione.isEmpty())
+        etichetta += QLatin1Char(' ') + n.posizione;
+    if (!etichetta.isEmpty())
+        nome << etichetta;
+    const QString interna = n.cornici.isEmpty() ? QString() : didascaliaPulita(n.cornici.last());
+    // An element of a control array: the frame that tells it from the others ("Ingresso 3",
+    // "Numero 2"), or its group's frame where the caption itself carries the number.
+    // An option button's caption ("Abilitata") needs the choice it belongs to.
+    QString cornice;
+    if (n.numero > 0) {
+        cornice = corniceDistintiva(controllo, n);
+        if (cornice.isEmpty())
+            cornice = interna;
+    } else if (etichetta.isEmpty() || controllo.tipo == Controllo::Tipo::Opzione) {
+        cornice = interna;
+    }
+    if (!cornice.isEmpty() && !nome.contains(cornice))
+        nome << cornice;
+    return nome.join(QStringLiteral(", "));
+}
+
+void nominaControlli(QWidget& radice) {
+    for (QWidget* w : radice.findChildren<QWidget*>()) {
+        if (const auto controllo = trovaControllo(w->objectName()))
+            w->setAccessibleName(nomeAccessibile(*controllo));
+    }
+}
+
+} // namespace app
