@@ -329,7 +329,7 @@ void MotoreTrasferimento::suGuastoPorta(Guasto tipo) {
     // Outside a run a dead port is of no use either, and left open it would keep reporting.
     porta_.chiudi();
     if (tipoOperazione_ == Operazione::Test && ricevitoreTest_)
-        ricevitoreTest_->portaGuasta();
+        ricevitoreTest_->portaGuasta(tipo);
 }
 
 void MotoreTrasferimento::InviaPPacchetto(int blocco) {

@@ -2,6 +2,8 @@
 
 // The live input/output test, as the transfer engine hands it the line while the test holds it.
 
+#include "Porta.h"
+
 #include <QByteArray>
 
 namespace link {
@@ -12,7 +14,7 @@ public:
     // All bytes one read of the port returned.
     virtual void ricevi(const QByteArray& dati) = 0;
     // The port stopped working and has been closed.
-    virtual void portaGuasta() = 0;
+    virtual void portaGuasta(Guasto tipo) = 0;
 };
 
 } // namespace link

@@ -1,5 +1,6 @@
 #include "TestIngressiUscite.h"
 
+#include "Dispositivo.h"
 #include "MessaggiTrasferimento.h"
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
@@ -38,18 +39,39 @@ bool TestIngressiUscite::avvia() {
     comandoUscita_.clear();
     bufferRicezione_.clear();
     stato_ = Stato::NessunComando;
+    return apriPorta();
+}
+
+bool TestIngressiUscite::riprova() {
+    if (!attivo_ || !motore_ || collegata_)
+        return collegata_;
+    bufferRicezione_.clear(); // a report begun before the failure can no longer be finished
+    return apriPorta();
+}
+
+bool TestIngressiUscite::apriPorta() {
     Porta& porta = motore_->porta();
     if (!porta.isOpen() && porta.apri() != EsitoApertura::Aperta) {
+        setCollegata(false);
         domande_.chiedi(messaggioPortaInaccessibile());
         return false;
     }
+    setCollegata(true);
     return true;
+}
+
+void TestIngressiUscite::setCollegata(bool collegata) {
+    const bool cambia = collegata != collegata_;
+    collegata_ = collegata;
+    if (cambia)
+        emit collegamentoCambiato(collegata);
 }
 
 void TestIngressiUscite::termina() {
     if (!attivo_)
         return;
     attivo_ = false;
+    collegata_ = false;
     stato_ = Stato::NessunComando;
     bufferRicezione_.clear();
     if (!motore_)
@@ -137,10 +159,16 @@ void TestIngressiUscite::suCambioIngresso(int Index) {
     comandaUscita(Index, spuntato_[static_cast<size_t>(Index)]);
 }
 
-void TestIngressiUscite::portaGuasta() {
+void TestIngressiUscite::portaGuasta(Guasto tipo) {
     // The engine has closed the port already. The test stays on, so that the window can still
-    // be used and closed; a report begun before the failure can no longer be finished.
+    // be used, retried and closed; the user hears of it once, not at every click.
     bufferRicezione_.clear();
+    if (!collegata_)
+        return;
+    setCollegata(false);
+    domande_.chiedi(tipo == Guasto::AltroLettore
+                        ? messaggioAltroLettore(percorsoCompleto(motore_->porta().dispositivo()))
+                        : messaggioPortaInaccessibile());
 }
 
 } // namespace link

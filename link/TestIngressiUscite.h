@@ -56,21 +56,31 @@ public:
     Stato stato() const { return stato_; }
     // True from avvia() until termina().
     bool attivo() const { return attivo_; }
+    // The port is open and working. A command clicked meanwhile stays pending for the unit's
+    // first "A" once the port works again.
+    bool collegata() const { return collegata_; }
+    // Opens the port again after it failed or could not be opened; false, after the message,
+    // when it still cannot be opened.
+    bool riprova();
     // The start of an input report still waiting for its remaining bytes.
     const QByteArray& bufferRicezione() const { return bufferRicezione_; }
 
     void ricevi(const QByteArray& dati) override;
-    void portaGuasta() override;
+    void portaGuasta(Guasto tipo) override;
 
 signals:
     // Input box Index has been enabled or ticked or unticked.
     void ingressoCambiato(int Index);
+    // The port has started or stopped working.
+    void collegamentoCambiato(bool collegata);
 
 private:
     // Handles the head of `dati` and gives back the bytes that follow a complete answer (an
     // "A" that lets the command go, or an input report), to be handled as a read of their own.
     QByteArray passo(const QByteArray& dati);
     QByteArray raccogliRapporto(const QByteArray& dati);
+    bool apriPorta();
+    void setCollegata(bool collegata);
     // The input box rule: output Index + 1 follows input Index + 1.
     void suCambioIngresso(int Index);
 
@@ -81,6 +91,7 @@ private:
     QByteArray bufferRicezione_;
     Stato stato_ = Stato::NessunComando;
     bool attivo_ = false;
+    bool collegata_ = false;
     std::array<bool, kIngressi> abilitato_{};
     std::array<bool, kIngressi> spuntato_{};
 };

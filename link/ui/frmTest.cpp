@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,13 +70,29 @@ frmTest::frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget*
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     connect(cmdOk_, &QPushButton::clicked, this, &QWidget::close);
 
+    // Shown only while the port does not work, so that the installer can plug the cable back
+    // in and go on without closing the window.
+    lblStato_ = new QLabel(QStringLiteral("Periferica scollegata: i comandi partiranno quando "
+                                          "la porta sarà di nuovo aperta."),
+                           this);
+    lblStato_->setObjectName(QStringLiteral("lblStato"));
+    lblStato_->setWordWrap(true);
+    lblStato_->hide();
+    cmdRiprova_ = new QPushButton(QStringLiteral("&Riprova"), this);
+    cmdRiprova_->setObjectName(QStringLiteral("cmdRiprova"));
+    cmdRiprova_->hide();
+    connect(cmdRiprova_, &QPushButton::clicked, this, [this] { test_.riprova(); });
+
     auto* griglia = new QGridLayout(this);
     griglia->addWidget(colonnaIngressi(), 0, 0);
     griglia->addWidget(colonnaUscite(), 0, 1);
-    griglia->addWidget(cmdOk_, 1, 1, Qt::AlignRight);
+    griglia->addWidget(lblStato_, 1, 0, 1, 2);
+    griglia->addWidget(cmdRiprova_, 2, 0, Qt::AlignLeft);
+    griglia->addWidget(cmdOk_, 2, 1, Qt::AlignRight);
     griglia->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&test_, &TestIngressiUscite::ingressoCambiato, this, &frmTest::mostraIngresso);
+    connect(&test_, &TestIngressiUscite::collegamentoCambiato, this, &frmTest::mostraCollegamento);
     finestre::frecciaMentreVisibile(this);
 }
 
@@ -126,7 +143,9 @@ void frmTest::showEvent(QShowEvent* evento) {
 }
 
 void frmTest::Form_Load() {
-    test_.avvia(); // a port that cannot be opened is reported there; the window stays
+    // A port that cannot be opened is reported there; the window stays, marked disconnected.
+    if (!test_.avvia() && test_.attivo())
+        mostraCollegamento(false);
 }
 
 void frmTest::closeEvent(QCloseEvent* evento) {
@@ -149,6 +168,11 @@ void frmTest::mostraIngresso(int Index) {
         c->setPalette(paletta(paletteIngressi_, true));
     }
     c->setChecked(test_.ingressoSpuntato(Index));
+}
+
+void frmTest::mostraCollegamento(bool collegata) {
+    lblStato_->setVisible(!collegata);
+    cmdRiprova_->setVisible(!collegata);
 }
 
 } // namespace link

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace link {
@@ -33,6 +34,7 @@ private:
     void Form_Load();
     void cmdUscita_Click(int Index);
     void mostraIngresso(int Index);
+    void mostraCollegamento(bool collegata);
 
     TestIngressiUscite test_;
     QWidget* Picture1_ = nullptr;
@@ -40,6 +42,8 @@ private:
     QList<QCheckBox*> chkIngresso_;
     QList<QPushButton*> cmdUscita_;
     QPushButton* cmdOk_ = nullptr;
+    QLabel* lblStato_ = nullptr;
+    QPushButton* cmdRiprova_ = nullptr;
     bool caricato_ = false;
 };
 

@@ -55,7 +55,7 @@ public:
 class TestRicevitore : public link::RicevitoreTest {
 public:
     void ricevi(const QByteArray& dati) override { ricevuti.append(dati); }
-    void portaGuasta() override { ++guasti; }
+    void portaGuasta(link::Guasto) override { ++guasti; }
     QList<QByteArray> ricevuti;
     int guasti = 0;
 };

@@ -146,8 +146,8 @@ private slots:
     void rapportoApplicato_data();
     void rapportoApplicato();
     void rapportoCheNonCambiaNulla();
-    void portaCheNonSiApre();
-    void portaCheSiGuasta();
+    void scollegataERiprova_data();
+    void scollegataERiprova();
     void byteQualsiasi();
 };
 
@@ -408,48 +408,64 @@ void TestIngressiUsciteFinestra::rapportoCheNonCambiaNulla() {
     QCOMPARE(b.allaProssimaA(), kUscita3Off);
 }
 
-void TestIngressiUsciteFinestra::portaCheNonSiApre() {
+void TestIngressiUsciteFinestra::scollegataERiprova_data() {
+    QTest::addColumn<bool>("guastaDopo"); // false: the port does not open when the window loads
+    QTest::newRow("porta che non si apre") << false;
+    QTest::newRow("cavo staccato") << true;
+}
+
+void TestIngressiUsciteFinestra::scollegataERiprova() {
+    QFETCH(bool, guastaDopo);
     Banco b;
-    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
-    // Opened by a busy command, the window and its question show the arrow.
-    auto occupato = std::make_unique<finestre::Clessidra>();
-    link::frmTest& f = b.apri();
-    occupato.reset();
-    QCOMPARE(b.domande.forme, QList<Qt::CursorShape>{Qt::ArrowCursor});
-    QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
+    const auto visibile = [&](const char* nome) {
+        return b.controllo<QWidget>(QString::fromLatin1(nome))->isVisible();
+    };
+    if (guastaDopo) {
+        b.apri();
+        QVERIFY(!visibile("lblStato") && !visibile("cmdRiprova"));
+        b.invia(byte({'I', 3, 1})); // a report cut short by the failure
+        b.porta.guasta();
+        b.porta.guasta();
+        QVERIFY(!b.porta.isOpen());
+        QVERIFY(b.bufferRicezione().isEmpty());
+    } else {
+        b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+        // Opened by a busy command, the window and its question show the arrow.
+        auto occupato = std::make_unique<finestre::Clessidra>();
+        b.apri();
+        occupato.reset();
+        QCOMPARE(b.domande.forme, QList<Qt::CursorShape>{Qt::ArrowCursor});
+        QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
+    }
+    // One message, and the window stays, marked as disconnected, with a way to retry.
     QCOMPARE(b.domande.messaggi.size(), 1);
     const editor::Messaggio& m = b.domande.messaggi.first();
     QCOMPARE(m.testo, QStringLiteral("Impossibile accedere alla porta di comunicazione"));
     QCOMPARE(m.titolo, QStringLiteral("Messaggio di errore"));
     QCOMPARE(m.icona, editor::Icona::Critica);
-    QVERIFY(f.isVisible());
+    QVERIFY(b.finestra->isVisible() && b.finestra->isEnabled());
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
+    QVERIFY(visibile("lblStato") && visibile("cmdRiprova"));
+
+    // A click meanwhile stays pending rather than vanishing.
     b.cmdUscita(3)->click();
     QCOMPARE(b.cmdUscita(3)->text(), disattiva(4));
-    QVERIFY(b.porta.scritti.isEmpty());
-    QCOMPARE(b.stato(), StatoTest::ComandoInAttesa); // pending, with nobody to send it to
-    b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
-    QTRY_VERIFY(!b.finestra);
-    QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
-    QCOMPARE(b.domande.messaggi.size(), 1);
-    QVERIFY(!QGuiApplication::overrideCursor());
-}
+    QCOMPARE(b.stato(), StatoTest::ComandoInAttesa);
+    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    b.controllo<QPushButton>(QStringLiteral("cmdRiprova"))->click();
+    QCOMPARE(b.domande.messaggi.size(), 2); // each retry that fails says so
+    QVERIFY(visibile("cmdRiprova"));
+    b.porta.esitoProssimaApertura = link::EsitoApertura::Aperta;
+    b.controllo<QPushButton>(QStringLiteral("cmdRiprova"))->click();
+    QCOMPARE(b.domande.messaggi.size(), 2);
+    QVERIFY(b.porta.isOpen());
+    QVERIFY(!visibile("lblStato") && !visibile("cmdRiprova"));
+    QCOMPARE(b.allaProssimaA(), kUscita4On);
 
-void TestIngressiUsciteFinestra::portaCheSiGuasta() {
-    Banco b;
-    b.apri();
-    b.invia(byte({'I', 3, 1})); // a report cut short by the failure
-    b.porta.guasta();
-    b.porta.guasta();
-    QVERIFY(!b.porta.isOpen());
-    QVERIFY(b.domande.messaggi.isEmpty());
-    QVERIFY(b.bufferRicezione().isEmpty());
-    QVERIFY(b.finestra->isVisible() && b.finestra->isEnabled());
-    b.cmdUscita(0)->click();
-    QCOMPARE(b.cmdUscita(0)->text(), disattiva(1));
     b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
     QTRY_VERIFY(!b.finestra);
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
+    QVERIFY(!QGuiApplication::overrideCursor());
 }
 
 void TestIngressiUsciteFinestra::byteQualsiasi() {

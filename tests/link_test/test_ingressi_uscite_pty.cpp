@@ -67,12 +67,15 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     const QList<ComandoUscita> attesi{{3, 1}, {6, 1}, {6, 0}};
     QCOMPARE(unita.comandiUscita(), attesi);
 
-    // The cable comes out: the port is closed, nothing is asked, the window goes on.
+    // The cable comes out: the port is closed, the user is told once, the window goes on and
+    // offers to retry.
     unita.scollega();
     QTRY_VERIFY(!c.porta().isOpen());
-    QTest::qWait(100); // a dead line that kept reporting would show up here
-    QVERIFY(domande.messaggi.isEmpty());
+    QTRY_COMPARE(domande.messaggi.size(), 1);
+    QCOMPARE(domande.messaggi.first().testo,
+             QStringLiteral("Impossibile accedere alla porta di comunicazione"));
     QVERIFY(f->isVisible() && f->isEnabled());
+    QVERIFY(f->findChild<QPushButton*>(QStringLiteral("cmdRiprova"))->isVisible());
     uscita(0)->click();
     QCOMPARE(uscita(0)->text(), QStringLiteral("Disattiva Uscita 1"));
 
@@ -81,7 +84,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QVERIFY(principale.isEnabled());
     QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(c.motore().tipoOperazione(), link::Operazione::Nessuna);
-    QVERIFY(domande.messaggi.isEmpty());
+    QCOMPARE(domande.messaggi.size(), 1);
 
     // Plugged in again, the next opening works from a clean start.
     QVERIFY(unita.avvia(opzioni));
