@@ -9,6 +9,7 @@
 #include "ScritturaRapporto.h"
 #include "TestiFile.h"
 #include "Trasferimento.h"
+#include "VerificaImmagine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -94,11 +95,54 @@ Linea linea(const Comando& c) {
             c.traccia};
 }
 
-int programma(const Comando& c, QTextStream& err) {
+// What the unit holds goes into the copy before anything is written; a copy that cannot be
+// made (the file's place refused, the unit not read, the file not written) writes nothing.
+bool copiaSicurezza(const Comando& c, QTextStream& err) {
+    if (const files::Esito e = files::verificaSalvataggio(c.copiaSicurezza);
+        e != files::Esito::Ok) {
+        err << app::testoErroreFile(e, c.copiaSicurezza) << '\n';
+        return false;
+    }
+    editor::DatiProgrammazione precedente;
+    if (!leggiPeriferica(linea(c), precedente, err) || !scrivi(precedente, c.copiaSicurezza, err)) {
+        err << QStringLiteral("Copia di sicurezza non riuscita: la periferica non è stata "
+                              "programmata.\n");
+        return false;
+    }
+    return true;
+}
+
+// The unit read back and compared block by block with what was written; each differing
+// parameter on a line of the standard output.
+bool verifica(const Comando& c, const editor::DatiProgrammazione& dati, QTextStream& out,
+              QTextStream& err) {
+    image::ImmagineMemoria letta;
+    if (!leggiImmagine(linea(c), letta, err)) {
+        err << QStringLiteral("Verifica non completata.\n");
+        return false;
+    }
+    const image::EsitoVerifica esito = image::verifica(image::costruisciImmagine(dati), letta);
+    if (!esito.riuscita()) {
+        for (const QString& d : esito.differenze)
+            out << d << '\n';
+        err << QStringLiteral("Verifica non riuscita: la periferica contiene valori diversi da "
+                              "quelli inviati.\n");
+        return false;
+    }
+    err << QStringLiteral("Verifica riuscita: la periferica contiene esattamente i valori "
+                          "inviati.\n");
+    return true;
+}
+
+int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     editor::DatiProgrammazione dati;
     if (!leggi(c.file, dati, err))
         return NonRiuscito;
-    return programmaPeriferica(linea(c), dati, err) ? Riuscito : NonRiuscito;
+    if (!c.copiaSicurezza.isEmpty() && !copiaSicurezza(c, err))
+        return NonRiuscito;
+    if (!programmaPeriferica(linea(c), dati, err))
+        return NonRiuscito;
+    return !c.verifica || verifica(c, dati, out, err) ? Riuscito : NonRiuscito;
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
@@ -132,12 +176,17 @@ QJsonObject differenzaJson(const editor::Differenza& d) {
 
 // As diff does: 0 when the two programmings are equal, 1 when they differ, 2 when a file could
 // not be read.
+// With --porta the second side is the unit, of which only what it holds is compared.
 int confronta(const Comando& c, QTextStream& out, QTextStream& err) {
     editor::DatiProgrammazione a;
     editor::DatiProgrammazione b;
-    if (!leggi(c.file, a, err) || !leggi(c.fileUscita, b, err))
+    const bool periferica = c.fileUscita.isEmpty();
+    if (!leggi(c.file, a, err) ||
+        !(periferica ? leggiPeriferica(linea(c), b, err) : leggi(c.fileUscita, b, err)))
         return RigaErrata;
-    const QList<editor::Differenza> differenze = editor::confronta(a.valori(), b.valori());
+    const QList<editor::Differenza> differenze =
+        editor::confronta(a.valori(), b.valori(),
+                          periferica ? editor::Ambito::SoloPeriferica : editor::Ambito::Tutto);
     if (c.json) {
         QJsonArray elenco;
         for (const editor::Differenza& d : differenze)
@@ -187,7 +236,7 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
     case Azione::Immagine:
         return immagine(c, out, err);
     case Azione::Programma:
-        return programma(c, err);
+        return programma(c, out, err);
     case Azione::Carica:
         return carica(c, err);
     case Azione::Confronta:

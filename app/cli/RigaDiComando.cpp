@@ -29,6 +29,8 @@ constexpr QLatin1String kJson("json");
 constexpr QLatin1String kSimulatore("simulatore");
 constexpr QLatin1String kPorta("porta");
 constexpr QLatin1String kTraccia("traccia");
+constexpr QLatin1String kCopiaSicurezza("copia-sicurezza");
+constexpr QLatin1String kVerifica("verifica");
 
 const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
@@ -58,11 +60,14 @@ void dichiaraOpzioni(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(kSimulatore));
     p.addOption(QCommandLineOption(kPorta, QString(), QStringLiteral("DISPOSITIVO")));
     p.addOption(QCommandLineOption(kTraccia, QString(), QStringLiteral("FILE")));
+    p.addOption(QCommandLineOption(kCopiaSicurezza, QString(), QStringLiteral("FILE")));
+    p.addOption(QCommandLineOption(kVerifica));
 }
 
 QString mancaValore(const QString& opzione) {
-    return opzione == kTraccia ? QStringLiteral("Manca il nome del file dopo --traccia.")
-                               : QStringLiteral("Manca il dispositivo dopo --porta.");
+    return opzione == kTraccia || opzione == kCopiaSicurezza
+               ? QStringLiteral("Manca il nome del file dopo --%1.").arg(opzione)
+               : QStringLiteral("Manca il dispositivo dopo --porta.");
 }
 
 QString opzioneSconosciuta(const QString& argomento) {
@@ -83,6 +88,12 @@ QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argoment
     return mancaValore(argomenti.isEmpty() ? QString() : nomeOpzione(argomenti.last()));
 }
 
+// --confronta talks to the unit when it names one file and the device.
+bool parlaConLaPeriferica(const Comando& c) {
+    return c.azione == Azione::Programma || c.azione == Azione::Carica ||
+           (c.azione == Azione::Confronta && c.fileUscita.isEmpty());
+}
+
 } // namespace
 
 Analisi analizza(const QStringList& argomenti) {
@@ -97,7 +108,10 @@ Analisi analizza(const QStringList& argomenti) {
     }
     c.json = p.isSet(kJson);
     c.simulatore = p.isSet(kSimulatore);
-    for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta}, {kTraccia, &c.traccia}}) {
+    c.verifica = p.isSet(kVerifica);
+    for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta},
+                                          {kTraccia, &c.traccia},
+                                          {kCopiaSicurezza, &c.copiaSicurezza}}) {
         if (!p.isSet(opzione))
             continue;
         *valore = p.value(opzione);
@@ -120,14 +134,17 @@ Analisi analizza(const QStringList& argomenti) {
     QStringList liberi = p.positionalArguments();
     if (azione != nullptr) {
         c.azione = azione->azione;
-        if (liberi.size() < azione->file) {
+        // Against the unit, --confronta takes one file.
+        const int file =
+            azione->azione == Azione::Confronta && !c.porta.isEmpty() ? 1 : azione->file;
+        if (liberi.size() < file) {
             r.errore = QStringLiteral("Manca il nome del file dopo --%1.")
                            .arg(QLatin1String(azione->nome));
             return r;
         }
-        if (azione->file >= 1)
+        if (file >= 1)
             c.file = liberi.takeFirst();
-        if (azione->file >= 2)
+        if (file >= 2)
             c.fileUscita = liberi.takeFirst();
     } else if (liberi.size() == 1) {
         c.file = liberi.takeFirst();
@@ -141,10 +158,13 @@ Analisi analizza(const QStringList& argomenti) {
     else if (c.json && c.azione != Azione::Mostra && c.azione != Azione::Immagine &&
              c.azione != Azione::Confronta)
         r.errore = QStringLiteral("--json vale solo con --mostra, --immagine e --confronta.");
-    else if (!c.porta.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
-        r.errore = QStringLiteral("--porta vale solo con --programma e --carica.");
-    else if (!c.traccia.isEmpty() && c.azione != Azione::Programma && c.azione != Azione::Carica)
-        r.errore = QStringLiteral("--traccia vale solo con --programma e --carica.");
+    else if (!c.porta.isEmpty() && !parlaConLaPeriferica(c))
+        r.errore = QStringLiteral("--porta vale solo con --programma, --carica e --confronta.");
+    else if (!c.traccia.isEmpty() && !parlaConLaPeriferica(c))
+        r.errore = QStringLiteral("--traccia vale solo con --programma, --carica e --confronta "
+                                  "con la periferica.");
+    else if ((c.verifica || !c.copiaSicurezza.isEmpty()) && c.azione != Azione::Programma)
+        r.errore = QStringLiteral("--verifica e --copia-sicurezza valgono solo con --programma.");
     return r;
 }
 
@@ -169,6 +189,11 @@ QString testoAiuto() {
         "                                valore in B\"; stato di uscita 0 se sono\n"
         "                                uguali, 1 se differiscono, 2 se un file non si\n"
         "                                legge o la riga di comando \u00e8 errata\n"
+        "  --confronta A.krl --porta DISPOSITIVO\n"
+        "                                lo stesso tra il file e la periferica: confronta\n"
+        "                                solo ci\u00f2 che la periferica contiene, non i\n"
+        "                                dati utente della prima pagina; 2 anche se la\n"
+        "                                periferica non si legge\n"
         "  --rapporto FILE.krl USCITA.pdf|USCITA.html\n"
         "                                scrive il rapporto dell'intera programmazione\n"
         "                                in PDF o in HTML, secondo l'estensione\n"
@@ -178,13 +203,21 @@ QString testoAiuto() {
         "Opzioni:\n"
         "  --json                        con --mostra, --immagine e --confronta: uscita\n"
         "                                in JSON\n"
-        "  --porta DISPOSITIVO           con --programma e --carica: il dispositivo da\n"
-        "                                usare (per esempio /dev/ttyUSB0 o COM3) senza\n"
-        "                                cambiare l'impostazione salvata; senza --porta\n"
-        "                                vale la porta scelta in Configurazione\n"
-        "  --traccia FILE                con --programma e --carica: aggiunge a FILE la\n"
-        "                                traccia della linea (byte inviati e ricevuti in\n"
-        "                                esadecimale, con i millisecondi dall'inizio)\n"
+        "  --verifica                    con --programma: rilegge la periferica e la\n"
+        "                                confronta blocco per blocco con ci\u00f2 che \u00e8\n"
+        "                                stato scritto; elenca ogni parametro diverso\n"
+        "  --copia-sicurezza COPIA.krl   con --programma: prima di scrivere legge la\n"
+        "                                periferica e salva in COPIA.krl ci\u00f2 che\n"
+        "                                contiene; se non riesce non scrive nulla\n"
+        "  --porta DISPOSITIVO           con --programma, --carica e --confronta: il\n"
+        "                                dispositivo da usare (per esempio /dev/ttyUSB0\n"
+        "                                o COM3) senza cambiare l'impostazione salvata;\n"
+        "                                senza --porta vale la porta scelta in\n"
+        "                                Configurazione\n"
+        "  --traccia FILE                con --programma, --carica e --confronta con la\n"
+        "                                periferica: aggiunge a FILE la traccia della\n"
+        "                                linea (byte inviati e ricevuti in esadecimale,\n"
+        "                                con i millisecondi dall'inizio)\n"
         "  --simulatore                  apre la finestra con una periferica simulata,\n"
         "                                per provare il programma senza periferica\n"
         "\n"

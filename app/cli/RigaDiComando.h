@@ -14,7 +14,7 @@ enum class Azione {
     Converti,  // --converti VECCHIO.krl NUOVO.krl
     Programma, // --programma FILE.krl
     Carica,    // --carica FILE.krl
-    Confronta, // --confronta A.krl B.krl
+    Confronta, // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
     Rapporto,  // --rapporto FILE.krl USCITA.pdf|USCITA.html
     Aiuto,     // --help
     Versione,  // --version
@@ -22,10 +22,12 @@ enum class Azione {
 
 struct Comando {
     Azione azione = Azione::Finestra;
-    QString file;       // the file the action reads (or writes, for --carica)
-    QString fileUscita; // the second file of --converti, --confronta and --rapporto
-    QString porta;      // --porta DISPOSITIVO: the device for this run only
-    QString traccia;    // --traccia FILE: the line's trace of this run goes there
+    QString file;           // the file the action reads (or writes, for --carica)
+    QString fileUscita;     // the second file of --converti, --confronta and --rapporto
+    QString porta;          // --porta DISPOSITIVO: the device for this run only
+    QString traccia;        // --traccia FILE: the line's trace of this run goes there
+    QString copiaSicurezza; // --copia-sicurezza COPIA.krl: the unit read there before writing
+    bool verifica = false;  // --verifica: read back and compare after writing
     bool json = false;
     bool simulatore = false; // the window with the demonstration unit
 };

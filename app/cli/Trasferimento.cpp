@@ -52,11 +52,17 @@ bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& d
 }
 
 bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err) {
+    image::ImmagineMemoria immagine;
+    if (!leggiImmagine(linea, immagine, err))
+        return false;
+    image::AggiornaCampi(immagine, dati);
+    return true;
+}
+
+bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextStream& err) {
     return esegui(
-        linea, &link::MotoreTrasferimento::Leggi,
-        [&dati] { return image::costruisciImmagine(dati); },
-        [&dati](const image::ImmagineMemoria& immagine) { image::AggiornaCampi(immagine, dati); },
-        err);
+        linea, &link::MotoreTrasferimento::Leggi, {},
+        [&immagine](const image::ImmagineMemoria& letta) { immagine = letta; }, err);
 }
 
 } // namespace cli

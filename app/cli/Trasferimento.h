@@ -5,6 +5,7 @@
 // the progress and the messages on standard error.
 
 #include "DatiProgrammazione.h"
+#include "TabellaBlocchi.h"
 
 #include <QString>
 #include <QTextStream>
@@ -24,5 +25,8 @@ bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& d
 // Reads the unit on the line into the parameter set. True when every block came in; on failure
 // the parameter set may hold part of the unit's programming.
 bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err);
+
+// Reads the unit's 27 blocks as they come, for a comparison with what was written.
+bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextStream& err);
 
 } // namespace cli

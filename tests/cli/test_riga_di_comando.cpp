@@ -29,6 +29,12 @@ private slots:
         QTest::newRow("read") << QStringList{"--carica", "c.krl"} << Azione::Carica << "c.krl";
         QTest::newRow("compare json") << QStringList{"--confronta", "a.krl", "b.krl", "--json"}
                                       << Azione::Confronta << "a.krl";
+        QTest::newRow("compare with the unit")
+            << QStringList{"--confronta", "a.krl", "--porta", "COM3"} << Azione::Confronta
+            << "a.krl";
+        QTest::newRow("program, back up, verify")
+            << QStringList{"--programma", "a.krl", "--verifica", "--copia-sicurezza", "k.krl"}
+            << Azione::Programma << "a.krl";
         QTest::newRow("report") << QStringList{"--rapporto", "a.krl", "r.pdf"} << Azione::Rapporto
                                 << "a.krl";
         QTest::newRow("help") << QStringList{"--help"} << Azione::Aiuto << QString();
@@ -71,12 +77,30 @@ private slots:
             << "--json vale solo con --mostra, --immagine e --confronta.";
         QTest::newRow("compare with one file")
             << QStringList{"--confronta", "a.krl"} << mancaFile.arg("--confronta");
-        QTest::newRow("port without run") << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
-                                          << "--porta vale solo con --programma e --carica.";
+        QTest::newRow("port without run")
+            << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
+            << "--porta vale solo con --programma, --carica e --confronta.";
         QTest::newRow("missing trace file") << QStringList{"--carica", "c.krl", "--traccia"}
                                             << "Manca il nome del file dopo --traccia.";
-        QTest::newRow("trace without run") << QStringList{"--traccia", "t.log", "a.krl"}
-                                           << "--traccia vale solo con --programma e --carica.";
+        const QString tracciaSenzaCorsa =
+            "--traccia vale solo con --programma, --carica e --confronta con la periferica.";
+        QTest::newRow("trace without run")
+            << QStringList{"--traccia", "t.log", "a.krl"} << tracciaSenzaCorsa;
+        QTest::newRow("trace comparing files")
+            << QStringList{"--confronta", "a.krl", "b.krl", "--traccia", "t.log"}
+            << tracciaSenzaCorsa;
+        QTest::newRow("unit and two files")
+            << QStringList{"--confronta", "a.krl", "b.krl", "--porta", "COM3"}
+            << inatteso.arg("b.krl");
+        const QString soloProgramma =
+            "--verifica e --copia-sicurezza valgono solo con --programma.";
+        QTest::newRow("verify a read")
+            << QStringList{"--carica", "c.krl", "--verifica"} << soloProgramma;
+        QTest::newRow("backup of a read")
+            << QStringList{"--carica", "c.krl", "--copia-sicurezza", "k.krl"} << soloProgramma;
+        QTest::newRow("missing backup file")
+            << QStringList{"--programma", "a.krl", "--copia-sicurezza"}
+            << mancaFile.arg("--copia-sicurezza");
         QTest::newRow("extra argument")
             << QStringList{"--mostra", "a.krl", "b.krl"} << inatteso.arg("b.krl");
         QTest::newRow("two files for the window")

@@ -4,6 +4,7 @@
 #include "DatiProgrammazione.h"
 #include "FileMemoria.h"
 #include "FileProgrammazione.h"
+#include "NomiUmani.h"
 #include "Parametri.h"
 #include "Shell.h"
 #include "TabellaBlocchi.h"
@@ -177,6 +178,67 @@ private slots:
         QCOMPARE(e.stato, 1);
         QVERIFY2(e.err.contains("\n" + messaggio), e.err.constData());
         QCOMPARE(contenuto(uscita), QByteArray("contenuto di prima"));
+    }
+
+    // The copy of what the unit held, the write, the read back; then the file against the
+    // unit, which leaves the user data out: equal, different, unit not there.
+    void copiaVerificaEConfronto() {
+        QTemporaryDir dir;
+        const QString prima = fileDiProva(dir);
+        const QString nuovo = dir.filePath(QStringLiteral("nuovo.krl"));
+        editor::DatiProgrammazione d;
+        d.setTesto(editor::Testo::txtNome, QStringLiteral("Rossi"));
+        QCOMPARE(files::Salva_Dati(d, nuovo), files::Esito::Ok);
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));
+        const QString porta = unita.dispositivo();
+        QCOMPARE(esegui({"--programma", prima, "--porta", porta}).stato, 0);
+
+        const QString copia = dir.filePath(QStringLiteral("copia.krl"));
+        const Esecuzione v = esegui(
+            {"--programma", nuovo, "--verifica", "--copia-sicurezza", copia, "--porta", porta});
+        QVERIFY2(v.stato == 0, v.err.constData());
+        QVERIFY(v.err.endsWith("Verifica riuscita: la periferica contiene esattamente i valori "
+                               "inviati.\n"));
+        QCOMPARE(parametriPeriferica(mostraJson(copia)), parametriPeriferica(mostraJson(prima)));
+
+        const Esecuzione uguale = esegui({"--confronta", nuovo, "--porta", porta});
+        QCOMPARE(uguale.stato, 0);
+        QVERIFY(uguale.out.isEmpty());
+        const Esecuzione diverso = esegui({"--confronta", prima, "--porta", porta});
+        QCOMPARE(diverso.stato, 1);
+        QVERIFY(diverso.out.contains(
+            (editor::nomeUmano(editor::Testo::txtNumero, 3) + QStringLiteral(": ")).toUtf8()));
+        QVERIFY(!diverso.out.contains(editor::nomeUmano(editor::Testo::txtNome).toUtf8()));
+        QCOMPARE(esegui({"--confronta", prima, "--porta", dir.filePath("ttyNessuna")}).stato, 2);
+    }
+
+    // A unit that keeps another byte than it acknowledged is caught and the parameter named;
+    // a copy that cannot be saved writes nothing into the unit.
+    void verificaECopiaNonRiuscite() {
+        QTemporaryDir dir;
+        const QString file = fileDiProva(dir);
+        const QString memoria = dir.filePath(QStringLiteral("memoria.bin"));
+        Simulatore unita;
+        QVERIFY(unita.avvia(memoria, {QStringLiteral("--memorizza-errato"), "4:0"}));
+        const QString porta = unita.dispositivo();
+
+        const Esecuzione nessuna =
+            esegui({"--programma", file, "--porta", porta, "--copia-sicurezza",
+                    dir.filePath(QStringLiteral("manca/copia.krl"))});
+        QCOMPARE(nessuna.stato, 1);
+        QVERIFY(!nessuna.err.contains("PROGRAMMAZIONE IN CORSO"));
+
+        const Esecuzione v = esegui({"--programma", file, "--verifica", "--porta", porta});
+        QCOMPARE(v.stato, 1);
+        QVERIFY(v.err.contains("PROGRAMMAZIONE TERMINATA."));
+        QVERIFY(v.err.endsWith("Verifica non riuscita: la periferica contiene valori diversi da "
+                               "quelli inviati.\n"));
+        QVERIFY2(
+            v.out.startsWith(
+                (editor::nomeUmano(editor::Testo::txtNumero, 0) + QStringLiteral(": ")).toUtf8()),
+            v.out.constData());
+        QCOMPARE(v.out.count('\n'), 1);
     }
 };
 
