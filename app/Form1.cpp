@@ -90,6 +90,8 @@ void Form1::costruisci() {
     scorrimento->setObjectName(QStringLiteral("scorrimentoSchede"));
     scorrimento->setFrameShape(QFrame::NoFrame);
     scorrimento->setWidgetResizable(true);
+    // Tab goes through the fields, and the area follows the field with the focus.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
     scorrimento->setWidget(area_);
     v->addWidget(scorrimento, 1);
     v->addWidget(stato_);
