@@ -108,6 +108,7 @@ private:
     void collegaComandi();
     void inizioComando();
     void correggiCampoConFuoco();
+    void entroLoSchermo();
     bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 
