@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 // The pictures live in a static library, whose resources are registered by hand; the
@@ -29,6 +30,8 @@ bool preparaApplicazione() {
     // Ties the windows to the desktop entry, for the icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
     caricaIcona();
+    // Dates and sizes in the file dialogs as Italian as their captions.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     // Whatever the system's language: the program speaks Italian only. Qt's folder, not the
     // system's language list, so that a system set to English still gets them.
     auto* traduzioni = new QTranslator(qApp);

@@ -31,6 +31,7 @@ constexpr DefPulsante kPulsanti[BarraPulsanti::kNumeroPulsanti] = {
 constexpr int kOrdine[BarraPulsanti::kNumeroPulsanti] = {2, 3, 4, 5, 8, 7, 1, 6, 0};
 
 constexpr int kAltezzaPulsante = 495; // twips
+constexpr int kMarginePulsante = 12;  // pixels around a caption at the least
 
 } // namespace
 
@@ -43,6 +44,9 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         b->setMinimumHeight(finestre::pixelDaTwips(kAltezzaPulsante));
+        // On a narrow screen the buttons give up their spare width, down to their caption, so
+        // that the last ones are not cut off.
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + kMarginePulsante);
         b->setEnabled(kPulsanti[i].suggerimento != nullptr);
         // The status bar shows the hint too; the tooltip is where the eye is.
         b->setToolTip(suggerimento(i).trimmed());

@@ -11,7 +11,7 @@ namespace app {
 namespace {
 
 constexpr int kAltezza = 465;         // twips
-constexpr int kLarghezzaPorta = 2400; // twips
+constexpr int kLarghezzaPorta = 2400; // twips, at least
 
 QLabel* pannello(const char* nome) {
     auto* l = new QLabel;
@@ -27,7 +27,10 @@ BarraStato::BarraStato(QWidget* genitore)
     : QFrame(genitore), pannello1_(pannello("lblPanel1")), pannello2_(pannello("lblPanel2")) {
     setObjectName(QStringLiteral("picStatusBar"));
     setFixedHeight(finestre::pixelDaTwips(kAltezza));
-    pannello2_->setFixedWidth(finestre::pixelDaTwips(kLarghezzaPorta));
+    // At least the designed width, wider where the text needs it (a note after the port).
+    pannello2_->setMinimumWidth(finestre::pixelDaTwips(kLarghezzaPorta));
+    pannello2_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+    pannello1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(2, 2, 2, 2);
     h->setSpacing(2);

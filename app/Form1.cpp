@@ -33,8 +33,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -82,7 +84,16 @@ void Form1::costruisci() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addWidget(pulsanti_);
-    v->addWidget(area_, 1);
+    // On a screen smaller than the tab control (a small screen at 125 %, a scale factor of 2)
+    // the ground around it scrolls, and the buttons and the status bar stay in sight.
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setObjectName(QStringLiteral("scorrimentoSchede"));
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    // Tab goes through the fields, and the area follows the field with the focus.
+    scorrimento->setFocusPolicy(Qt::NoFocus);
+    scorrimento->setWidget(area_);
+    v->addWidget(scorrimento, 1);
     v->addWidget(stato_);
     setCentralWidget(centro);
 
@@ -403,8 +414,28 @@ void Form1::fineSessione(QSessionManager& sessione) {
 
 void Form1::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() == QEvent::WindowStateChange)
-        area_->centra();
+    if (evento->type() != QEvent::WindowStateChange)
+        return;
+    area_->centra();
+    const auto prima = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
+    if ((prima & Qt::WindowMaximized) &&
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        // Once the window manager has put the frame back around the restored window.
+        QTimer::singleShot(0, this, &Form1::entroLoSchermo);
+}
+
+// The normal window was given the whole free area of the screen; with its frame and title bar
+// around it, it would stand out of the screen.
+void Form1::entroLoSchermo() {
+    if (!screen() || isMaximized() || isMinimized())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QRect cornice = frameGeometry();
+    if (area.contains(cornice))
+        return;
+    const QSize bordi = cornice.size() - size();
+    resize(cornice.size().boundedTo(area.size()) - bordi);
+    move(area.topLeft());
 }
 
 bool Form1::event(QEvent* evento) {

@@ -109,6 +109,7 @@ private:
     void collegaComandi();
     void inizioComando();
     void correggiCampoConFuoco();
+    void entroLoSchermo();
     bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 

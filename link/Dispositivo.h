@@ -40,4 +40,9 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descri
 // Programs running now that are known to take serial ports for themselves.
 QStringList programmiCheOccupanoLePorte();
 
+// The name of `dispositivo` that survives replugging the adapter into another socket (Linux:
+// its link in `cartellaStabile`, /dev/serial/by-id when empty); `dispositivo` itself when it
+// has none.
+QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile = {});
+
 } // namespace link

@@ -61,6 +61,19 @@ std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QString
     return std::nullopt;
 }
 
+QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile) {
+    const QDir cartella(cartellaStabile.isEmpty() ? QStringLiteral("/dev/serial/by-id")
+                                                  : cartellaStabile);
+    const QString reale = QFileInfo(percorsoCompleto(dispositivo)).canonicalFilePath();
+    if (reale.isEmpty() || QFileInfo(dispositivo).absolutePath() == cartella.absolutePath())
+        return dispositivo;
+    for (const QFileInfo& voce : cartella.entryInfoList(QDir::System | QDir::Files)) {
+        if (voce.isSymLink() && voce.canonicalFilePath() == reale)
+            return voce.absoluteFilePath();
+    }
+    return dispositivo;
+}
+
 bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descrizione) {
     // The port was told bytes were waiting, yet its read found none: "try again".
     return (errore == QSerialPort::ResourceError || errore == QSerialPort::ReadError) &&

@@ -33,4 +33,9 @@ QStringList programmiCheOccupanoLePorte() {
     return {};
 }
 
+// A COM name stays with its adapter on Windows.
+QString nomeStabile(const QString& dispositivo, const QString&) {
+    return dispositivo;
+}
+
 } // namespace link

@@ -11,17 +11,28 @@ cmake --build "$build_dir" -j"$(nproc)" --target programmatore_screenshots >/dev
 
 # Every window that must be pictured; a new window joins this list once it exists.
 attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
-  Form1_pagina6 Configurazione CodiciEvento statoFrm Informazioni frmTest)
+  Form1_pagina6 DialogoFile Configurazione CodiciEvento statoFrm Informazioni frmTest
+  Piccolo_pagina0 Piccolo_pagina1 Piccolo_ripristinata)
 
 rm -rf "$cartella"
 mkdir -p "$cartella"
 impostazioni=$(mktemp -d)
 trap 'rm -rf "$impostazioni"' EXIT
 esito=0
-XDG_CONFIG_HOME=$impostazioni XDG_RUNTIME_DIR=$impostazioni QT_QPA_PLATFORM=xcb \
-  QT_LOGGING_RULES='qt.qpa.*=false' \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build_dir/tools/screenshots/programmatore_screenshots" "$cartella" || esito=1
+programma=$build_dir/tools/screenshots/programmatore_screenshots
+# Under a window manager where one is installed (openbox, from --instruments): frames, title
+# bars and maximising as on a desktop.
+con_gestore='if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 1; fi; exec "$@"'
+fotografa() { # <screen> <program arguments...>
+  local schermo=$1
+  shift
+  XDG_CONFIG_HOME=$impostazioni XDG_RUNTIME_DIR=$impostazioni QT_QPA_PLATFORM=xcb \
+    QT_LOGGING_RULES='qt.qpa.*=false' \
+    xvfb-run -a -s "-screen 0 ${schermo}x24" bash -c "$con_gestore" _ "$@"
+}
+fotografa 1280x1024 "$programma" "$cartella" || esito=1
+# A small screen at 125 %: the ground around the tab control scrolls.
+QT_SCALE_FACTOR=1.25 fotografa 1024x768 "$programma" "$cartella" piccolo || esito=1
 for nome in "${attese[@]}"; do
   if [ ! -s "$cartella/$nome.png" ]; then
     echo "screenshots: $nome missing" >&2

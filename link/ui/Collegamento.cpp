@@ -4,11 +4,15 @@
 #include "Dispositivo.h"
 #include "ImpostazioniPorta.h"
 #include "PortaSeriale.h"
+#include "PorteDiSistema.h"
+#include "Puntatore.h"
 #include "TemporizzatoreQt.h"
 #include "statoFrm.h"
 
 #include <QEvent>
 #include <QWidget>
+
+#include <optional>
 
 namespace link {
 
@@ -80,7 +84,9 @@ void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
 void Collegamento::configura() {
     if (motore_->tipoOperazione() != Operazione::Nessuna || configurazione_)
         return;
-    configurazione_ = new Configurazione(*porta_, domande_, portaCom_, finestraPrincipale_);
+    configurazione_ = new Configurazione(
+        portaCom_, [this](int numero, const QString& d) { return provaPorta(numero, d); },
+        [] { return std::make_unique<PortaSeriale>(); }, finestraPrincipale_);
     configurazione_->setAttribute(Qt::WA_DeleteOnClose);
     connect(configurazione_, &Configurazione::portaScelta, this, [this](int numero) {
         portaCom_ = numero;
@@ -88,6 +94,23 @@ void Collegamento::configura() {
     });
     configurazione_->show();
     disabilitaFinoA(configurazione_);
+}
+
+bool provaPortaEAvvisa(Porta& porta, editor::Domande& domande, int numero,
+                       const QString& dispositivo) {
+    std::optional<finestre::Clessidra> occupato(std::in_place); // while the port is tried
+    const std::optional<editor::Messaggio> messaggio = provaPorta(porta, numero, dispositivo);
+    occupato.reset();
+    if (messaggio)
+        domande.chiedi(*messaggio);
+    return !messaggio;
+}
+
+bool Collegamento::provaPorta(int numero, const QString& dispositivo) {
+    if (!provaPortaEAvvisa(*porta_, domande_, numero, dispositivo))
+        return false;
+    portaCom_ = numero;
+    return true;
 }
 
 void Collegamento::disabilitaFinoA(QWidget* finestra) {

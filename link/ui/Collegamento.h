@@ -22,6 +22,11 @@ class PortaSeriale;
 class TemporizzatoreQt;
 class statoFrm;
 
+// The port dialog's trial: the hourglass while `dispositivo` is tried as port `numero` and
+// stored, then the message when that failed. True when it succeeded.
+bool provaPortaEAvvisa(Porta& porta, editor::Domande& domande, int numero,
+                       const QString& dispositivo);
+
 class Collegamento : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +70,8 @@ signals:
 
 private:
     void avvia(void (MotoreTrasferimento::*operazione)());
+    // The port dialog's "Ok": tries the port and stores it, or tells the user why not.
+    bool provaPorta(int numero, const QString& dispositivo);
     void disabilitaFinestraPrincipale();
     void riabilitaFinestraPrincipale();
 

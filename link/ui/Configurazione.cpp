@@ -1,11 +1,7 @@
 #include "Configurazione.h"
 
-#include "Dispositivo.h"
-#include "Domande.h"
-#include "ErroriPorta.h"
 #include "FinestraFissa.h"
 #include "ImpostazioniPorta.h"
-#include "Porta.h"
 #include "Puntatore.h"
 #include "Rotella.h"
 
@@ -18,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSerialPortInfo>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -26,9 +22,10 @@
 
 namespace link {
 
-Configurazione::Configurazione(Porta& porta, editor::Domande& domande, int portaCorrente,
-                               QWidget* parent)
-    : QDialog(parent, finestre::flagsFinestraFissa()), porta_(porta), domande_(domande) {
+Configurazione::Configurazione(int portaCorrente, Prova prova, CercaPeriferica::CreaPorta creaPorta,
+                               QWidget* parent, ElencaPorte elenca)
+    : QDialog(parent, finestre::flagsFinestraFissa()), prova_(std::move(prova)),
+      elenca_(std::move(elenca)), ricerca_(std::move(creaPorta), timerRicerca_) {
     setObjectName(QStringLiteral("Configurazione"));
     setWindowTitle(QStringLiteral("Configurazione Parametri"));
 
@@ -54,10 +51,14 @@ Configurazione::Configurazione(Porta& porta, editor::Domande& domande, int porta
     colonna->addLayout(pulsanti);
     colonna->setSizeConstraint(QLayout::SetFixedSize);
 
-    elencaDispositivi();
+    aggiornaElenco();
     const int numero = std::clamp(portaCorrente, kPrimaPorta, kUltimaPorta);
     Option1_[numero - 1]->setChecked(true);
     mostraDispositivo(numero);
+    // Adapters plugged in or out while the dialog is open appear and go.
+    connect(&timerElenco_, &QTimer::timeout, this, &Configurazione::aggiornaElenco);
+    timerElenco_.start(kIntervalloElenco);
+    connect(&ricerca_, &CercaPeriferica::finita, this, &Configurazione::ricercaFinita);
     finestre::frecciaMentreVisibile(this);
 }
 
@@ -98,17 +99,38 @@ QWidget* Configurazione::rigaDispositivo() {
     lblDescrizione_->setObjectName(QStringLiteral("lblDescrizione"));
     connect(cmbDispositivo_, &QComboBox::currentTextChanged, this,
             &Configurazione::aggiornaDescrizione);
+    cmdCerca_ = new QPushButton(QStringLiteral("&Cerca periferica"), riga);
+    cmdCerca_->setObjectName(QStringLiteral("cmdCerca"));
+    cmdCerca_->setAutoDefault(false);
+    connect(cmdCerca_, &QPushButton::clicked, this, &Configurazione::cerca);
+    lblRicerca_ = new QLabel(riga);
+    lblRicerca_->setObjectName(QStringLiteral("lblRicerca"));
+    lblRicerca_->setWordWrap(true);
     auto* griglia = new QGridLayout(riga);
     griglia->setContentsMargins(0, 6, 0, 0);
     griglia->addWidget(etichetta, 0, 0);
     griglia->addWidget(cmbDispositivo_, 0, 1);
     griglia->addWidget(lblDescrizione_, 1, 1);
+    griglia->addWidget(cmdCerca_, 2, 1, Qt::AlignLeft);
+    griglia->addWidget(lblRicerca_, 3, 1);
     return riga;
 }
 
-void Configurazione::elencaDispositivi() {
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        cmbDispositivo_->addItem(nomeDispositivo(info), info.description());
+void Configurazione::aggiornaElenco() {
+    const QList<PortaDiSistema> porte = elenca_();
+    const auto stessi = [](const PortaDiSistema& a, const PortaDiSistema& b) {
+        return a.dispositivo == b.dispositivo && a.descrizione == b.descrizione;
+    };
+    if (std::equal(porte.begin(), porte.end(), porte_.begin(), porte_.end(), stessi))
+        return;
+    porte_ = porte;
+    const QString scritto = cmbDispositivo_->currentText(); // the list must not change it
+    const QSignalBlocker zitto(cmbDispositivo_);
+    cmbDispositivo_->clear();
+    for (const PortaDiSistema& p : porte_)
+        cmbDispositivo_->addItem(p.dispositivo, p.descrizione);
+    cmbDispositivo_->setEditText(scritto);
+    aggiornaDescrizione();
 }
 
 void Configurazione::mostraDispositivo(int numero) {
@@ -134,25 +156,32 @@ QString Configurazione::dispositivoScelto() const {
     return cmbDispositivo_->currentText().trimmed();
 }
 
-void Configurazione::ok() {
-    std::optional<finestre::Clessidra> occupato(std::in_place); // while the port is tried
-    const int numero = portaSelezionata();
-    const QString dispositivo = dispositivoScelto();
-    const QString precedente = porta_.dispositivo();
-    porta_.setDispositivo(dispositivo);
-    const EsitoApertura esito = porta_.apri();
-    DiagnosiApertura diagnosi = porta_.diagnosi();
-    diagnosi.esito = esito;
-    porta_.chiudi();
-    if (esito != EsitoApertura::Aperta) {
-        porta_.setDispositivo(precedente);
-        occupato.reset();
-        if (const auto messaggio = messaggioApertura(diagnosi))
-            domande_.chiedi(*messaggio);
+void Configurazione::cerca() {
+    QStringList dispositivi;
+    for (const PortaDiSistema& p : porte_)
+        dispositivi << p.dispositivo;
+    cmdCerca_->setEnabled(false);
+    lblRicerca_->setText(QStringLiteral("Ricerca della periferica in corso..."));
+    ricerca_.avvia(dispositivi);
+}
+
+void Configurazione::ricercaFinita(const QString& dispositivo) {
+    cmdCerca_->setEnabled(true);
+    if (dispositivo.isEmpty()) {
+        lblRicerca_->setText(QStringLiteral("Nessuna periferica ha risposto sulle porte del "
+                                            "sistema."));
         return;
     }
-    salvaPortaCom(numero);
-    legaDispositivo(numero, dispositivo);
+    cmbDispositivo_->setEditText(dispositivo);
+    lblRicerca_->setText(QStringLiteral("La periferica ha risposto su %1.").arg(dispositivo));
+}
+
+void Configurazione::ok() {
+    if (ricerca_.inCorso())
+        return; // the ports being listened on are not free for the trial
+    const int numero = portaSelezionata();
+    if (!prova_ || !prova_(numero, dispositivoScelto()))
+        return;
     emit portaScelta(numero);
     accept();
 }

@@ -1,29 +1,40 @@
 #pragma once
 
 // The dialog "Configurazione Parametri": the user picks the port number COM1 to COM6 and, for
-// that number, the system device it stands for. "Ok" tries the port by opening and closing
-// it, and keeps and stores the choice only when the open succeeded.
+// that number, the system device it stands for, from the system's ports as they come and go
+// or typed. "Cerca periferica" listens on the listed ports and picks the one where the unit
+// answers. "Ok" hands the choice to whoever opened the dialog, which tries and stores it; the
+// dialog closes only when that succeeded.
+
+#include "CercaPeriferica.h"
+#include "PorteDiSistema.h"
+#include "TemporizzatoreQt.h"
 
 #include <QDialog>
 #include <QList>
+#include <QTimer>
+
+#include <functional>
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 
-namespace editor {
-class Domande;
-}
-
 namespace link {
-
-class Porta;
 
 class Configurazione : public QDialog {
     Q_OBJECT
 public:
-    Configurazione(Porta& porta, editor::Domande& domande, int portaCorrente,
-                   QWidget* parent = nullptr);
+    // True when the port `numero` on `dispositivo` was tried, kept and stored; whoever says
+    // false has told the user why.
+    using Prova = std::function<bool(int numero, const QString& dispositivo)>;
+    using ElencaPorte = std::function<QList<PortaDiSistema>()>;
+
+    static constexpr int kIntervalloElenco = 1000; // how often the system's ports are looked at
+
+    Configurazione(int portaCorrente, Prova prova, CercaPeriferica::CreaPorta creaPorta,
+                   QWidget* parent = nullptr, ElencaPorte elenca = porteDiSistema);
 
     // The number whose option button is selected.
     int portaSelezionata() const;
@@ -37,16 +48,24 @@ signals:
 private:
     QWidget* paginaComunicazione();
     QWidget* rigaDispositivo();
-    void elencaDispositivi();
+    void aggiornaElenco();
     void mostraDispositivo(int numero);
     void aggiornaDescrizione();
+    void cerca();
+    void ricercaFinita(const QString& dispositivo);
     void ok();
 
-    Porta& porta_;
-    editor::Domande& domande_;
+    Prova prova_;
+    ElencaPorte elenca_;
+    QList<PortaDiSistema> porte_;
     QList<QRadioButton*> Option1_;
     QComboBox* cmbDispositivo_ = nullptr;
     QLabel* lblDescrizione_ = nullptr;
+    QPushButton* cmdCerca_ = nullptr;
+    QLabel* lblRicerca_ = nullptr;
+    QTimer timerElenco_;
+    TemporizzatoreQt timerRicerca_;
+    CercaPeriferica ricerca_;
 };
 
 } // namespace link

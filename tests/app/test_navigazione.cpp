@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
 #include <QTabBar>
@@ -178,12 +179,45 @@ private slots:
         // Restored, a larger window would centre the tab control elsewhere: it stays put once
         // the area has its new size.
         b.f().showNormal();
-        const QSize prima = area->size();
-        b.f().resize(b.f().size() + QSize(200, 200));
-        QTRY_COMPARE(area->size(), prima + QSize(200, 200));
+        QCoreApplication::processEvents(); // the restore settles
+        const QSize prima = b.f().size();
+        b.f().resize(prima + QSize(200, 200));
+        QTRY_COMPARE(b.f().size(), prima + QSize(200, 200));
         QCOMPARE(schede()->pos(), centrato);
         b.f().showMaximized();
         QVERIFY(QTest::qWaitFor([&] { return b.f().isMaximized(); }));
+    }
+
+    // A screen smaller than the tab control: the ground around it scrolls, and the buttons and
+    // the status bar stay inside the window.
+    void finestraPiccola() {
+        b.f().showNormal();
+        QCoreApplication::processEvents(); // the restore settles
+        // Nothing but the tab control's ground is as large as the tab control.
+        const QSize piccola = schede()->size() - QSize(40, 100);
+        QVERIFY(b.f().minimumSizeHint().width() <= piccola.width());
+        QVERIFY(b.f().minimumSizeHint().height() <= piccola.height());
+        b.f().resize(piccola);
+        QTRY_COMPARE(b.f().size(), piccola);
+        auto* scorrimento = b.controllo<QScrollArea>(QStringLiteral("scorrimentoSchede"));
+        QTRY_VERIFY(scorrimento->verticalScrollBar()->maximum() > 0);
+        QVERIFY(scorrimento->horizontalScrollBar()->maximum() > 0);
+        for (const char* nome : {"Frame5", "picStatusBar"}) {
+            QWidget* w = b.controllo(QLatin1String(nome));
+            const QRect dove(w->mapTo(&b.f(), QPoint(0, 0)), w->size());
+            QVERIFY2(b.f().rect().contains(dove), nome);
+        }
+        b.f().showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return b.f().isMaximized(); }));
+    }
+
+    // The port panel is as wide as its text, whatever note follows the port.
+    void pannelloDellaPorta() {
+        const QString testo = QStringLiteral(" Porta seriale COM1 (periferica simulata)");
+        b.f().mostraTestoPorta(testo);
+        auto* porta = b.controllo<QLabel>(QStringLiteral("lblPanel2"));
+        QTRY_VERIFY(porta->contentsRect().width() >= porta->fontMetrics().horizontalAdvance(testo));
+        b.f().mostraPortaCom(1);
     }
 
     void suggerimentoSulPulsante() {

@@ -1,5 +1,6 @@
 #include "ArchivioImpostazioni.h"
 #include "BarraPercentuale.h"
+#include "Collegamento.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
 #include "ImpostazioniPorta.h"
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -39,6 +41,34 @@ struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
     }
 };
 
+// The port dialog on a port in memory, with the system's ports as the test lists them and the
+// ports "Cerca periferica" opens kept for the test to answer on.
+struct Banco {
+    PortaFinta porta;
+    DomandeScriptate domande;
+    QList<link::PortaDiSistema> sistema{{QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
+    QList<QPointer<PortaFinta>> ascoltate;
+    std::unique_ptr<link::Configurazione> c;
+
+    explicit Banco(int corrente) {
+        c = std::make_unique<link::Configurazione>(
+            corrente,
+            [this](int n, const QString& d) {
+                return link::provaPortaEAvvisa(porta, domande, n, d);
+            },
+            [this] {
+                auto p = std::make_unique<PortaFinta>();
+                ascoltate.append(p.get());
+                return p;
+            },
+            nullptr, [this] { return sistema; });
+        c->show();
+    }
+    template <typename T> T* w(const char* nome) {
+        return figlio<T>(*c, QString::fromLatin1(nome));
+    }
+};
+
 } // namespace
 
 class TestFinestreLink : public QObject {
@@ -52,6 +82,8 @@ private slots:
     void configurazioneOkFallito();
     void configurazioneOkRiuscito();
     void configurazioneAnnulla();
+    void porteDelSistema();
+    void cercaPeriferica();
     void frecciaSulleFinestreInAttesa();
 };
 
@@ -120,10 +152,8 @@ void TestFinestreLink::coloriDellaBarra() {
 }
 
 void TestFinestreLink::configurazioneAllApertura() {
-    PortaFinta porta;
-    DomandeScriptate domande;
-    link::Configurazione c(porta, domande, 3);
-    c.show();
+    Banco b(3);
+    link::Configurazione& c = *b.c;
     QCOMPARE(c.windowTitle(), QStringLiteral("Configurazione Parametri"));
     auto* tab = figlio<QTabWidget>(c, QStringLiteral("SSTab1"));
     QCOMPARE(tab->tabText(0), QStringLiteral("Comunicazione"));
@@ -150,59 +180,90 @@ void TestFinestreLink::configurazioneAllApertura() {
 }
 
 void TestFinestreLink::configurazioneOkFallito() {
-    PortaFinta porta;
-    porta.setDispositivo(QStringLiteral("vecchio"));
-    porta.esitoProssimaApertura = link::EsitoApertura::NonPresente;
-    DomandeScriptate domande;
     link::salvaPortaCom(2);
-    link::Configurazione c(porta, domande, 2);
-    QSignalSpy scelta(&c, &link::Configurazione::portaScelta);
-    c.show();
-    figlio<QRadioButton>(c, QStringLiteral("Option1(5)"))->setChecked(true);
-    figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->click();
-    QCOMPARE(domande.messaggi.size(), 1);
-    QCOMPARE(domande.messaggi.first().testo,
+    Banco b(2);
+    b.porta.setDispositivo(QStringLiteral("vecchio"));
+    b.porta.esitoProssimaApertura = link::EsitoApertura::NonPresente;
+    QSignalSpy scelta(b.c.get(), &link::Configurazione::portaScelta);
+    b.w<QRadioButton>("Option1(5)")->setChecked(true);
+    b.w<QPushButton>("Command1(1)")->click();
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.domande.messaggi.first().testo,
              QStringLiteral("Porta di comunicazione non presente nel sistema"));
-    QCOMPARE(domande.messaggi.first().titolo, QStringLiteral("Errore di comunicazione"));
-    QVERIFY(c.isVisible());
+    QCOMPARE(b.domande.messaggi.first().titolo, QStringLiteral("Errore di comunicazione"));
+    QVERIFY(b.c->isVisible());
     QCOMPARE(scelta.size(), 0);
     QCOMPARE(link::caricaPortaCom(), 2);
-    QCOMPARE(porta.dispositivo(), QStringLiteral("vecchio"));
-    QVERIFY(!porta.isOpen());
+    QCOMPARE(b.porta.dispositivo(), QStringLiteral("vecchio"));
+    QVERIFY(!b.porta.isOpen());
 }
 
 void TestFinestreLink::configurazioneOkRiuscito() {
-    PortaFinta porta;
-    DomandeScriptate domande;
-    link::Configurazione c(porta, domande, 1);
-    QSignalSpy scelta(&c, &link::Configurazione::portaScelta);
-    c.show();
-    figlio<QRadioButton>(c, QStringLiteral("Option1(3)"))->setChecked(true);
-    figlio<QComboBox>(c, QStringLiteral("cmbDispositivo"))
-        ->setEditText(QStringLiteral(" /dev/pts/7 "));
-    figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->click();
-    QVERIFY(domande.messaggi.isEmpty());
-    QCOMPARE(porta.aperture, 1);
-    QCOMPARE(porta.dispositivo(), QStringLiteral("/dev/pts/7"));
-    QVERIFY(!porta.isOpen());
+    Banco b(1);
+    QSignalSpy scelta(b.c.get(), &link::Configurazione::portaScelta);
+    b.w<QRadioButton>("Option1(3)")->setChecked(true);
+    b.w<QComboBox>("cmbDispositivo")->setEditText(QStringLiteral(" /dev/pts/7 "));
+    b.w<QPushButton>("Command1(1)")->click();
+    QVERIFY(b.domande.messaggi.isEmpty());
+    QCOMPARE(b.porta.aperture, 1);
+    QCOMPARE(b.porta.dispositivo(), QStringLiteral("/dev/pts/7"));
+    QVERIFY(!b.porta.isOpen());
     QCOMPARE(scelta.size(), 1);
     QCOMPARE(scelta.first().first().toInt(), 4);
-    QVERIFY(!c.isVisible());
+    QVERIFY(!b.c->isVisible());
     QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
     QCOMPARE(link::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
 }
 
 void TestFinestreLink::configurazioneAnnulla() {
-    PortaFinta porta;
-    DomandeScriptate domande;
-    link::Configurazione c(porta, domande, 1);
-    c.show();
-    figlio<QRadioButton>(c, QStringLiteral("Option1(1)"))->setChecked(true);
-    QTest::keyClick(&c, Qt::Key_Escape);
-    QVERIFY(!c.isVisible());
-    QCOMPARE(porta.aperture, 0);
+    Banco b(1);
+    b.w<QRadioButton>("Option1(1)")->setChecked(true);
+    QTest::keyClick(b.c.get(), Qt::Key_Escape);
+    QVERIFY(!b.c->isVisible());
+    QCOMPARE(b.porta.aperture, 0);
     QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM port")));
+}
+
+void TestFinestreLink::porteDelSistema() {
+    Banco b(1);
+    auto* elenco = b.w<QComboBox>("cmbDispositivo");
+    QCOMPARE(elenco->count(), 1);
+    elenco->setEditText(QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(b.w<QLabel>("lblDescrizione")->text(), QStringLiteral("ttyS0"));
+    elenco->setEditText(QStringLiteral("/dev/scritto-a-mano"));
+    // An adapter plugged in while the dialog is open appears, and what is typed stays.
+    const QString byId = QStringLiteral("/dev/serial/by-id/usb-Fabbrica_Adattatore_A1-port0");
+    b.sistema.append({byId, QStringLiteral("Fabbrica, Adattatore, n/s A1 (ttyUSB0)")});
+    QTRY_COMPARE(elenco->count(), 2);
+    QCOMPARE(elenco->itemText(1), byId);
+    QCOMPARE(elenco->currentText(), QStringLiteral("/dev/scritto-a-mano"));
+    elenco->setCurrentIndex(1);
+    QCOMPARE(b.w<QLabel>("lblDescrizione")->text(),
+             QStringLiteral("Fabbrica, Adattatore, n/s A1 (ttyUSB0)"));
+}
+
+void TestFinestreLink::cercaPeriferica() {
+    Banco b(2);
+    b.sistema = {{QStringLiteral("/dev/ttyS0"), {}},
+                 {QStringLiteral("/dev/ttyUSB0"), {}},
+                 {QStringLiteral("/dev/ttyUSB1"), {}}};
+    QTRY_COMPARE(b.w<QComboBox>("cmbDispositivo")->count(), 3);
+    b.w<QPushButton>("cmdCerca")->click();
+    QCOMPARE(b.ascoltate.size(), 3);
+    QVERIFY(!b.w<QPushButton>("cmdCerca")->isEnabled());
+    for (const auto& p : b.ascoltate)
+        QVERIFY(p->isOpen() && p->scritti.isEmpty()); // it listens, and sends nothing
+    b.ascoltate[0]->ricevi("\x00\x13");               // a port with line noise is not the unit
+    b.ascoltate[1]->ricevi("A");
+    QCOMPARE(b.c->dispositivoScelto(), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(b.w<QLabel>("lblRicerca")->text(),
+             QStringLiteral("La periferica ha risposto su /dev/ttyUSB0."));
+    QVERIFY(b.w<QPushButton>("cmdCerca")->isEnabled());
+    for (const auto& p : b.ascoltate)
+        QVERIFY(!p || !p->isOpen());
+    QVERIFY(b.c->isVisible()); // the choice still waits for "Ok"
+    QVERIFY(b.domande.messaggi.isEmpty());
 }
 
 // The main window opens these windows in a busy command; the installer then meets the arrow
@@ -213,7 +274,9 @@ void TestFinestreLink::frecciaSulleFinestreInAttesa() {
     DomandeCheNotanoIlPuntatore domande;
     link::statoFrm stato;
     auto occupato = std::make_unique<finestre::Clessidra>();
-    auto* c = new link::Configurazione(porta, domande, 1);
+    auto* c = new link::Configurazione(
+        1, [&](int n, const QString& d) { return link::provaPortaEAvvisa(porta, domande, n, d); },
+        [] { return std::make_unique<PortaFinta>(); });
     c->setAttribute(Qt::WA_DeleteOnClose);
     c->show();
     occupato.reset();

@@ -47,14 +47,14 @@ void lasciaDisegnare(int millisecondi) {
     }
 }
 
+void Fotografo::errore(const QString& nome, const QString& cosa) {
+    errori_.append(nome + QStringLiteral(": ") + cosa);
+    QTextStream(stdout) << "screenshot " << nome << ": " << cosa << '\n';
+}
+
 void Fotografo::fotografa(QWidget* finestra, const QString& nome) {
-    QTextStream out(stdout);
-    const auto errore = [&](const QString& cosa) {
-        errori_.append(nome + QStringLiteral(": ") + cosa);
-        out << "screenshot " << nome << ": " << cosa << '\n';
-    };
     if (!finestra) {
-        errore(QStringLiteral("missing window"));
+        errore(nome, QStringLiteral("missing window"));
         return;
     }
     finestra->raise();
@@ -63,30 +63,36 @@ void Fotografo::fotografa(QWidget* finestra, const QString& nome) {
     while (!esposta(finestra) && !scadenza.hasExpired())
         lasciaDisegnare(20);
     if (!esposta(finestra)) {
-        errore(QStringLiteral("never shown on the screen"));
+        errore(nome, QStringLiteral("never shown on the screen"));
         return;
     }
     lasciaDisegnare(300);
-    const QImage immagine = finestra->screen()
-                                ->grabWindow(finestra->winId())
-                                .toImage()
-                                .convertToFormat(QImage::Format_RGB32);
+    salva(finestra->screen()->grabWindow(finestra->winId()).toImage(), nome);
+}
+
+void Fotografo::fotografaSchermo(QWidget& finestra, const QString& nome) {
+    lasciaDisegnare(300);
+    salva(finestra.screen()->grabWindow(0).toImage(), nome);
+}
+
+void Fotografo::salva(const QImage& presa, const QString& nome) {
+    const QImage immagine = presa.convertToFormat(QImage::Format_RGB32);
     if (immagine.isNull() || immagine.width() < 16 || immagine.height() < 16) {
-        errore(QStringLiteral("nothing grabbed"));
+        errore(nome, QStringLiteral("nothing grabbed"));
         return;
     }
     const QString percorso = QDir(cartella_).filePath(nome + QStringLiteral(".png"));
     if (!immagine.save(percorso)) {
-        errore(QStringLiteral("cannot write ") + percorso);
+        errore(nome, QStringLiteral("cannot write ") + percorso);
         return;
     }
     const double quota = quotaColorePrevalente(immagine);
     if (quota > kQuotaMassimaUnColore) {
-        errore(QStringLiteral("blank (one colour covers %1%)").arg(quota * 100, 0, 'f', 1));
+        errore(nome, QStringLiteral("blank (one colour covers %1%)").arg(quota * 100, 0, 'f', 1));
         return;
     }
-    out << "screenshot " << nome << ": " << immagine.width() << "x" << immagine.height() << " -> "
-        << percorso << '\n';
+    QTextStream(stdout) << "screenshot " << nome << ": " << immagine.width() << "x"
+                        << immagine.height() << " -> " << percorso << '\n';
 }
 
 } // namespace strumenti

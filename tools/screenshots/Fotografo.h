@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
 class QWidget;
 
 namespace strumenti {
@@ -16,11 +17,17 @@ public:
     // Waits until `finestra` is on the screen and drawn, then saves what the screen shows of
     // it as <nome>.png. A failure (not shown, nothing grabbed, a blank picture) is recorded.
     void fotografa(QWidget* finestra, const QString& nome);
+    // The whole screen that `finestra` stands on, frame and desktop around it included.
+    void fotografaSchermo(QWidget& finestra, const QString& nome);
 
     // What went wrong, one line per picture; empty when every picture is good.
     const QStringList& errori() const { return errori_; }
 
 private:
+    // Saves the picture and checks it is not blank.
+    void salva(const QImage& immagine, const QString& nome);
+    void errore(const QString& nome, const QString& cosa);
+
     QString cartella_;
     QStringList errori_;
 };

@@ -1,7 +1,9 @@
 // Renders each page of the main window and each dialog to PNG files, under a real X server
 // (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin). Linux only: the live
 // test talks to the simulated unit on a pseudo-terminal.
-// Usage: programmatore_screenshots <folder>; the exit status is 1 when a picture failed.
+// Usage: programmatore_screenshots <folder> [piccolo]; the exit status is 1 when a picture
+// failed. With "piccolo" (a small screen at 125 %) only the pages that must scroll there and the
+// restored window on the whole screen are pictured.
 
 #include "Applicazione.h"
 #include "ApriTest.h"
@@ -20,8 +22,12 @@
 #include "statoFrm.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -83,13 +89,43 @@ void fotografaDialoghi(app::Form1& form1, app::PerifericaCollegata& periferica,
     informazioni.hide();
 }
 
+// The dialog of "Apri..." as the installer meets it: Qt's own dialog, in Italian.
+void fotografaDialogoFile(app::QtDomande& domande, Fotografo& fotografo) {
+    QTemporaryDir cartella;
+    for (const char* nome : {"impianto-rossi.krl", "negozio-bianchi.krl", "ufficio.krl"}) {
+        QFile file(cartella.filePath(QLatin1String(nome)));
+        file.open(QIODevice::WriteOnly);
+    }
+    QTimer::singleShot(0, [&] {
+        QWidget* dialogo = QApplication::activeModalWidget();
+        fotografo.fotografa(dialogo, QStringLiteral("DialogoFile"));
+        if (auto* d = qobject_cast<QDialog*>(dialogo))
+            d->reject();
+    });
+    domande.fileDaAprire(
+        {QStringLiteral("File di programmazione (.krl) (*.krl)"), cartella.path()});
+}
+
+// A small screen: the tall pages with the ground around the tab control scrolling, then the
+// window restored from maximised, with the screen around it to show its frame.
+void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
+    for (const int p : {app::kPaginaDatiUtente, app::kPaginaTrasmissioneDigitale}) {
+        form1.SelezionaTab(p);
+        fotografo.fotografa(&form1, QStringLiteral("Piccolo_pagina%1").arg(p));
+    }
+    form1.showNormal();
+    lasciaDisegnare(500);
+    fotografo.fotografaSchermo(form1, QStringLiteral("Piccolo_ripristinata"));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
     app::preparaApplicazione();
-    if (argc != 2) {
-        QTextStream(stderr) << "usage: programmatore_screenshots <folder>\n";
+    const bool piccolo = argc == 3 && qstrcmp(argv[2], "piccolo") == 0;
+    if (argc != 2 && !piccolo) {
+        QTextStream(stderr) << "usage: programmatore_screenshots <folder> [piccolo]\n";
         return 2;
     }
     const QString cartella = QString::fromLocal8Bit(argv[1]);
@@ -112,7 +148,12 @@ int main(int argc, char* argv[]) {
     form1.setComandiPeriferica(&periferica);
     form1.avvia();
 
+    if (piccolo) {
+        fotografaSchermoPiccolo(form1, fotografo);
+        return fotografo.errori().isEmpty() ? 0 : 1;
+    }
     fotografaPagine(form1, fotografo);
+    fotografaDialogoFile(domande, fotografo);
     fotografaDialoghi(form1, periferica, fotografo);
     fotografaTest(periferica, form1, domande, unita, fotografo);
     return fotografo.errori().isEmpty() ? 0 : 1;
