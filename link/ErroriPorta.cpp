@@ -30,7 +30,7 @@ QString testoAccessoNegato(const DiagnosiApertura& d) {
 }
 
 QString testoInUso(const DiagnosiApertura& d) {
-    const QString base =
+    QString base =
         QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
     if (!d.blocco)
         return base;
