@@ -50,4 +50,15 @@ done
 [ "$("$programma" --immagine "$prova" | wc -l)" -eq 27 ] || errore "--immagine: not 27 blocks"
 "$cartella/usr/bin/simulatore-periferica" --aiuto | grep -q '^Uso: simulatore-periferica' ||
   errore "the unpacked simulator does not start"
+# Every option the programs' help lists is in their manual page.
+opzioni_documentate() { # PROGRAMMA OPZIONE_AIUTO
+  local pagina
+  pagina=$(zcat "$cartella/usr/share/man/man1/$1.1.gz" | sed 's/\\-/-/g')
+  for opzione in $("$cartella/usr/bin/$1" "$2" | grep -oE '^ +(-[a-z], )?--[a-z-]+' |
+      grep -oE -- '--[a-z-]+'); do
+    grep -qF -- "$opzione" <<<"$pagina" || errore "man page of $1 lacks $opzione"
+  done
+}
+opzioni_documentate programmatore --help
+opzioni_documentate simulatore-periferica --aiuto
 echo "check-package: $deb passed"

@@ -7,8 +7,10 @@ set -euo pipefail
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
            fonts-liberation shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl)
 case "${1:-}" in
-  # What the sanitizer build, the fuzzers, static analysis and screenshots need.
-  --instruments) pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth openbox) ;;
+  # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
+  # (poppler-utils) to look at an exported report's pages as pictures.
+  --instruments) pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth openbox
+                            poppler-utils) ;;
   # What scripts/package.sh and scripts/check-package.sh need besides the build.
   --pacchetto) pacchetti=(dpkg-dev file lintian man-db desktop-file-utils appstream
                           shared-mime-info xdg-utils) ;;
