@@ -1,6 +1,7 @@
 // The transfer engine through the real serial port, against the simulated unit on a
 // pseudo-terminal. Time-outs are shortened by kDivisore.
 
+#include "CercaPeriferica.h"
 #include "DomandeScriptate.h"
 #include "ErroriPorta.h"
 #include "IndicatoreFinto.h"
@@ -110,6 +111,7 @@ private slots:
     void cavoStaccato();
     void portaNonApribile();
     void esitiDellApertura();
+    void cercaLaPeriferica();
 };
 
 void TestLineaPty::corsaCompleta_data() {
@@ -230,6 +232,29 @@ void TestLineaPty::esitiDellApertura() {
     link::PortaSeriale assente;
     assente.setDispositivo(QStringLiteral("/dev/nessuna-porta-59347"));
     QCOMPARE(assente.apri(), link::EsitoApertura::NonPresente);
+}
+
+void TestLineaPty::cercaLaPeriferica() {
+    // Two units on the line would both answer; one mute unit and a missing device do not.
+    simulatore::SimulatorePty unita;
+    QVERIFY(unita.avvia(opzioniRapide()));
+    simulatore::SimulatorePty muta;
+    simulatore::Opzioni silenzio = opzioniRapide();
+    silenzio.muta = true;
+    QVERIFY(muta.avvia(silenzio));
+    link::TemporizzatoreQt timer;
+    link::CercaPeriferica cerca([] { return std::make_unique<link::PortaSeriale>(); }, timer);
+    QSignalSpy finita(&cerca, &link::CercaPeriferica::finita);
+    cerca.avvia({QStringLiteral("/dev/nessuna-porta-59347"), muta.percorsoDispositivo(),
+                 unita.percorsoDispositivo()});
+    QTRY_COMPARE(finita.size(), 1);
+    QCOMPARE(finita.first().first().toString(), unita.percorsoDispositivo());
+    // Every port it listened on is free again.
+    for (const QString& d : {muta.percorsoDispositivo(), unita.percorsoDispositivo()}) {
+        link::PortaSeriale dopo;
+        dopo.setDispositivo(d);
+        QCOMPARE(dopo.apri(), link::EsitoApertura::Aperta);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLineaPty)
