@@ -120,8 +120,11 @@ void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
     const QRect schermo = form1.screen()->availableGeometry();
     QTextStream(stdout) << "restored window: frame " << cornice.x() << ',' << cornice.y() << ' '
                         << cornice.width() << 'x' << cornice.height() << ", free screen "
-                        << schermo.width() << 'x' << schermo.height()
-                        << (schermo.contains(cornice) ? " (fits)" : " (does not fit)") << '\n';
+                        << schermo.width() << 'x' << schermo.height() << '\n';
+    // Without a window manager there is no frame to test.
+    if (!schermo.contains(cornice))
+        fotografo.errore(QStringLiteral("Piccolo_ripristinata"),
+                         QStringLiteral("the restored window stands out of the screen"));
     fotografo.fotografaSchermo(form1, QStringLiteral("Piccolo_ripristinata"));
 }
 
