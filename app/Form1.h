@@ -100,6 +100,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -129,6 +131,7 @@ private:
     MenuPrincipale menu_{};
     QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
+    bool ripristinata_ = false; // restored from maximised, until the frame fits
     QString ultimoTip_;
 };
 
