@@ -46,6 +46,9 @@ using namespace editor;
 namespace app {
 
 namespace {
+// How long after a restore the window manager may take to give the window its frame.
+constexpr int kAttesaCornice = 1000; // ms
+
 enum Comando { kUscita = 0, kProgramma, kNuovo, kApri, kSalva, kSalvaCome, kCarica };
 
 // The one local ".krl" file a drag carries, with its folder; nothing for anything else.
@@ -342,12 +345,13 @@ void Form1::ConfrontaConFile() {
     DatiProgrammazione altro;
     if (!file_->leggiAltro(*scelto, altro))
         return;
-    mostraConfronto(altro.valori(), latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+    mostraConfronto(altro.valori(), confronta(dati_.valori(), altro.valori()),
+                    latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
 }
 
-FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfronto& lato,
-                                          Ambito ambito) {
-    auto* finestra = new FinestraConfronto(dati_, altro, lato, ambito, this);
+FinestraConfronto* Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,
+                                          const LatoConfronto& lato, Ambito ambito) {
+    auto* finestra = new FinestraConfronto(dati_, altro, std::move(differenze), lato, ambito, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
     return finestra;
@@ -418,9 +422,25 @@ void Form1::changeEvent(QEvent* evento) {
     area_->centra();
     const auto prima = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
     if ((prima & Qt::WindowMaximized) &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        // Once the window manager has put the frame back around the restored window.
+        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
+        // The window manager puts the frame back around the restored window a little later,
+        // moving it: the fit is made as the frame arrives.
+        ripristinata_ = true;
         QTimer::singleShot(0, this, &Form1::entroLoSchermo);
+        QTimer::singleShot(kAttesaCornice, this, [this] { ripristinata_ = false; });
+    }
+}
+
+void Form1::moveEvent(QMoveEvent* evento) {
+    QMainWindow::moveEvent(evento);
+    if (ripristinata_)
+        entroLoSchermo();
+}
+
+void Form1::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    if (ripristinata_)
+        entroLoSchermo();
 }
 
 // The normal window was given the whole free area of the screen; with its frame and title bar
@@ -433,6 +453,7 @@ void Form1::entroLoSchermo() {
     if (area.contains(cornice))
         return;
     const QSize bordi = cornice.size() - size();
+    ripristinata_ = false;
     resize(cornice.size().boundedTo(area.size()) - bordi);
     move(area.topLeft());
 }

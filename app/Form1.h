@@ -65,10 +65,11 @@ public:
     bool apriRecente(const QString& percorso);
     FileRecenti& fileRecenti() { return *recenti_; }
 
-    // Opens the comparison window of the window's parameter set with `altro`; it stays open,
-    // modal, until the user closes it.
-    FinestraConfronto* mostraConfronto(const editor::Valori& altro, const LatoConfronto& lato,
-                                       editor::Ambito ambito);
+    // Opens the comparison window of the window's parameter set with `altro`, listing
+    // `differenze` between them; it stays open, modal, until the user closes it.
+    FinestraConfronto* mostraConfronto(const editor::Valori& altro,
+                                       QList<editor::Differenza> differenze,
+                                       const LatoConfronto& lato, editor::Ambito ambito);
 
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
@@ -99,6 +100,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
     bool event(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
@@ -128,6 +131,7 @@ private:
     MenuPrincipale menu_{};
     QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
+    bool ripristinata_ = false; // restored from maximised, until the frame fits
     QString ultimoTip_;
 };
 

@@ -30,9 +30,16 @@ Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso) {
 }
 
 bool nomeRappresentabile(const QString& percorso) {
-    return !percorso.isEmpty() && !percorso.contains(QChar::ReplacementCharacter) &&
-           !percorso.contains(QChar::Null) &&
-           QFile::decodeName(QFile::encodeName(percorso)) == percorso;
+    if (percorso.isEmpty() || percorso.contains(QChar::ReplacementCharacter) ||
+        percorso.contains(QChar::Null))
+        return false;
+#ifdef Q_OS_WIN
+    // Qt hands the name to Windows in UTF-16, as the text holds it; its 8-bit form there is the
+    // ANSI code page, which would refuse every name outside it.
+    return true;
+#else
+    return QFile::decodeName(QFile::encodeName(percorso)) == percorso;
+#endif
 }
 
 } // namespace files

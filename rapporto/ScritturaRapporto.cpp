@@ -1,6 +1,7 @@
 #include "ScritturaRapporto.h"
 
 #include "Disco.h"
+#include "FileProgrammazione.h"
 #include "Rapporto.h"
 
 #include <QBuffer>
@@ -39,6 +40,9 @@ QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const Q
 
 files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
                             const QString& percorso) {
+    // A name the system would take for another one is refused, as programming files refuse it.
+    if (!files::nomeRappresentabile(percorso))
+        return files::Esito::NomeNonValido;
     const Formato formato = formatoDi(percorso);
     if (formato == Formato::Sconosciuto)
         return files::Esito::ImpossibileAprire;

@@ -19,7 +19,8 @@ QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const Q
 
 // Writes the report in the format of the target's extension, as programming files are written:
 // an existing target is replaced only once the whole report is written, and on failure it stays
-// as it was. A target without a report's extension gives ImpossibileAprire.
+// as it was. A target without a report's extension gives ImpossibileAprire, a name the system
+// would take for another one (see files::nomeRappresentabile) NomeNonValido.
 files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
                             const QString& percorso);
 

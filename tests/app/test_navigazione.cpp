@@ -9,6 +9,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
@@ -192,9 +193,12 @@ private slots:
     // the status bar stay inside the window.
     void finestraPiccola() {
         b.f().showNormal();
-        QCoreApplication::processEvents(); // the restore settles
+        // Restored from maximised, the window with its frame fits the screen.
+        QTRY_VERIFY(b.f().screen()->availableGeometry().contains(b.f().frameGeometry()));
         // Nothing but the tab control's ground is as large as the tab control.
-        const QSize piccola = schede()->size() - QSize(40, 100);
+        const QSize piccola =
+            (schede()->size() - QSize(40, 100))
+                .boundedTo(b.f().screen()->availableGeometry().size() - QSize(40, 40));
         QVERIFY(b.f().minimumSizeHint().width() <= piccola.width());
         QVERIFY(b.f().minimumSizeHint().height() <= piccola.height());
         b.f().resize(piccola);

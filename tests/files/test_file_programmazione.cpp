@@ -126,8 +126,17 @@ private slots:
         cartella_.reset();
     }
 
+    // Any name the system can hold, also outside the 8-bit code page Windows gives programs.
+    void salvaERileggi_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("ascii") << QStringLiteral("impianto.krl");
+        QTest::newRow("fuori dal Latin-1")
+            << QStringLiteral("\u0141\u00f3d\u017a \u6771\u4eac.krl");
+    }
+
     void salvaERileggi() {
-        const QString percorso = cartella_->filePath(QStringLiteral("impianto.krl"));
+        QFETCH(QString, nome);
+        const QString percorso = cartella_->filePath(nome);
         QVERIFY(scrivi(percorso, QByteArray(5000, 'v'))); // a longer file is replaced whole
         DatiProgrammazione dati;
         dati.assegna(variati());
@@ -137,8 +146,7 @@ private slots:
         DatiProgrammazione letti;
         QCOMPARE(files::Carica_Dati(letti, percorso), Esito::Ok);
         QCOMPARE(letti.valori(), variati());
-        QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("impianto.krl")});
+        QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
     }
 
     void fileEstraneo() {

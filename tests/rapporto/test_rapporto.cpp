@@ -103,6 +103,8 @@ private slots:
         QTest::newRow("missing folder") << "manca/r.pdf" << files::Esito::CartellaInesistente;
         QTest::newRow("a folder") << "cartella.html" << files::Esito::NonUnFile;
         QTest::newRow("unknown extension") << "r.txt" << files::Esito::ImpossibileAprire;
+        // As a name of bytes that are no UTF-8 arrives: never written under another name.
+        QTest::newRow("name with U+FFFD") << "r\uFFFD.html" << files::Esito::NomeNonValido;
     }
     void destinazioneNonScrivibile() {
         QFETCH(QString, nome);

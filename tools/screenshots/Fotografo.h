@@ -20,13 +20,15 @@ public:
     // The whole screen that `finestra` stands on, frame and desktop around it included.
     void fotografaSchermo(QWidget& finestra, const QString& nome);
 
+    // Records a fault seen in picture `nome`.
+    void errore(const QString& nome, const QString& cosa);
+
     // What went wrong, one line per picture; empty when every picture is good.
     const QStringList& errori() const { return errori_; }
 
 private:
     // Saves the picture and checks it is not blank.
     void salva(const QImage& immagine, const QString& nome);
-    void errore(const QString& nome, const QString& cosa);
 
     QString cartella_;
     QStringList errori_;

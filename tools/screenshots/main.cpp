@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -115,6 +116,15 @@ void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
     }
     form1.showNormal();
     lasciaDisegnare(500);
+    const QRect cornice = form1.frameGeometry();
+    const QRect schermo = form1.screen()->availableGeometry();
+    QTextStream(stdout) << "restored window: frame " << cornice.x() << ',' << cornice.y() << ' '
+                        << cornice.width() << 'x' << cornice.height() << ", free screen "
+                        << schermo.width() << 'x' << schermo.height() << '\n';
+    // Without a window manager there is no frame to test.
+    if (!schermo.contains(cornice))
+        fotografo.errore(QStringLiteral("Piccolo_ripristinata"),
+                         QStringLiteral("the restored window stands out of the screen"));
     fotografo.fotografaSchermo(form1, QStringLiteral("Piccolo_ripristinata"));
 }
 
