@@ -63,9 +63,10 @@ LatoConfronto latoPeriferica() {
 }
 
 FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& altro,
-                                     const LatoConfronto& lato, Ambito ambito, QWidget* genitore)
+                                     QList<Differenza> differenze, const LatoConfronto& lato,
+                                     Ambito ambito, QWidget* genitore)
     : DialogoModale(genitore), dati_(dati), altro_(altro), ambito_(ambito),
-      differenze_(confronta(dati.valori(), altro, ambito)) {
+      differenze_(std::move(differenze)) {
     setObjectName(QStringLiteral("frmConfronto"));
     setWindowTitle(QStringLiteral("Confronto"));
     setFont(fontNormale());

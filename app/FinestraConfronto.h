@@ -22,16 +22,16 @@ struct LatoConfronto {
 LatoConfronto latoFile(const QString& nomeFile);
 LatoConfronto latoPeriferica();
 
-// Lists every parameter whose value differs between the window's parameter set and another
-// one, with both values; its button writes the other side's values into the window's set,
+// Lists the differences between the window's parameter set and another one, as the caller
+// found them, with both values; its button writes the other side's values into the window's set,
 // through the setters, and closes the window. The other side is a copy taken when the window
 // opens.
 class FinestraConfronto : public finestre::DialogoModale {
     Q_OBJECT
 public:
     FinestraConfronto(editor::DatiProgrammazione& dati, const editor::Valori& altro,
-                      const LatoConfronto& lato, editor::Ambito ambito,
-                      QWidget* genitore = nullptr);
+                      QList<editor::Differenza> differenze, const LatoConfronto& lato,
+                      editor::Ambito ambito, QWidget* genitore = nullptr);
 
     const QList<editor::Differenza>& differenze() const { return differenze_; }
 

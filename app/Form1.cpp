@@ -345,12 +345,13 @@ void Form1::ConfrontaConFile() {
     DatiProgrammazione altro;
     if (!file_->leggiAltro(*scelto, altro))
         return;
-    mostraConfronto(altro.valori(), latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+    mostraConfronto(altro.valori(), confronta(dati_.valori(), altro.valori()),
+                    latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
 }
 
-FinestraConfronto* Form1::mostraConfronto(const Valori& altro, const LatoConfronto& lato,
-                                          Ambito ambito) {
-    auto* finestra = new FinestraConfronto(dati_, altro, lato, ambito, this);
+FinestraConfronto* Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,
+                                          const LatoConfronto& lato, Ambito ambito) {
+    auto* finestra = new FinestraConfronto(dati_, altro, std::move(differenze), lato, ambito, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
     return finestra;

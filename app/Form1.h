@@ -65,10 +65,11 @@ public:
     bool apriRecente(const QString& percorso);
     FileRecenti& fileRecenti() { return *recenti_; }
 
-    // Opens the comparison window of the window's parameter set with `altro`; it stays open,
-    // modal, until the user closes it.
-    FinestraConfronto* mostraConfronto(const editor::Valori& altro, const LatoConfronto& lato,
-                                       editor::Ambito ambito);
+    // Opens the comparison window of the window's parameter set with `altro`, listing
+    // `differenze` between them; it stays open, modal, until the user closes it.
+    FinestraConfronto* mostraConfronto(const editor::Valori& altro,
+                                       QList<editor::Differenza> differenze,
+                                       const LatoConfronto& lato, editor::Ambito ambito);
 
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.

@@ -3,6 +3,7 @@
 #include "AggiornaCampi.h"
 #include "ApriTest.h"
 #include "Collegamento.h"
+#include "ConfrontoPeriferica.h"
 #include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
 #include "FinestraConfronto.h"
@@ -69,8 +70,10 @@ void PerifericaCollegata::confrontaConPeriferica() {
                      return; // the run has told why
                  editor::DatiProgrammazione unita;
                  image::AggiornaCampi(*letta, unita);
-                 finestra_.mostraConfronto(unita.valori(), latoPeriferica(),
-                                           editor::Ambito::SoloPeriferica);
+                 finestra_.mostraConfronto(
+                     unita.valori(),
+                     image::confrontaConPeriferica(finestra_.dati(), unita.valori()),
+                     latoPeriferica(), editor::Ambito::SoloPeriferica);
              });
 }
 

@@ -1,11 +1,14 @@
 #include "QtDomande.h"
 
 #include "Puntatore.h"
+#include "Twips.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTreeView>
 
 using namespace editor;
 
@@ -61,8 +64,20 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
     return QMessageBox::Ok;
 }
 
+// Wide enough for the names, sizes, types and dates of the files side by side.
+constexpr int kLarghezzaDialogoFile = 10800; // twips
+constexpr int kAltezzaDialogoFile = 6600;
+
 std::optional<QString> esegui(QFileDialog& dialogo) {
     const finestre::Freccia attesa;
+    const auto scala = finestre::ScalaTwips::delloSchermo(dialogo.screen());
+    dialogo.resize(scala.x(kLarghezzaDialogoFile), scala.y(kAltezzaDialogoFile));
+    // The details as wide as they need, the name taking the rest.
+    if (auto* vista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        vista->header()->setStretchLastSection(false);
+        vista->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        vista->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return QFileInfo(dialogo.selectedFiles().constFirst()).absoluteFilePath();

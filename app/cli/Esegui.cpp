@@ -1,6 +1,7 @@
 #include "Esegui.h"
 
 #include "Confronto.h"
+#include "ConfrontoPeriferica.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
@@ -184,9 +185,9 @@ int confronta(const Comando& c, QTextStream& out, QTextStream& err) {
     if (!leggi(c.file, a, err) ||
         !(periferica ? leggiPeriferica(linea(c), b, err) : leggi(c.fileUscita, b, err)))
         return RigaErrata;
-    const QList<editor::Differenza> differenze =
-        editor::confronta(a.valori(), b.valori(),
-                          periferica ? editor::Ambito::SoloPeriferica : editor::Ambito::Tutto);
+    const QList<editor::Differenza> differenze = periferica
+                                                     ? image::confrontaConPeriferica(a, b.valori())
+                                                     : editor::confronta(a.valori(), b.valori());
     if (c.json) {
         QJsonArray elenco;
         for (const editor::Differenza& d : differenze)

@@ -181,13 +181,15 @@ private slots:
     }
 
     // The copy of what the unit held, the write, the read back; then the file against the
-    // unit, which leaves the user data out: equal, different, unit not there.
+    // unit, which leaves out the user data and the form in which the unit keeps a value (a
+    // count as one byte: "05" reads back as "5"): equal, different, unit not there.
     void copiaVerificaEConfronto() {
         QTemporaryDir dir;
         const QString prima = fileDiProva(dir);
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.krl"));
         editor::DatiProgrammazione d;
         d.setTesto(editor::Testo::txtNome, QStringLiteral("Rossi"));
+        d.setTesto(editor::Testo::txtNumeroSquilli, 0, QStringLiteral("05"));
         QCOMPARE(files::Salva_Dati(d, nuovo), files::Esito::Ok);
         Simulatore unita;
         QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));

@@ -128,10 +128,12 @@ private slots:
         QVERIFY(passaggio()->isHidden());
     }
 
-    // The unit's values beside the window's, the user data left out; the window's set changes
-    // only through the comparison window's button.
+    // The unit's values beside the window's, the user data left out and a count the unit keeps
+    // as one byte ("05" reads back as "5") no difference; the window's set changes only through
+    // the comparison window's button.
     void confrontaConLaPeriferica() {
         QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        form().dati().setTesto(Testo::txtNumeroSquilli, 0, QStringLiteral("05"));
         form().Programma();
         attendiCorsa();
         form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi"));
@@ -139,7 +141,7 @@ private slots:
 
         form().ConfrontaConPeriferica();
         attendiCorsa();
-        QTRY_VERIFY(form().findChild<app::FinestraConfronto*>());
+        QTRY_VERIFY_WITH_TIMEOUT(form().findChild<app::FinestraConfronto*>(), kTempoMassimo);
         auto* confronto = form().findChild<app::FinestraConfronto*>();
         QCOMPARE(confronto->differenze().size(), 1);
         QCOMPARE(confronto->differenze().first().nome, nomeUmano(Testo::txtNumero, 0));
@@ -150,6 +152,7 @@ private slots:
         confronto->findChild<QPushButton*>(QStringLiteral("cmdPrendi"))->click();
         QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("111"));
         QCOMPARE(form().dati().testo(Testo::txtNome), QStringLiteral("Rossi"));
+        QCOMPARE(form().dati().testo(Testo::txtNumeroSquilli, 0), QStringLiteral("5"));
     }
 
     // Ticked (and stored), every run writes its trace into a file of its own.
