@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTreeView>
 
 using namespace editor;
@@ -82,6 +83,17 @@ std::optional<QString> esegui(QFileDialog& dialogo) {
     return QFileInfo(dialogo.selectedFiles().constFirst()).absoluteFilePath();
 }
 
+// The extension of the first pattern of the filter among `filtri` that the dialog names `scelto`
+// (it may show the filter's name without its patterns); the first filter's for an empty name:
+// "krl" for "File di programmazione (*.krl)".
+QString estensioneDi(const QString& filtri, const QString& scelto = QString()) {
+    static const QRegularExpression modello(QStringLiteral("\\*\\.(\\w+)"));
+    for (const QString& filtro : filtri.split(QStringLiteral(";;")))
+        if (filtro.startsWith(scelto))
+            return modello.match(filtro).captured(1);
+    return {};
+}
+
 } // namespace
 
 Risposta QtDomande::chiedi(const Messaggio& m) {
@@ -116,8 +128,12 @@ std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setOption(QFileDialog::HideNameFilterDetails);
-    // A name typed without extension still makes a programming file.
-    dialogo.setDefaultSuffix(QStringLiteral("krl"));
+    // A name typed without extension takes that of the chosen filter: a programming file, or
+    // the report's format.
+    dialogo.setDefaultSuffix(estensioneDi(d.filtro));
+    QObject::connect(
+        &dialogo, &QFileDialog::filterSelected, &dialogo,
+        [&dialogo, &d](const QString& f) { dialogo.setDefaultSuffix(estensioneDi(d.filtro, f)); });
     // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
     return esegui(dialogo);

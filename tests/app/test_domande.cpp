@@ -6,7 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -52,6 +56,44 @@ private slots:
         QCOMPARE(testi, (QStringList{"&Annulla", "&No", "&S\u00ec"}));
         QCOMPARE(puntatore, Qt::ArrowCursor);
         QCOMPARE(data, risposta);
+    }
+
+    // A name typed without extension in the save dialog takes that of the chosen filter.
+    void estensioneDelFiltro_data() {
+        QTest::addColumn<QString>("filtro");
+        QTest::addColumn<int>("scelto");
+        QTest::addColumn<QString>("atteso");
+        const QString rapporto =
+            QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)");
+        QTest::newRow("programmazione") << QStringLiteral("File di programmazione (.krl) (*.krl)")
+                                        << 0 << QStringLiteral("impianto.krl");
+        QTest::newRow("rapporto PDF") << rapporto << 0 << QStringLiteral("impianto.pdf");
+        QTest::newRow("rapporto HTML") << rapporto << 1 << QStringLiteral("impianto.html");
+    }
+    void estensioneDelFiltro() {
+        QFETCH(QString, filtro);
+        QFETCH(int, scelto);
+        QFETCH(QString, atteso);
+        QTemporaryDir cartella;
+        QVERIFY(cartella.isValid());
+        app::QtDomande domande;
+        QTimer::singleShot(0, [&] {
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialogo)
+                return;
+            auto* tipi = dialogo->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            auto* nome = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (tipi && nome) {
+                for (int i = 0; i < scelto; ++i) // as the user picks it
+                    QTest::keyClick(tipi, Qt::Key_Down);
+                nome->setText(QStringLiteral("impianto"));
+                QTest::keyClick(nome, Qt::Key_Return);
+            }
+            if (dialogo->isVisible())
+                dialogo->reject();
+        });
+        const std::optional<QString> file = domande.fileDaSalvare({filtro, cartella.path()});
+        QCOMPARE(file.value_or(QString()), cartella.filePath(atteso));
     }
 };
 
