@@ -45,7 +45,12 @@ InfoDispositivo infoDispositivo(const QString& percorso) {
 }
 
 std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QStringList& cartelle) {
-    QString nome = QFileInfo(dispositivo).fileName();
+    // The serial module names the lock after the whole path as opened, less a leading /dev/:
+    // /dev/pts/3 gives LCK..pts_3 and a by-id link LCK..serial_by-id_<name>.
+    QString nome = percorsoCompleto(dispositivo);
+    const QString kCartellaDispositivi = QStringLiteral("/dev/");
+    if (nome.startsWith(kCartellaDispositivi))
+        nome.remove(0, kCartellaDispositivi.size());
     const QString file = QStringLiteral("LCK..") + nome.replace(QLatin1Char('/'), QLatin1Char('_'));
     for (const QString& cartella : cartelle.isEmpty() ? kCartelleBlocchi : cartelle) {
         const QString percorso = QDir(cartella).filePath(file);

@@ -12,7 +12,9 @@
 #include "SimulatorePty.h"
 #include "TemporizzatoreQt.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -111,6 +113,7 @@ private slots:
     void cavoStaccato_data();
     void cavoStaccato();
     void portaNonApribile();
+    void esitiDellApertura_data();
     void esitiDellApertura();
     void cercaLaPeriferica();
 };
@@ -213,16 +216,35 @@ void TestLineaPty::portaNonApribile() {
     QVERIFY(!l.statoFrm.aperto);
 }
 
+void TestLineaPty::esitiDellApertura_data() {
+    QTest::addColumn<bool>("perCollegamento");
+    QTest::newRow("device") << false;
+    QTest::newRow("link to it, as in /dev/serial/by-id") << true;
+}
+
 void TestLineaPty::esitiDellApertura() {
+    QFETCH(bool, perCollegamento);
     simulatore::SimulatorePty unita;
     QVERIFY(unita.avvia(opzioniRapide()));
+    QTemporaryDir dir;
+    QString dispositivo = unita.percorsoDispositivo();
+    if (perCollegamento) {
+        const QString collegamento = dir.filePath(QStringLiteral("usb-Fabbrica_Adattatore-port0"));
+        QVERIFY(QFile::link(dispositivo, collegamento));
+        dispositivo = collegamento;
+    }
     link::PortaSeriale prima;
-    prima.setDispositivo(unita.percorsoDispositivo());
+    prima.setDispositivo(dispositivo);
     QCOMPARE(prima.apri(), link::EsitoApertura::Aperta);
     QCOMPARE(prima.apri(), link::EsitoApertura::GiaAperta);
     link::PortaSeriale seconda;
-    seconda.setDispositivo(unita.percorsoDispositivo());
+    seconda.setDispositivo(dispositivo);
     QCOMPARE(seconda.apri(), link::EsitoApertura::InUso);
+    // The serial module's own lock file names the holder: this very program.
+    const std::optional<link::BloccoPorta> blocco = seconda.diagnosi().blocco;
+    QVERIFY(blocco.has_value());
+    QCOMPARE(blocco->pid, QCoreApplication::applicationPid());
+    QVERIFY(blocco->attivo);
     QSignalSpy guasti(&prima, &link::Porta::guasto);
     // "A" arrives; the modem lines' complaints meanwhile are no failure.
     QByteArray letti;
