@@ -69,7 +69,8 @@ QString aiuto() {
         QString descrizione = testo(v.descrizione);
         if (v.predefinito >= 0)
             descrizione += QStringLiteral(" Valore predefinito: %1.").arg(v.predefinito);
-        t += nome.leftJustified(32) + descrizione + QLatin1Char('\n');
+        // At least two blanks after the longest option, so no description runs into it.
+        t += (nome + QStringLiteral("  ")).leftJustified(34) + descrizione + QLatin1Char('\n');
     }
     t += QLatin1Char('\n') + aiutoComandi();
     return t;

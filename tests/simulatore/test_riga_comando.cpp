@@ -1,5 +1,6 @@
 #include "RigaComando.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace simulatore;
@@ -93,6 +94,18 @@ private slots:
         QVERIFY(messaggio.startsWith(QStringLiteral("Uso: simulatore-periferica")));
         QVERIFY(messaggio.contains(QStringLiteral("--senza-risposta BLOCCO:VOLTE")));
         QVERIFY(messaggio.contains(QStringLiteral("ingresso N S")));
+        // Every description in one column, apart from its option.
+        qsizetype colonna = -1;
+        for (const QString& riga : messaggio.split(QLatin1Char('\n'))) {
+            if (!riga.startsWith(QStringLiteral("  --")))
+                continue;
+            const qsizetype spazio = riga.indexOf(QStringLiteral("  "), 2);
+            QVERIFY2(spazio > 2, qPrintable(riga));
+            const qsizetype inizio =
+                riga.indexOf(QRegularExpression(QStringLiteral("\\S")), spazio);
+            QVERIFY2(colonna < 0 || inizio == colonna, qPrintable(riga));
+            colonna = inizio;
+        }
     }
 };
 
