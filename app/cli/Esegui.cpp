@@ -90,9 +90,11 @@ int converti(const Comando& c, QTextStream& err) {
     return scrivi(dati, c.fileUscita, err) ? Riuscito : NonRiuscito;
 }
 
-// --porta for this run, otherwise the stored port and the device bound to it; --traccia.
+// --porta for this run (COMn standing for what it stands for in the window), otherwise the
+// stored port and the device bound to it; --traccia.
 Linea linea(const Comando& c) {
-    return {c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom()) : c.porta,
+    return {c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom())
+                              : link::dispositivoDaNome(c.porta),
             c.traccia};
 }
 

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -150,6 +151,32 @@ private slots:
         QCOMPARE(e.err, "ATTENDERE...\nImpossibile accedere alla porta di comunicazione (" +
                             dir.filePath("ttyNessuna").toLocal8Bit() +
                             ": Porta di comunicazione non presente nel sistema)\n");
+    }
+
+    // COMn on the command line opens the device the window has bound to that number; the
+    // binding sits in a settings folder of this test's own.
+    void portaComLegata() {
+        QTemporaryDir dir;
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));
+        const QString configurazione = dir.filePath(QStringLiteral("configurazione"));
+        {
+            QSettings s(configurazione + QStringLiteral("/Koraline/Koraline.conf"),
+                        QSettings::IniFormat);
+            s.setValue(QStringLiteral("Default/COM3 device"), unita.dispositivo());
+        }
+        const QString letto = dir.filePath(QStringLiteral("letto.krl"));
+        const Esecuzione e =
+            eseguiDaShell(QStringLiteral("XDG_CONFIG_HOME=\"$1\"; export XDG_CONFIG_HOME; shift; "
+                                         "exec \"$0\" \"$@\""),
+                          {configurazione, QStringLiteral("--carica"), letto,
+                           QStringLiteral("--porta"), QStringLiteral("com3")},
+                          dir.path());
+        if (e.stato == kShellAssente)
+            QSKIP("no /bin/sh");
+        QVERIFY2(e.stato == 0, e.err.constData());
+        QVERIFY(e.err.endsWith("LETTURA DATI TERMINATA.\n"));
+        QVERIFY(QFile::exists(letto));
     }
 
     void caricaNonRiuscitaLasciaIlFile_data() {
