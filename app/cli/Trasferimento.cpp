@@ -4,6 +4,7 @@
 #include "CostruisciImmagine.h"
 #include "Dispositivo.h"
 #include "DomandeRiga.h"
+#include "FileProgrammazione.h"
 #include "IndicatoreRiga.h"
 #include "MotoreTrasferimento.h"
 #include "PortaRiga.h"
@@ -30,6 +31,12 @@ bool esegui(const Linea& linea, void (link::MotoreTrasferimento::*operazione)(),
     link::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
                                      std::move(costruisci), std::move(ripristina));
     motore.setProgrammiConcorrenti(link::programmiCheOccupanoLePorte);
+    // A name the system would store under other bytes is refused, as for programming files.
+    if (!linea.traccia.isEmpty() && !files::nomeRappresentabile(linea.traccia)) {
+        err << QStringLiteral("Impossibile scrivere la traccia in %1: nome non valido\n")
+                   .arg(linea.traccia);
+        return false;
+    }
     if (QString motivo; !motore.traccia().setFile(linea.traccia, &motivo)) {
         err << QStringLiteral("Impossibile scrivere la traccia in %1: %2\n")
                    .arg(linea.traccia, motivo);

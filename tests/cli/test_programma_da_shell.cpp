@@ -198,20 +198,23 @@ private slots:
         QVERIFY(scriviFile(dir.filePath(QStringLiteral("p\uFFFD.krl")), "una trappola"));
         const struct {
             const char* script;
-            const char* nome; // as the message shows it
+            QByteArray errore; // with the name as the message shows it
         } casi[] = {
             {R"x(cp p.krl "$(printf 'p\377.krl')" && "$0" --mostra "$(printf 'p\377.krl')"; )x"
              R"x(s=$?; rm "$(printf 'p\377.krl')"; exit $s)x",
-             "p\uFFFD.krl"},
-            {R"x(exec "$0" --converti p.krl "$(printf 'n\377.krl')")x", "n\uFFFD.krl"},
+             "Impossibile aprire il file: p\uFFFD.krl\nnome non valido\n"},
+            {R"x(exec "$0" --converti p.krl "$(printf 'n\377.krl')")x",
+             "Impossibile aprire il file: n\uFFFD.krl\nnome non valido\n"},
+            // Refused before the line is opened: the port named here does not exist.
+            {R"x(exec "$0" --carica c.krl --porta /nessuna/porta --traccia "$(printf 't\377.log')")x",
+             "Impossibile scrivere la traccia in t\uFFFD.log: nome non valido\n"},
         };
         for (const auto& c : casi) {
             const Esecuzione e = eseguiDaShell(QString::fromUtf8(c.script), {}, dir.path());
             if (e.stato == kShellAssente)
                 QSKIP("no POSIX shell here");
             QCOMPARE(e.stato, 1);
-            QCOMPARE(e.err,
-                     QByteArray("Impossibile aprire il file: ") + c.nome + "\nnome non valido\n");
+            QCOMPARE(e.err, c.errore);
             QVERIFY(e.out.isEmpty());
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
             QCOMPARE(contenuto(dir.filePath(QStringLiteral("p\uFFFD.krl"))), "una trappola");
