@@ -21,6 +21,9 @@
 
 namespace {
 
+// The dialog looks at the system's ports once a second; a loaded machine may be late.
+constexpr int kAttesaElenco = 30000;
+
 template <typename T> T* figlio(QWidget& w, const QString& nome) {
     return w.findChild<T*>(nome);
 }
@@ -235,7 +238,7 @@ void TestFinestreLink::porteDelSistema() {
     // An adapter plugged in while the dialog is open appears, and what is typed stays.
     const QString byId = QStringLiteral("/dev/serial/by-id/usb-Fabbrica_Adattatore_A1-port0");
     b.sistema.append({byId, QStringLiteral("Fabbrica, Adattatore, n/s A1 (ttyUSB0)")});
-    QTRY_COMPARE(elenco->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 2, kAttesaElenco);
     QCOMPARE(elenco->itemText(1), byId);
     QCOMPARE(elenco->currentText(), QStringLiteral("/dev/scritto-a-mano"));
     elenco->setCurrentIndex(1);
@@ -248,7 +251,7 @@ void TestFinestreLink::cercaPeriferica() {
     b.sistema = {{QStringLiteral("/dev/ttyS0"), {}},
                  {QStringLiteral("/dev/ttyUSB0"), {}},
                  {QStringLiteral("/dev/ttyUSB1"), {}}};
-    QTRY_COMPARE(b.w<QComboBox>("cmbDispositivo")->count(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(b.w<QComboBox>("cmbDispositivo")->count(), 3, kAttesaElenco);
     b.w<QPushButton>("cmdCerca")->click();
     QCOMPARE(b.ascoltate.size(), 3);
     QVERIFY(!b.w<QPushButton>("cmdCerca")->isEnabled());

@@ -6,6 +6,7 @@
 #include "ErroriPorta.h"
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
+#include "Pacchetti.h"
 #include "Periferica.h"
 #include "PortaSeriale.h"
 #include "SimulatorePty.h"
@@ -223,8 +224,9 @@ void TestLineaPty::esitiDellApertura() {
     seconda.setDispositivo(unita.percorsoDispositivo());
     QCOMPARE(seconda.apri(), link::EsitoApertura::InUso);
     QSignalSpy guasti(&prima, &link::Porta::guasto);
-    QTest::qWait(400); // "A" arrives; the modem lines' complaints are no failure
-    QVERIFY(!prima.leggiTutto().isEmpty());
+    // "A" arrives; the modem lines' complaints meanwhile are no failure.
+    QByteArray letti;
+    QTRY_VERIFY_WITH_TIMEOUT((letti += prima.leggiTutto()).contains(link::kPronto), kAttesaCorsa);
     QCOMPARE(guasti.size(), 0);
     prima.chiudi();
     QCOMPARE(seconda.apri(), link::EsitoApertura::Aperta);
@@ -247,7 +249,7 @@ void TestLineaPty::cercaLaPeriferica() {
     QSignalSpy finita(&cerca, &link::CercaPeriferica::finita);
     cerca.avvia({QStringLiteral("/dev/nessuna-porta-59347"), muta.percorsoDispositivo(),
                  unita.percorsoDispositivo()});
-    QTRY_COMPARE(finita.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(finita.size(), 1, kAttesaCorsa);
     QCOMPARE(finita.first().first().toString(), unita.percorsoDispositivo());
     // Every port it listened on is free again.
     for (const QString& d : {muta.percorsoDispositivo(), unita.percorsoDispositivo()}) {

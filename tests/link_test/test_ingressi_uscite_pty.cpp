@@ -19,6 +19,11 @@
 
 using simulatore::ComandoUscita;
 
+namespace {
+// What a loaded machine may take for the unit to answer over the pseudo-terminal.
+constexpr int kAttesa = 30000;
+} // namespace
+
 class TestIngressiUscitePty : public QObject {
     Q_OBJECT
 private slots:
@@ -55,23 +60,23 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     // An input reported by the unit shows, and its output follows it.
     unita.inviaIngresso(3, 1);
     auto* ingresso3 = f->findChild<QCheckBox*>(QStringLiteral("chkIngresso(2)"));
-    QTRY_VERIFY(ingresso3->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(ingresso3->isChecked(), kAttesa);
     QVERIFY(ingresso3->isEnabledTo(f->findChild<QWidget*>(QStringLiteral("Picture1"))));
-    QTRY_COMPARE(unita.statoUscite().at(2), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(unita.statoUscite().at(2), 1, kAttesa);
 
     // Clicked outputs reach the unit.
     uscita(5)->click();
-    QTRY_COMPARE(unita.statoUscite().at(5), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(unita.statoUscite().at(5), 1, kAttesa);
     uscita(5)->click();
-    QTRY_COMPARE(unita.statoUscite().at(5), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(unita.statoUscite().at(5), 0, kAttesa);
     const QList<ComandoUscita> attesi{{3, 1}, {6, 1}, {6, 0}};
     QCOMPARE(unita.comandiUscita(), attesi);
 
     // The cable comes out: the port is closed, the user is told once, the window goes on and
     // offers to retry.
     unita.scollega();
-    QTRY_VERIFY(!c.porta().isOpen());
-    QTRY_COMPARE(domande.messaggi.size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.porta().isOpen(), kAttesa);
+    QTRY_COMPARE_WITH_TIMEOUT(domande.messaggi.size(), 1, kAttesa);
     QCOMPARE(domande.messaggi.first().testo,
              QStringLiteral("Impossibile accedere alla porta di comunicazione"));
     QVERIFY(f->isVisible() && f->isEnabled());
@@ -80,7 +85,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QCOMPARE(uscita(0)->text(), QStringLiteral("Disattiva Uscita 1"));
 
     f->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttesa);
     QVERIFY(principale.isEnabled());
     QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(c.motore().tipoOperazione(), link::Operazione::Nessuna);
@@ -94,10 +99,11 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QCOMPARE(uscita(0)->text(), QStringLiteral("Attiva Uscita 1"));
     unita.inviaIngresso(8, 0);
     auto* ingresso8 = f->findChild<QCheckBox*>(QStringLiteral("chkIngresso(7)"));
-    QTRY_VERIFY(ingresso8->isEnabledTo(f->findChild<QWidget*>(QStringLiteral("Picture1"))));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        ingresso8->isEnabledTo(f->findChild<QWidget*>(QStringLiteral("Picture1"))), kAttesa);
     QVERIFY(!ingresso8->isChecked());
     f->close();
-    QTRY_VERIFY(!f);
+    QTRY_VERIFY_WITH_TIMEOUT(!f, kAttesa);
     QVERIFY(!c.porta().isOpen());
     QVERIFY(principale.isEnabled());
 }
