@@ -271,9 +271,13 @@ void Form1::Programma() {
 void Form1::versoPeriferica(void (ComandiPeriferica::*comando)()) {
     inizioComando();
     correggiCampoConFuoco();
+    conPeriferica(comando);
+}
+
+void Form1::conPeriferica(void (ComandiPeriferica::*comando)()) {
     if (!periferica_)
         return;
-    // Until the progress window is shown: it waits for the user with the arrow.
+    // Until the window of the command is shown: it waits for the user with the arrow.
     const finestre::Clessidra occupato;
     (periferica_->*comando)();
 }
@@ -285,8 +289,7 @@ void Form1::Carica() {
     correggiCampoConFuoco();
     if (!periferica_ || !file_->domandaSalvataggio())
         return;
-    const finestre::Clessidra occupato;
-    periferica_->carica();
+    conPeriferica(&ComandiPeriferica::carica);
 }
 
 void Form1::ProgrammaConVerifica() {
@@ -315,18 +318,12 @@ void Form1::Uscita() {
 
 void Form1::Configurazione() {
     inizioComando();
-    if (!periferica_)
-        return;
-    const finestre::Clessidra occupato;
-    periferica_->configura();
+    conPeriferica(&ComandiPeriferica::configura);
 }
 
 void Form1::TestIngressiUscite() {
     inizioComando();
-    if (!periferica_)
-        return;
-    const finestre::Clessidra occupato;
-    periferica_->testIngressiUscite();
+    conPeriferica(&ComandiPeriferica::testIngressiUscite);
 }
 
 void Form1::Informazioni() {

@@ -106,7 +106,10 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // A transfer: the field being edited is corrected first.
     void versoPeriferica(void (ComandiPeriferica::*comando)());
+    // Any command on the unit's side, with the hourglass until its window is shown.
+    void conPeriferica(void (ComandiPeriferica::*comando)());
     void costruisci();
     void collegaComandi();
     void inizioComando();

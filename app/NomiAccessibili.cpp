@@ -11,21 +11,12 @@ namespace app {
 
 namespace {
 
+// An option button is named by its own caption, not by its pair's.
 NomeUmano parti(const Controllo& c) {
-    switch (c.tipo) {
-    case Controllo::Tipo::Testo:
-        return partiNome(Testo(c.id), c.indice);
-    case Controllo::Tipo::Opzione: {
-        NomeUmano n = partiNome(Opzione(c.id));
+    NomeUmano n = partiNome(c);
+    if (c.tipo == Controllo::Tipo::Opzione)
         n.etichetta = didascaliaOpzione(Opzione(c.id));
-        return n;
-    }
-    case Controllo::Tipo::Spunta:
-        return partiNome(Spunta(c.id), c.indice);
-    case Controllo::Tipo::Lista:
-        break;
-    }
-    return partiNome(Lista(c.id));
+    return n;
 }
 
 // The innermost frame in which element `c` of a control array differs from another element.

@@ -46,6 +46,12 @@ void TestImpostazioniPorta::archivioTemporaneo() {
     QVERIFY2(archivio.fileName().startsWith(QDir::tempPath() + QLatin1Char('/')),
              qPrintable(archivio.fileName()));
     QVERIFY(QFile::exists(archivio.fileName()));
+    // Qt's file dialog keeps its history in the native store; where that store is a file, it
+    // lies in the temporary folder too (the registry, on Windows, cannot be moved).
+    const QSettings dialoghiQt(QSettings::UserScope, QStringLiteral("QtProject"));
+    if (!dialoghiQt.fileName().startsWith(QLatin1String("\\HKEY_")))
+        QVERIFY2(dialoghiQt.fileName().startsWith(QDir::tempPath() + QLatin1Char('/')),
+                 qPrintable(dialoghiQt.fileName()));
 }
 
 void TestImpostazioniPorta::caricaPortaCom_data() {

@@ -16,6 +16,11 @@ void impostazioniTemporanee() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, cartella.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
                        cartella.filePath(QStringLiteral("sistema")));
+    // Qt's own file dialog keeps its history in the native store whatever the default format;
+    // where that store is a file (Linux), it goes to the temporary folder too.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, cartella.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope,
+                       cartella.filePath(QStringLiteral("sistema")));
 }
 
 } // namespace
