@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -18,10 +20,20 @@ Esecuzione attendi(QProcess& p) {
     return e;
 }
 
+// The programs a test starts keep their settings in a folder of the test's own, never in the
+// user's, also when the test runs outside CTest. A script may still name another folder.
+void impostazioniProprie(QProcess& p) {
+    static QTemporaryDir cartella;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella.path());
+    p.setProcessEnvironment(ambiente);
+}
+
 } // namespace
 
 Esecuzione esegui(const QStringList& argomenti) {
     QProcess p;
+    impostazioniProprie(p);
     p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
     return attendi(p);
 }
@@ -32,6 +44,7 @@ Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
     if (!QFile::exists(shell))
         return {kShellAssente, {}, {}};
     QProcess p;
+    impostazioniProprie(p);
     p.setWorkingDirectory(cartella);
     p.start(shell,
             QStringList{QStringLiteral("-c"), script, QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
