@@ -17,7 +17,6 @@ class QWidget;
 
 namespace link {
 
-class Configurazione;
 class PortaSeriale;
 class TemporizzatoreQt;
 class statoFrm;
