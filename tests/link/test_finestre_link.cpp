@@ -2,6 +2,7 @@
 #include "BarraPercentuale.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
+#include "DomandeCheNotanoIlPuntatore.h"
 #include "DomandeScriptate.h"
 #include "ImpostazioniPorta.h"
 #include "PortaFinta.h"
@@ -34,13 +35,6 @@ struct PortaCheNotaIlPuntatore : PortaFinta {
     link::EsitoApertura apri() override {
         durante = finestre::formaPuntatore();
         return PortaFinta::apri();
-    }
-};
-struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
-    QList<Qt::CursorShape> forme;
-    editor::Risposta chiedi(const editor::Messaggio& m) override {
-        forme << finestre::formaPuntatore();
-        return DomandeScriptate::chiedi(m);
     }
 };
 

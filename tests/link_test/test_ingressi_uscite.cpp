@@ -1,5 +1,6 @@
 // The live test window on a port in memory: what goes out on the line for each click and report.
 
+#include "DomandeCheNotanoIlPuntatore.h"
 #include "DomandeScriptate.h"
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
@@ -51,15 +52,6 @@ QString attiva(int n) {
 QString disattiva(int n) {
     return QStringLiteral("Disattiva Uscita %1").arg(n);
 }
-
-// Notes the pointer's shape at each question.
-struct DomandeCheNotanoIlPuntatore : DomandeScriptate {
-    QList<Qt::CursorShape> forme;
-    editor::Risposta chiedi(const editor::Messaggio& m) override {
-        forme << finestre::formaPuntatore();
-        return DomandeScriptate::chiedi(m);
-    }
-};
 
 struct Banco {
     PortaFinta porta;
