@@ -116,8 +116,11 @@ void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
     }
     form1.showNormal();
     lasciaDisegnare(500);
-    const QRect cornice = form1.frameGeometry();
+    // The window fits itself as its frame arrives; on a loaded machine that takes a while.
     const QRect schermo = form1.screen()->availableGeometry();
+    for (int attesa = 0; attesa < 25 && !schermo.contains(form1.frameGeometry()); ++attesa)
+        lasciaDisegnare(100);
+    const QRect cornice = form1.frameGeometry();
     QTextStream(stdout) << "restored window: frame " << cornice.x() << ',' << cornice.y() << ' '
                         << cornice.width() << 'x' << cornice.height() << ", free screen "
                         << schermo.width() << 'x' << schermo.height() << '\n';
