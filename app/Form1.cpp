@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -424,20 +425,32 @@ void Form1::changeEvent(QEvent* evento) {
         // moving it: the fit is made as the frame arrives.
         ripristinata_ = true;
         QTimer::singleShot(0, this, &Form1::entroLoSchermo);
+        bordiNoti_ = frameGeometry().size() - size();
+        attesaCornice_ = QDeadlineTimer(kAttesaCornice);
         QTimer::singleShot(kAttesaCornice, this, [this] { ripristinata_ = false; });
     }
 }
 
+// A window manager may add the borders and the title bar in more than one step: after the
+// first fit, the fit is made again only when the frame has grown since, never for a size or a
+// place that the user chose.
 void Form1::moveEvent(QMoveEvent* evento) {
     QMainWindow::moveEvent(evento);
-    if (ripristinata_)
+    if (ripristinata_ || cornicePiuGrande())
         entroLoSchermo();
 }
 
 void Form1::resizeEvent(QResizeEvent* evento) {
     QMainWindow::resizeEvent(evento);
-    if (ripristinata_)
+    if (ripristinata_ || cornicePiuGrande())
         entroLoSchermo();
+}
+
+bool Form1::cornicePiuGrande() const {
+    if (attesaCornice_.hasExpired())
+        return false;
+    const QSize bordi = frameGeometry().size() - size();
+    return bordi.width() > bordiNoti_.width() || bordi.height() > bordiNoti_.height();
 }
 
 // The normal window was given the whole free area of the screen; with its frame and title bar
@@ -451,6 +464,7 @@ void Form1::entroLoSchermo() {
         return;
     const QSize bordi = cornice.size() - size();
     ripristinata_ = false;
+    bordiNoti_ = bordi;
     resize(cornice.size().boundedTo(area.size()) - bordi);
     move(area.topLeft());
 }

@@ -6,6 +6,7 @@
 #include "Domande.h"
 #include "MenuPrincipale.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 
 class QLabel;
@@ -115,6 +116,7 @@ private:
     void inizioComando();
     void correggiCampoConFuoco();
     void entroLoSchermo();
+    bool cornicePiuGrande() const;
     bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 
@@ -134,7 +136,9 @@ private:
     MenuPrincipale menu_{};
     QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
-    bool ripristinata_ = false; // restored from maximised, until the frame fits
+    bool ripristinata_ = false;    // restored from maximised, until the frame fits
+    QSize bordiNoti_;              // the frame's size beyond the window at the last fit
+    QDeadlineTimer attesaCornice_; // how long after the restore the frame may still grow
     QString ultimoTip_;
 };
 
