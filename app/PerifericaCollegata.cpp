@@ -20,7 +20,7 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
                                          int divisoreTempi)
     : finestra_(finestra), domande_(domande) {
     editor::DatiProgrammazione& dati = finestra.dati();
-    collegamento_ = std::make_unique<link::Collegamento>(
+    collegamento_ = std::make_unique<comunicazione::Collegamento>(
         &finestra, domande, [&dati] { return image::costruisciImmagine(dati); },
         [this, &dati](const image::ImmagineMemoria& immagine) {
             if (ricevi_)
@@ -29,9 +29,9 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
                 image::AggiornaCampi(immagine, dati);
         },
         divisoreTempi);
-    connect(collegamento_.get(), &link::Collegamento::testoStatoCambiato, &finestra,
+    connect(collegamento_.get(), &comunicazione::Collegamento::testoStatoCambiato, &finestra,
             &Form1::mostraTestoPorta);
-    connect(&collegamento_->motore(), &link::MotoreTrasferimento::corsaTerminata, this,
+    connect(&collegamento_->motore(), &comunicazione::MotoreTrasferimento::corsaTerminata, this,
             &PerifericaCollegata::corsaTerminata);
     verifica_ = new ProgrammaConVerifica(*this, dati, domande, this);
     collegamento_->caricaPortaCom();
@@ -55,7 +55,7 @@ void PerifericaCollegata::configura() {
 
 void PerifericaCollegata::testIngressiUscite() {
     preparaRegistro(QStringLiteral("test"));
-    link::apriTest(*collegamento_, domande_, &finestra_);
+    comunicazione::apriTest(*collegamento_, domande_, &finestra_);
 }
 
 void PerifericaCollegata::programmaConVerifica() {
@@ -79,21 +79,21 @@ void PerifericaCollegata::confrontaConPeriferica() {
 
 bool PerifericaCollegata::leggiPer(Ricevi ricevi, Fine fine) {
     ricevi_ = std::move(ricevi);
-    if (avvia(&link::Collegamento::carica, std::move(fine)))
+    if (avvia(&comunicazione::Collegamento::carica, std::move(fine)))
         return true;
     ricevi_ = {};
     return false;
 }
 
 bool PerifericaCollegata::programmaPoi(Fine fine) {
-    return avvia(&link::Collegamento::programma, std::move(fine));
+    return avvia(&comunicazione::Collegamento::programma, std::move(fine));
 }
 
-bool PerifericaCollegata::avvia(void (link::Collegamento::*operazione)(), Fine fine) {
+bool PerifericaCollegata::avvia(void (comunicazione::Collegamento::*operazione)(), Fine fine) {
     if (fine_ || collegamento_->motore().inCorso())
         return false;
     fine_ = std::move(fine);
-    preparaRegistro(operazione == &link::Collegamento::programma ? QStringLiteral("programmazione")
+    preparaRegistro(operazione == &comunicazione::Collegamento::programma ? QStringLiteral("programmazione")
                                                                  : QStringLiteral("lettura"));
     (collegamento_.get()->*operazione)();
     // A port that does not open has ended the run already, and said so; a refused start has
@@ -106,7 +106,7 @@ bool PerifericaCollegata::avvia(void (link::Collegamento::*operazione)(), Fine f
 }
 
 void PerifericaCollegata::preparaRegistro(const QString& operazione) {
-    link::TracciaLinea& traccia = collegamento_->motore().traccia();
+    comunicazione::TracciaLinea& traccia = collegamento_->motore().traccia();
     traccia.setFile({});
     if (!registraComunicazione())
         return;

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-namespace link {
+namespace comunicazione {
 class Collegamento;
 }
 
@@ -50,10 +50,10 @@ public:
 
     ProgrammaConVerifica& verifica() { return *verifica_; }
 
-    link::Collegamento& collegamento() { return *collegamento_; }
+    comunicazione::Collegamento& collegamento() { return *collegamento_; }
 
 private:
-    bool avvia(void (link::Collegamento::*operazione)(), Fine fine);
+    bool avvia(void (comunicazione::Collegamento::*operazione)(), Fine fine);
     // While "Registra la comunicazione" is ticked, the next run's trace goes into a file of its
     // own; a file that cannot be made is told, and the run goes ahead without it.
     void preparaRegistro(const QString& operazione);
@@ -61,7 +61,7 @@ private:
 
     Form1& finestra_;
     editor::Domande& domande_;
-    std::unique_ptr<link::Collegamento> collegamento_;
+    std::unique_ptr<comunicazione::Collegamento> collegamento_;
     ProgrammaConVerifica* verifica_;
     Ricevi ricevi_;
     Fine fine_;

@@ -5,11 +5,11 @@
 namespace app {
 
 int caricaPortaCom() {
-    return link::caricaPortaCom();
+    return comunicazione::caricaPortaCom();
 }
 
 QString testoPortaCom(int portaCom) {
-    return link::testoStatoPorta(portaCom);
+    return comunicazione::testoStatoPorta(portaCom);
 }
 
 } // namespace app

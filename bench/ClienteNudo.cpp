@@ -18,11 +18,11 @@ Copione copioneDi(Operazione operazione) {
     Copione c;
     for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
         if (operazione == Operazione::Programmazione) {
-            c.frame.append(link::pacchettoScrittura(n, immagine));
+            c.frame.append(comunicazione::pacchettoScrittura(n, immagine));
             c.risposta.append(1);
         } else {
             immagine[n] = QByteArray(image::blocco(n).lunghezza, '\0');
-            c.frame.append(link::pacchettoLettura(n, immagine));
+            c.frame.append(comunicazione::pacchettoLettura(n, immagine));
             c.risposta.append(c.frame.last().size()); // a data frame as long as the request
         }
     }
@@ -49,7 +49,7 @@ EsitoCorsa corsaNuda(const QString& dispositivo, const Copione& copione, int mas
             daRicevere -= dati.size();
             return;
         }
-        if (dati.isEmpty() || dati[0] != link::kPronto)
+        if (dati.isEmpty() || dati[0] != comunicazione::kPronto)
             return;
         if (prossimo < 0) {
             orologio.start();

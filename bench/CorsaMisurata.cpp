@@ -20,15 +20,15 @@ namespace bench {
 namespace {
 
 // The real port, counting what crosses it.
-class PortaContata : public link::Porta {
+class PortaContata : public comunicazione::Porta {
 public:
     PortaContata() {
-        connect(&porta_, &link::Porta::datiArrivati, this, &link::Porta::datiArrivati);
-        connect(&porta_, &link::Porta::guasto, this, &link::Porta::guasto);
+        connect(&porta_, &comunicazione::Porta::datiArrivati, this, &comunicazione::Porta::datiArrivati);
+        connect(&porta_, &comunicazione::Porta::guasto, this, &comunicazione::Porta::guasto);
     }
     void setDispositivo(const QString& d) override { porta_.setDispositivo(d); }
     QString dispositivo() const override { return porta_.dispositivo(); }
-    link::EsitoApertura apri() override { return porta_.apri(); }
+    comunicazione::EsitoApertura apri() override { return porta_.apri(); }
     QString descrizioneErrore() const override { return porta_.descrizioneErrore(); }
     void chiudi() override { porta_.chiudi(); }
     bool isOpen() const override { return porta_.isOpen(); }
@@ -45,18 +45,18 @@ public:
     qint64 byte = 0;
 
 private:
-    link::PortaSeriale porta_;
+    comunicazione::PortaSeriale porta_;
 };
 
 // The progress window as a clock: the engine's texts mark the start and the end of a run.
-class Cronometro : public link::IndicatoreAvanzamento {
+class Cronometro : public comunicazione::IndicatoreAvanzamento {
 public:
     std::function<void(const QString&)> allaScritta;
 
     void mostra() override {}
     void chiudi() override {}
     void setTesto(const QString& testo) override { allaScritta(testo); }
-    void setFase(link::Fase) override {}
+    void setFase(comunicazione::Fase) override {}
     void setPercentuale(int) override {}
     void abilitaAnnulla(bool) override {}
     void ridisegna() override {}
@@ -85,11 +85,11 @@ EsitoCorsa corsa(const QString& dispositivo, Operazione operazione, int massimoM
     prova::riempiTutto(dati);
     PortaContata porta;
     porta.setDispositivo(dispositivo);
-    link::TemporizzatoreQt timer1;
-    link::TemporizzatoreQt timer2;
+    comunicazione::TemporizzatoreQt timer1;
+    comunicazione::TemporizzatoreQt timer2;
     Cronometro cronometro;
     DomandeRegistrate domande;
-    link::MotoreTrasferimento motore(
+    comunicazione::MotoreTrasferimento motore(
         porta, timer1, timer2, cronometro, domande, [&] { return image::costruisciImmagine(dati); },
         [&](const image::ImmagineMemoria& i) { image::AggiornaCampi(i, dati); });
 

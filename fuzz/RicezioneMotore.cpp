@@ -24,7 +24,7 @@
 
 namespace {
 
-using link::MotoreTrasferimento;
+using comunicazione::MotoreTrasferimento;
 
 // Reads the script byte by byte; past its end every read gives 0.
 class Copione {
@@ -63,10 +63,10 @@ struct Banco {
                                    ++ripristini;
                                    image::AggiornaCampi(i, dati);
                                }};
-    link::TestIngressiUscite test{motore, domande};
+    comunicazione::TestIngressiUscite test{motore, domande};
 
     void avvia(std::uint8_t tipo) {
-        if (motore.tipoOperazione() == link::Operazione::Nessuna)
+        if (motore.tipoOperazione() == comunicazione::Operazione::Nessuna)
             ripristini = 0;
         switch (tipo % 3) {
         case 0:
@@ -85,7 +85,7 @@ struct Banco {
     static QByteArray rapporto(std::uint8_t ingresso, std::uint8_t stato) {
         QByteArray r;
         r.append('I').append(char(ingresso % 10)).append(char(stato % 3)).append('\0');
-        r.append(char(link::CalcolaCK(r)));
+        r.append(char(comunicazione::CalcolaCK(r)));
         return r;
     }
 
@@ -153,7 +153,7 @@ struct Banco {
             // The output buttons exist only while the test's window is open, and the window
             // only while the test is the operation in progress.
             const std::uint8_t uscita = c.prossimo();
-            if (motore.tipoOperazione() == link::Operazione::Test)
+            if (motore.tipoOperazione() == comunicazione::Operazione::Test)
                 test.comandaUscita(uscita % 8, (uscita & 0x80) != 0);
             break;
         }
@@ -177,13 +177,13 @@ struct Banco {
                        "contatoreErrori out of range");
         fuzz::verifica(statoFrm.percento >= 0 && statoFrm.percento <= 100,
                        "progress bar beyond 0..100");
-        if (motore.tipoOperazione() == link::Operazione::Nessuna) {
+        if (motore.tipoOperazione() == comunicazione::Operazione::Nessuna) {
             fuzz::verifica(!timer1.attivo() && !timer2.attivo(),
                            "a watchdog still counts after the run ended");
             fuzz::verifica(!porta.isOpen(), "the port stays open after the run ended");
         }
         fuzz::verifica(ripristini <= 1, "a reading run restored the image twice");
-        fuzz::verifica(test.bufferRicezione().size() < link::TestIngressiUscite::kLunghezzaRapporto,
+        fuzz::verifica(test.bufferRicezione().size() < comunicazione::TestIngressiUscite::kLunghezzaRapporto,
                        "the live test keeps more than the start of one report");
         fuzz::verificaValori(dati.valori());
     }

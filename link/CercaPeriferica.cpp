@@ -4,7 +4,7 @@
 #include "Porta.h"
 #include "Temporizzatore.h"
 
-namespace link {
+namespace comunicazione {
 
 CercaPeriferica::CercaPeriferica(CreaPorta crea, Temporizzatore& timer, QObject* parent)
     : QObject(parent), crea_(std::move(crea)), timer_(timer) {
@@ -56,4 +56,4 @@ void CercaPeriferica::termina(const QString& trovato) {
     emit finita(trovato);
 }
 
-} // namespace link
+} // namespace comunicazione

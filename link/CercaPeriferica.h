@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace link {
+namespace comunicazione {
 
 class Porta;
 class Temporizzatore;
@@ -45,4 +45,4 @@ private:
     std::vector<std::unique_ptr<Porta>> porte_;
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -14,7 +14,7 @@
 
 class QSerialPortInfo;
 
-namespace link {
+namespace comunicazione {
 
 // The device that port number `numero` stands for when the user has bound no other.
 QString dispositivoPredefinito(int numero);
@@ -45,4 +45,4 @@ QStringList programmiCheOccupanoLePorte();
 // has none.
 QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile = {});
 
-} // namespace link
+} // namespace comunicazione

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -85,4 +85,4 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descri
            descrizione == QString::fromLocal8Bit(std::strerror(EAGAIN));
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -2,7 +2,7 @@
 
 #include <QSerialPortInfo>
 
-namespace link {
+namespace comunicazione {
 
 QString dispositivoPredefinito(int numero) {
     return QStringLiteral("COM%1").arg(numero);
@@ -38,4 +38,4 @@ QString nomeStabile(const QString& dispositivo, const QString&) {
     return dispositivo;
 }
 
-} // namespace link
+} // namespace comunicazione

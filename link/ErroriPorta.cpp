@@ -1,6 +1,6 @@
 #include "ErroriPorta.h"
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -104,4 +104,4 @@ std::optional<editor::Messaggio> messaggioApertura(const DiagnosiApertura& d) {
                              editor::Icona::Critica, editor::Pulsanti::Ok};
 }
 
-} // namespace link
+} // namespace comunicazione

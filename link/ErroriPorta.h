@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 // The kind of a failed open of a device the system describes as `info`.
 EsitoApertura esitoApertura(QSerialPort::SerialPortError errore, const InfoDispositivo& info);
@@ -26,4 +26,4 @@ bool gruppoAmministrativo(const QString& gruppo);
 // for a successful one.
 std::optional<editor::Messaggio> messaggioApertura(const DiagnosiApertura& diagnosi);
 
-} // namespace link
+} // namespace comunicazione

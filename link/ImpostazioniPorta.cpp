@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -64,4 +64,4 @@ QString testoStatoPorta(int numero) {
     return QStringLiteral(" Porta seriale COM") + QString::number(numero);
 }
 
-} // namespace link
+} // namespace comunicazione

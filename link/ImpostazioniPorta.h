@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace link {
+namespace comunicazione {
 
 inline constexpr int kPrimaPorta = 1;
 inline constexpr int kUltimaPorta = 6;
@@ -26,4 +26,4 @@ void legaDispositivo(int numero, const QString& dispositivo);
 // The main window's status-bar text for port `numero`.
 QString testoStatoPorta(int numero);
 
-} // namespace link
+} // namespace comunicazione

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace link {
+namespace comunicazione {
 
 // What a run is doing once the unit has answered.
 enum class Fase {
@@ -33,4 +33,4 @@ public:
     virtual void ridisegna() = 0;
 };
 
-} // namespace link
+} // namespace comunicazione

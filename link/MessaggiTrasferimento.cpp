@@ -1,6 +1,6 @@
 #include "MessaggiTrasferimento.h"
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -49,4 +49,4 @@ editor::Messaggio messaggioErrorePeriferica() {
     return attenzione(QStringLiteral("Errore di comunicazione con la periferica. ") + kVerifica);
 }
 
-} // namespace link
+} // namespace comunicazione

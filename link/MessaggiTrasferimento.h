@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace link {
+namespace comunicazione {
 
 editor::Messaggio messaggioPortaInaccessibile();
 // With one more line for each program named in `concorrenti` (see programmiCheOccupanoLePorte)
@@ -16,4 +16,4 @@ editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti = {}
 editor::Messaggio messaggioAltroLettore(const QString& dispositivo);
 editor::Messaggio messaggioErrorePeriferica();
 
-} // namespace link
+} // namespace comunicazione

@@ -8,7 +8,7 @@
 #include "RicevitoreTest.h"
 #include "Temporizzatore.h"
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -366,4 +366,4 @@ void MotoreTrasferimento::terminaCorsa() {
     inChiusura_ = false;
 }
 
-} // namespace link
+} // namespace comunicazione

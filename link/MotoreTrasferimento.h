@@ -19,7 +19,7 @@
 
 #include <functional>
 
-namespace link {
+namespace comunicazione {
 
 class IndicatoreAvanzamento;
 class RicevitoreTest;
@@ -134,4 +134,4 @@ private:
     bool inChiusura_ = false; // FineComunicazione is running the bar up
 };
 
-} // namespace link
+} // namespace comunicazione

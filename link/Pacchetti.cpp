@@ -1,6 +1,6 @@
 #include "Pacchetti.h"
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -83,4 +83,4 @@ QByteArray DisattivaUscita(int Index) {
     return comandoUscita(Index, false);
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 inline constexpr char kPronto = 'A';                     // the unit is ready for a frame
 inline constexpr unsigned char kConfermaScrittura = 228; // the unit has stored a write frame
@@ -43,4 +43,4 @@ std::optional<QByteArray> contenutoDati(const QByteArray& pacchetto);
 QByteArray AttivaUscita(int Index);
 QByteArray DisattivaUscita(int Index);
 
-} // namespace link
+} // namespace comunicazione

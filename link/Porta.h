@@ -9,7 +9,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 // How an open ended. The numbered kinds are the ones the installer's documentation names.
 enum class EsitoApertura {
@@ -79,7 +79,7 @@ signals:
     // Bytes are waiting. Delivered from the event loop, never from inside a write or a read.
     void datiArrivati();
     // The open port has stopped working. Once per open.
-    void guasto(link::Guasto tipo);
+    void guasto(comunicazione::Guasto tipo);
 };
 
-} // namespace link
+} // namespace comunicazione

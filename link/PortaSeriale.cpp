@@ -3,7 +3,7 @@
 #include "Dispositivo.h"
 #include "ErroriPorta.h"
 
-namespace link {
+namespace comunicazione {
 
 PortaSeriale::PortaSeriale(QObject* parent) : Porta(parent) {
     // Both notifications reach the engine from the event loop rather than from inside the
@@ -80,4 +80,4 @@ void PortaSeriale::suErrore(QSerialPort::SerialPortError errore) {
         this, [this, tipo] { emit guasto(tipo); }, Qt::QueuedConnection);
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -7,7 +7,7 @@
 
 #include <QSerialPort>
 
-namespace link {
+namespace comunicazione {
 
 class PortaSeriale : public Porta {
     Q_OBJECT
@@ -33,4 +33,4 @@ private:
     bool guastoSegnalato_ = false;
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -7,7 +7,7 @@
 
 #include <QSerialPortInfo>
 
-namespace link {
+namespace comunicazione {
 
 QList<PortaDiSistema> porteDiSistema() {
     QList<PortaDiSistema> porte;
@@ -49,4 +49,4 @@ std::optional<editor::Messaggio> provaPorta(Porta& porta, int numero, const QStr
     return std::nullopt;
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 class Porta;
 
@@ -31,4 +31,4 @@ QString descrizionePorta(const QString& fabbricante, const QString& descrizione,
 // the message why, with the port's previous device given back and nothing stored.
 std::optional<editor::Messaggio> provaPorta(Porta& porta, int numero, const QString& dispositivo);
 
-} // namespace link
+} // namespace comunicazione

@@ -1,10 +1,10 @@
 #include "Dispositivo.h"
 
-namespace link {
+namespace comunicazione {
 
 // Only Linux is known to run services that take serial ports for themselves.
 QStringList programmiCheOccupanoLePorte() {
     return {};
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-namespace link {
+namespace comunicazione {
 
 // Looks through the running processes' names for the services that open serial ports on their
 // own: ModemManager probes every new one, brltty takes the adapters it mistakes for braille
@@ -23,4 +23,4 @@ QStringList programmiCheOccupanoLePorte() {
     return trovati;
 }
 
-} // namespace link
+} // namespace comunicazione

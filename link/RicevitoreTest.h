@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-namespace link {
+namespace comunicazione {
 
 class RicevitoreTest {
 public:
@@ -17,4 +17,4 @@ public:
     virtual void portaGuasta(Guasto tipo) = 0;
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-namespace link {
+namespace comunicazione {
 
 class Temporizzatore : public QObject {
     Q_OBJECT
@@ -23,4 +23,4 @@ signals:
     void scaduto();
 };
 
-} // namespace link
+} // namespace comunicazione

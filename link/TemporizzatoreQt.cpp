@@ -1,6 +1,6 @@
 #include "TemporizzatoreQt.h"
 
-namespace link {
+namespace comunicazione {
 
 TemporizzatoreQt::TemporizzatoreQt(int divisore, QObject* parent)
     : Temporizzatore(parent), divisore_(divisore < 1 ? 1 : divisore) {
@@ -18,4 +18,4 @@ void TemporizzatoreQt::avvia() {
         timer_.start();
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -4,7 +4,7 @@
 
 #include <QTimer>
 
-namespace link {
+namespace comunicazione {
 
 // The event loop's timer. `divisore` shortens every interval by that factor, so that the
 // tests on a real line need not wait for the unit's full time-outs.
@@ -25,4 +25,4 @@ private:
     int intervallo_ = 0;
 };
 
-} // namespace link
+} // namespace comunicazione

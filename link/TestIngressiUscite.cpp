@@ -6,7 +6,7 @@
 #include "Pacchetti.h"
 #include "Porta.h"
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -171,4 +171,4 @@ void TestIngressiUscite::portaGuasta(Guasto tipo) {
                         : messaggioPortaInaccessibile());
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -16,7 +16,7 @@ namespace editor {
 class Domande;
 }
 
-namespace link {
+namespace comunicazione {
 
 class MotoreTrasferimento;
 
@@ -96,4 +96,4 @@ private:
     std::array<bool, kIngressi> spuntato_{};
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -7,7 +7,7 @@
 
 Q_LOGGING_CATEGORY(lcLinea, "programmatore.linea", QtWarningMsg)
 
-namespace link {
+namespace comunicazione {
 
 TracciaLinea::TracciaLinea() {
     orologio_.start();
@@ -76,4 +76,4 @@ void TracciaLinea::emetti(const QString& riga) {
     }
 }
 
-} // namespace link
+} // namespace comunicazione

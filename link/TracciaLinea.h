@@ -18,7 +18,7 @@ class QFile;
 
 Q_DECLARE_LOGGING_CATEGORY(lcLinea)
 
-namespace link {
+namespace comunicazione {
 
 class TracciaLinea {
 public:
@@ -58,4 +58,4 @@ private:
     std::unique_ptr<QFile> file_;
 };
 
-} // namespace link
+} // namespace comunicazione

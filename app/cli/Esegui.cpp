@@ -93,8 +93,8 @@ int converti(const Comando& c, QTextStream& err) {
 // --porta for this run (COMn standing for what it stands for in the window), otherwise the
 // stored port and the device bound to it; --traccia.
 Linea linea(const Comando& c) {
-    return {c.porta.isEmpty() ? link::dispositivoPorta(link::caricaPortaCom())
-                              : link::dispositivoDaNome(c.porta),
+    return {c.porta.isEmpty() ? comunicazione::dispositivoPorta(comunicazione::caricaPortaCom())
+                              : comunicazione::dispositivoDaNome(c.porta),
             c.traccia};
 }
 

@@ -10,7 +10,7 @@ namespace cli {
 
 // The progress window of a run without a window: every new status text and every new
 // percentage becomes a line on standard error. The colours and "Annulla" have no counterpart.
-class IndicatoreRiga : public link::IndicatoreAvanzamento {
+class IndicatoreRiga : public comunicazione::IndicatoreAvanzamento {
 public:
     // `finito` is called once the run is over for whoever watches it: when the window would
     // close, or as soon as the closing text is shown (the window's pause that lets the user
@@ -20,7 +20,7 @@ public:
     void mostra() override;
     void chiudi() override;
     void setTesto(const QString& testo) override;
-    void setFase(link::Fase) override { percentualeVisibile_ = true; }
+    void setFase(comunicazione::Fase) override { percentualeVisibile_ = true; }
     void setPercentuale(int percentuale) override;
     void abilitaAnnulla(bool) override {}
     void ridisegna() override {}

@@ -6,10 +6,10 @@
 
 namespace cli {
 
-link::EsitoApertura PortaRiga::apri() {
-    const link::EsitoApertura esito = PortaSeriale::apri();
+comunicazione::EsitoApertura PortaRiga::apri() {
+    const comunicazione::EsitoApertura esito = PortaSeriale::apri();
     motivo_.clear();
-    if (const auto m = link::messaggioApertura(diagnosi()))
+    if (const auto m = comunicazione::messaggioApertura(diagnosi()))
         motivo_ = QStringLiteral("%1: %2").arg(dispositivo(), m->testo);
     return esito;
 }

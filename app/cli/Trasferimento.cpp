@@ -18,19 +18,19 @@ namespace {
 
 // Runs `operazione` of the engine until the run is over. The engine's own watchdogs end a run
 // on a silent line, so the loop always ends.
-bool esegui(const Linea& linea, void (link::MotoreTrasferimento::*operazione)(),
-            link::MotoreTrasferimento::CostruisciImmagine costruisci,
-            link::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
+bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*operazione)(),
+            comunicazione::MotoreTrasferimento::CostruisciImmagine costruisci,
+            comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
     PortaRiga porta;
     porta.setDispositivo(linea.dispositivo);
-    link::TemporizzatoreQt timer1;
-    link::TemporizzatoreQt timer2;
+    comunicazione::TemporizzatoreQt timer1;
+    comunicazione::TemporizzatoreQt timer2;
     QEventLoop ciclo;
     IndicatoreRiga indicatore(err, [&ciclo] { ciclo.quit(); });
     DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
-    link::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
+    comunicazione::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
                                      std::move(costruisci), std::move(ripristina));
-    motore.setProgrammiConcorrenti(link::programmiCheOccupanoLePorte);
+    motore.setProgrammiConcorrenti(comunicazione::programmiCheOccupanoLePorte);
     // A name the system would store under other bytes is refused, as for programming files.
     if (!linea.traccia.isEmpty() && !files::nomeRappresentabile(linea.traccia)) {
         err << QStringLiteral("Impossibile scrivere la traccia in %1: nome non valido\n")
@@ -54,7 +54,7 @@ bool esegui(const Linea& linea, void (link::MotoreTrasferimento::*operazione)(),
 bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& dati,
                          QTextStream& err) {
     return esegui(
-        linea, &link::MotoreTrasferimento::Programma,
+        linea, &comunicazione::MotoreTrasferimento::Programma,
         [&dati] { return image::costruisciImmagine(dati); }, {}, err);
 }
 
@@ -68,7 +68,7 @@ bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QText
 
 bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextStream& err) {
     return esegui(
-        linea, &link::MotoreTrasferimento::Leggi, {},
+        linea, &comunicazione::MotoreTrasferimento::Leggi, {},
         [&immagine](const image::ImmagineMemoria& letta) { immagine = letta; }, err);
 }
 

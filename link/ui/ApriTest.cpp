@@ -5,7 +5,7 @@
 #include "Porta.h"
 #include "frmTest.h"
 
-namespace link {
+namespace comunicazione {
 
 frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
                   QWidget* finestraPrincipale) {
@@ -20,4 +20,4 @@ frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
     return finestra;
 }
 
-} // namespace link
+} // namespace comunicazione

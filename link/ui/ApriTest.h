@@ -8,7 +8,7 @@ namespace editor {
 class Domande;
 }
 
-namespace link {
+namespace comunicazione {
 
 class Collegamento;
 class frmTest;
@@ -21,4 +21,4 @@ class frmTest;
 frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
                   QWidget* finestraPrincipale);
 
-} // namespace link
+} // namespace comunicazione

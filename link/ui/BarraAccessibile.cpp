@@ -4,7 +4,7 @@
 
 #include <QAccessibleWidget>
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -38,10 +38,10 @@ private:
 } // namespace
 
 QAccessibleInterface* interfacciaBarra(const QString& classe, QObject* oggetto) {
-    if (classe == QLatin1String("link::BarraPercentuale"))
+    if (classe == QLatin1String("comunicazione::BarraPercentuale"))
         if (auto* barra = qobject_cast<BarraPercentuale*>(oggetto))
             return new BarraAccessibile(barra);
     return nullptr;
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -6,9 +6,9 @@ class QObject;
 class QString;
 class QAccessibleInterface;
 
-namespace link {
+namespace comunicazione {
 
 // The accessibility factory for BarraPercentuale, installed once by the first bar.
 QAccessibleInterface* interfacciaBarra(const QString& classe, QObject* oggetto);
 
-} // namespace link
+} // namespace comunicazione

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
-namespace link {
+namespace comunicazione {
 
 BarraPercentuale::BarraPercentuale(QWidget* parent) : QWidget(parent) {
     static const bool accessibile = [] {
@@ -67,4 +67,4 @@ void BarraPercentuale::paintEvent(QPaintEvent*) {
     }
 }
 
-} // namespace link
+} // namespace comunicazione

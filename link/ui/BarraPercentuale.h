@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-namespace link {
+namespace comunicazione {
 
 class BarraPercentuale : public QWidget {
     Q_OBJECT
@@ -34,4 +34,4 @@ private:
     bool testoVisibile_ = false;
 };
 
-} // namespace link
+} // namespace comunicazione

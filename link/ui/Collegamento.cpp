@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande,
                            MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
@@ -41,7 +41,7 @@ Collegamento::~Collegamento() {
 }
 
 void Collegamento::caricaPortaCom() {
-    portaCom_ = link::caricaPortaCom();
+    portaCom_ = comunicazione::caricaPortaCom();
     emit testoStatoCambiato(testoStato());
 }
 
@@ -144,4 +144,4 @@ void Collegamento::riabilitaFinestraPrincipale() {
     finestraPrincipale_->activateWindow();
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -15,7 +15,7 @@
 
 class QWidget;
 
-namespace link {
+namespace comunicazione {
 
 class PortaSeriale;
 class TemporizzatoreQt;
@@ -87,4 +87,4 @@ private:
     QString notaStato_;
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-namespace link {
+namespace comunicazione {
 
 inline constexpr int kColoreProgrammazione = 0x0000FF; // red
 inline constexpr int kColoreLettura = 0x008000;        // green
@@ -20,4 +20,4 @@ inline int rgb(const QColor& c) {
     return c.red() | (c.green() << 8) | (c.blue() << 16);
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace link {
+namespace comunicazione {
 
 Configurazione::Configurazione(int portaCorrente, Prova prova, CercaPeriferica::CreaPorta creaPorta,
                                QWidget* parent, ElencaPorte elenca)
@@ -186,4 +186,4 @@ void Configurazione::ok() {
     accept();
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -21,7 +21,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace link {
+namespace comunicazione {
 
 class Configurazione : public QDialog {
     Q_OBJECT
@@ -68,4 +68,4 @@ private:
     CercaPeriferica ricerca_;
 };
 
-} // namespace link
+} // namespace comunicazione

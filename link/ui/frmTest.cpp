@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace link {
+namespace comunicazione {
 
 namespace {
 
@@ -175,4 +175,4 @@ void frmTest::mostraCollegamento(bool collegata) {
     cmdRiprova_->setVisible(!collegata);
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -15,7 +15,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-namespace link {
+namespace comunicazione {
 
 class frmTest : public QWidget {
     Q_OBJECT
@@ -47,4 +47,4 @@ private:
     bool caricato_ = false;
 };
 
-} // namespace link
+} // namespace comunicazione

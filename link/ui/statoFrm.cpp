@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace link {
+namespace comunicazione {
 
 statoFrm::statoFrm(QWidget* parent)
     : QWidget(parent, finestre::flagsFinestraFissa(finestre::Chiusura::Negata)),
@@ -111,4 +111,4 @@ void statoFrm::ridisegna() {
     Label1_->repaint();
 }
 
-} // namespace link
+} // namespace comunicazione

@@ -10,7 +10,7 @@
 class QLabel;
 class QPushButton;
 
-namespace link {
+namespace comunicazione {
 
 class BarraPercentuale;
 
@@ -50,4 +50,4 @@ private:
     bool chiusuraConsentita_ = false;
 };
 
-} // namespace link
+} // namespace comunicazione

@@ -175,7 +175,7 @@ private slots:
         QVERIFY2(programma.avviaSimulatore(errore, veloce), qPrintable(errore));
         programma.avvia();
         app::Form1& f = programma.form1();
-        link::Collegamento& c = programma.periferica().collegamento();
+        comunicazione::Collegamento& c = programma.periferica().collegamento();
         QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
         QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
 

@@ -46,16 +46,16 @@ void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
     DomandeScriptate domande;
     const ImmagineMemoria immagine = immagineDiProva();
     int ripristini = 0;
-    link::Collegamento c(
+    comunicazione::Collegamento c(
         &principale, domande, [&] { return immagine; },
         [&](const ImmagineMemoria&) { ++ripristini; }, 5);
-    QSignalSpy stato(&c, &link::Collegamento::testoStatoCambiato);
+    QSignalSpy stato(&c, &comunicazione::Collegamento::testoStatoCambiato);
     c.caricaPortaCom();
     QCOMPARE(stato.last().first().toString(), QStringLiteral(" Porta seriale COM1"));
 
     // Bind COM2 to the simulator's device.
     c.configura();
-    link::Configurazione* dialogo = c.configurazione();
+    comunicazione::Configurazione* dialogo = c.configurazione();
     QVERIFY(dialogo && dialogo->isVisible() && dialogo->isEnabled());
     QVERIFY(!principale.isEnabled());
     dialogo->findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->setChecked(true);

@@ -32,7 +32,7 @@ template <typename T> T* figlio(QWidget& w, const QString& nome) {
 // Notes the pointer's shape while the port is tried and while a question is asked.
 struct PortaCheNotaIlPuntatore : PortaFinta {
     Qt::CursorShape durante = Qt::BlankCursor;
-    link::EsitoApertura apri() override {
+    comunicazione::EsitoApertura apri() override {
         durante = finestre::formaPuntatore();
         return PortaFinta::apri();
     }
@@ -43,15 +43,15 @@ struct PortaCheNotaIlPuntatore : PortaFinta {
 struct Banco {
     PortaFinta porta;
     DomandeScriptate domande;
-    QList<link::PortaDiSistema> sistema{{QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
+    QList<comunicazione::PortaDiSistema> sistema{{QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
     QList<QPointer<PortaFinta>> ascoltate;
-    std::unique_ptr<link::Configurazione> c;
+    std::unique_ptr<comunicazione::Configurazione> c;
 
     explicit Banco(int corrente) {
-        c = std::make_unique<link::Configurazione>(
+        c = std::make_unique<comunicazione::Configurazione>(
             corrente,
             [this](int n, const QString& d) {
-                return link::provaPortaEAvvisa(porta, domande, n, d);
+                return comunicazione::provaPortaEAvvisa(porta, domande, n, d);
             },
             [this] {
                 auto p = std::make_unique<PortaFinta>();
@@ -85,9 +85,9 @@ private slots:
 };
 
 void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
-    link::statoFrm f;
-    QSignalSpy annulla(&f, &link::statoFrm::annullaPremuto);
-    QSignalSpy chiuso(&f, &link::statoFrm::chiuso);
+    comunicazione::statoFrm f;
+    QSignalSpy annulla(&f, &comunicazione::statoFrm::annullaPremuto);
+    QSignalSpy chiuso(&f, &comunicazione::statoFrm::chiuso);
     f.mostra();
     QVERIFY(f.isVisible());
     QVERIFY(f.windowTitle().isEmpty());
@@ -96,7 +96,7 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
     QVERIFY(Command1 && Command1->isEnabled());
     QCOMPARE(Command1->text(), QStringLiteral("Annulla"));
     QVERIFY(figlio<QLabel>(f, QStringLiteral("Label1")));
-    auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
+    auto* barra = figlio<comunicazione::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
     QVERIFY(barra && !barra->testoVisibile() && barra->percentuale() == 0);
 
     f.setPercentuale(40); // a screen reader reads the bar's value
@@ -121,25 +121,25 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
 void TestFinestreLink::coloriDellaBarra_data() {
     // Colours with red in the low byte. The percentage text takes the fill's colour, and the
     // background's once the fill reaches the middle of the bar.
-    QTest::addColumn<link::Fase>("fase");
+    QTest::addColumn<comunicazione::Fase>("fase");
     QTest::addColumn<int>("percentuale");
     QTest::addColumn<int>("riempimento");
     QTest::addColumn<bool>("testoSulRiempimento");
-    QTest::newRow("programmazione all'inizio") << link::Fase::Programmazione << 0 << 255 << false;
-    QTest::newRow("programmazione al 45") << link::Fase::Programmazione << 45 << 255 << false;
-    QTest::newRow("programmazione al 50") << link::Fase::Programmazione << 50 << 255 << true;
-    QTest::newRow("lettura al 49") << link::Fase::Lettura << 49 << 0x8000 << false;
-    QTest::newRow("lettura al 100") << link::Fase::Lettura << 100 << 0x8000 << true;
+    QTest::newRow("programmazione all'inizio") << comunicazione::Fase::Programmazione << 0 << 255 << false;
+    QTest::newRow("programmazione al 45") << comunicazione::Fase::Programmazione << 45 << 255 << false;
+    QTest::newRow("programmazione al 50") << comunicazione::Fase::Programmazione << 50 << 255 << true;
+    QTest::newRow("lettura al 49") << comunicazione::Fase::Lettura << 49 << 0x8000 << false;
+    QTest::newRow("lettura al 100") << comunicazione::Fase::Lettura << 100 << 0x8000 << true;
 }
 
 void TestFinestreLink::coloriDellaBarra() {
-    QFETCH(link::Fase, fase);
+    QFETCH(comunicazione::Fase, fase);
     QFETCH(int, percentuale);
     QFETCH(int, riempimento);
     QFETCH(bool, testoSulRiempimento);
-    link::statoFrm f;
+    comunicazione::statoFrm f;
     f.mostra();
-    auto* barra = figlio<link::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
+    auto* barra = figlio<comunicazione::BarraPercentuale>(f, QStringLiteral("SSPanel1"));
     f.setFase(fase);
     QVERIFY(barra->testoVisibile());
     f.setPercentuale(percentuale);
@@ -150,7 +150,7 @@ void TestFinestreLink::coloriDellaBarra() {
 
 void TestFinestreLink::configurazioneAllApertura() {
     Banco b(3);
-    link::Configurazione& c = *b.c;
+    comunicazione::Configurazione& c = *b.c;
     QCOMPARE(c.windowTitle(), QStringLiteral("Configurazione Parametri"));
     auto* tab = figlio<QTabWidget>(c, QStringLiteral("SSTab1"));
     QCOMPARE(tab->tabText(0), QStringLiteral("Comunicazione"));
@@ -170,18 +170,18 @@ void TestFinestreLink::configurazioneAllApertura() {
     QCOMPARE(figlio<QPushButton>(c, QStringLiteral("Command1(1)"))->text(), QStringLiteral("Ok"));
     QCOMPARE(figlio<QPushButton>(c, QStringLiteral("Command1(0)"))->text(),
              QStringLiteral("Annulla"));
-    QCOMPARE(c.dispositivoScelto(), link::dispositivoPorta(3));
-    link::legaDispositivo(5, QStringLiteral("/dev/ttyUSB1"));
+    QCOMPARE(c.dispositivoScelto(), comunicazione::dispositivoPorta(3));
+    comunicazione::legaDispositivo(5, QStringLiteral("/dev/ttyUSB1"));
     figlio<QRadioButton>(c, QStringLiteral("Option1(4)"))->setChecked(true);
     QCOMPARE(c.dispositivoScelto(), QStringLiteral("/dev/ttyUSB1"));
 }
 
 void TestFinestreLink::configurazioneOkFallito() {
-    link::salvaPortaCom(2);
+    comunicazione::salvaPortaCom(2);
     Banco b(2);
     b.porta.setDispositivo(QStringLiteral("vecchio"));
-    b.porta.esitoProssimaApertura = link::EsitoApertura::NonPresente;
-    QSignalSpy scelta(b.c.get(), &link::Configurazione::portaScelta);
+    b.porta.esitoProssimaApertura = comunicazione::EsitoApertura::NonPresente;
+    QSignalSpy scelta(b.c.get(), &comunicazione::Configurazione::portaScelta);
     b.w<QRadioButton>("Option1(5)")->setChecked(true);
     b.w<QPushButton>("Command1(1)")->click();
     QCOMPARE(b.domande.messaggi.size(), 1);
@@ -190,14 +190,14 @@ void TestFinestreLink::configurazioneOkFallito() {
     QCOMPARE(b.domande.messaggi.first().titolo, QStringLiteral("Errore di comunicazione"));
     QVERIFY(b.c->isVisible());
     QCOMPARE(scelta.size(), 0);
-    QCOMPARE(link::caricaPortaCom(), 2);
+    QCOMPARE(comunicazione::caricaPortaCom(), 2);
     QCOMPARE(b.porta.dispositivo(), QStringLiteral("vecchio"));
     QVERIFY(!b.porta.isOpen());
 }
 
 void TestFinestreLink::configurazioneOkRiuscito() {
     Banco b(1);
-    QSignalSpy scelta(b.c.get(), &link::Configurazione::portaScelta);
+    QSignalSpy scelta(b.c.get(), &comunicazione::Configurazione::portaScelta);
     b.w<QRadioButton>("Option1(3)")->setChecked(true);
     b.w<QComboBox>("cmbDispositivo")->setEditText(QStringLiteral(" /dev/pts/7 "));
     b.w<QPushButton>("Command1(1)")->click();
@@ -210,7 +210,7 @@ void TestFinestreLink::configurazioneOkRiuscito() {
     QVERIFY(!b.c->isVisible());
     QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
-    QCOMPARE(link::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
+    QCOMPARE(comunicazione::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
 }
 
 void TestFinestreLink::configurazioneAnnulla() {
@@ -267,12 +267,12 @@ void TestFinestreLink::cercaPeriferica() {
 // over them and over their questions, the hourglass only while the port is tried.
 void TestFinestreLink::frecciaSulleFinestreInAttesa() {
     PortaCheNotaIlPuntatore porta;
-    porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    porta.esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
     DomandeCheNotanoIlPuntatore domande;
-    link::statoFrm stato;
+    comunicazione::statoFrm stato;
     auto occupato = std::make_unique<finestre::Clessidra>();
-    auto* c = new link::Configurazione(
-        1, [&](int n, const QString& d) { return link::provaPortaEAvvisa(porta, domande, n, d); },
+    auto* c = new comunicazione::Configurazione(
+        1, [&](int n, const QString& d) { return comunicazione::provaPortaEAvvisa(porta, domande, n, d); },
         [] { return std::make_unique<PortaFinta>(); });
     c->setAttribute(Qt::WA_DeleteOnClose);
     c->show();

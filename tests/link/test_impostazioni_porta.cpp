@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
-Q_DECLARE_METATYPE(link::InfoDispositivo)
-Q_DECLARE_METATYPE(link::DiagnosiApertura)
+Q_DECLARE_METATYPE(comunicazione::InfoDispositivo)
+Q_DECLARE_METATYPE(comunicazione::DiagnosiApertura)
 
 class TestImpostazioniPorta : public QObject {
     Q_OBJECT
@@ -40,7 +40,7 @@ private slots:
 // The tests' own set-up sends every setting to a temporary INI file, on every platform: a test
 // never touches the user's store (the registry, on Windows).
 void TestImpostazioniPorta::archivioTemporaneo() {
-    link::salvaPortaCom(3);
+    comunicazione::salvaPortaCom(3);
     const QSettings archivio = impostazioni::archivioUtente();
     QCOMPARE(archivio.format(), QSettings::IniFormat);
     QVERIFY2(archivio.fileName().startsWith(QDir::tempPath() + QLatin1Char('/')),
@@ -75,84 +75,84 @@ void TestImpostazioniPorta::caricaPortaCom() {
     QFETCH(int, porta);
     if (valore.isValid())
         impostazioni::archivioUtente().setValue(QStringLiteral("Default/COM port"), valore);
-    QCOMPARE(link::caricaPortaCom(), porta);
+    QCOMPARE(comunicazione::caricaPortaCom(), porta);
 }
 
 void TestImpostazioniPorta::salvaPortaCom() {
-    link::salvaPortaCom(4);
+    comunicazione::salvaPortaCom(4);
     QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
-    QCOMPARE(link::caricaPortaCom(), 4);
+    QCOMPARE(comunicazione::caricaPortaCom(), 4);
 }
 
 void TestImpostazioniPorta::legameDelDispositivo() {
-    QCOMPARE(link::dispositivoPorta(2), link::dispositivoPredefinito(2));
-    link::legaDispositivo(2, QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(link::dispositivoPorta(2), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(link::dispositivoPorta(3), link::dispositivoPredefinito(3)); // only number 2
+    QCOMPARE(comunicazione::dispositivoPorta(2), comunicazione::dispositivoPredefinito(2));
+    comunicazione::legaDispositivo(2, QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(comunicazione::dispositivoPorta(2), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(comunicazione::dispositivoPorta(3), comunicazione::dispositivoPredefinito(3)); // only number 2
     QVERIFY(impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
-    link::legaDispositivo(2, link::dispositivoPredefinito(2));
+    comunicazione::legaDispositivo(2, comunicazione::dispositivoPredefinito(2));
     QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
-    link::legaDispositivo(2, QStringLiteral("/dev/ttyACM0"));
-    link::legaDispositivo(2, QString());
-    QCOMPARE(link::dispositivoPorta(2), link::dispositivoPredefinito(2));
+    comunicazione::legaDispositivo(2, QStringLiteral("/dev/ttyACM0"));
+    comunicazione::legaDispositivo(2, QString());
+    QCOMPARE(comunicazione::dispositivoPorta(2), comunicazione::dispositivoPredefinito(2));
 #ifdef Q_OS_WIN
-    QCOMPARE(link::dispositivoPredefinito(1), QStringLiteral("COM1"));
+    QCOMPARE(comunicazione::dispositivoPredefinito(1), QStringLiteral("COM1"));
 #else
-    QCOMPARE(link::dispositivoPredefinito(1), QStringLiteral("/dev/ttyS0"));
-    QCOMPARE(link::dispositivoPredefinito(6), QStringLiteral("/dev/ttyS5"));
+    QCOMPARE(comunicazione::dispositivoPredefinito(1), QStringLiteral("/dev/ttyS0"));
+    QCOMPARE(comunicazione::dispositivoPredefinito(6), QStringLiteral("/dev/ttyS5"));
 #endif
 }
 
 void TestImpostazioniPorta::testoStato() {
-    QCOMPARE(link::testoStatoPorta(1), QStringLiteral(" Porta seriale COM1"));
-    QCOMPARE(link::testoStatoPorta(6), QStringLiteral(" Porta seriale COM6"));
+    QCOMPARE(comunicazione::testoStatoPorta(1), QStringLiteral(" Porta seriale COM1"));
+    QCOMPARE(comunicazione::testoStatoPorta(6), QStringLiteral(" Porta seriale COM6"));
 }
 
 void TestImpostazioniPorta::nomeDellaPortaPerUnaCorsa() {
-    link::legaDispositivo(2, QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
-    QCOMPARE(link::dispositivoDaNome(QStringLiteral("COM2")),
+    comunicazione::legaDispositivo(2, QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
+    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("COM2")),
              QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
-    QCOMPARE(link::dispositivoDaNome(QStringLiteral("com3")), link::dispositivoPredefinito(3));
-    QCOMPARE(link::dispositivoDaNome(QStringLiteral("/dev/ttyUSB0")),
+    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("com3")), comunicazione::dispositivoPredefinito(3));
+    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("/dev/ttyUSB0")),
              QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(link::dispositivoDaNome(QStringLiteral("COM0")), QStringLiteral("COM0"));
+    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("COM0")), QStringLiteral("COM0"));
 }
 
 void TestImpostazioniPorta::esitoApertura_data() {
     QTest::addColumn<QSerialPort::SerialPortError>("errore");
-    QTest::addColumn<link::InfoDispositivo>("info");
-    QTest::addColumn<link::EsitoApertura>("esito");
-    const link::InfoDispositivo usabile{true, true, QStringLiteral("dialout")};
-    const link::InfoDispositivo vietato{true, false, QStringLiteral("dialout")};
-    const link::InfoDispositivo assente{};
-    QTest::newRow("nessuno") << QSerialPort::NoError << usabile << link::EsitoApertura::Aperta;
+    QTest::addColumn<comunicazione::InfoDispositivo>("info");
+    QTest::addColumn<comunicazione::EsitoApertura>("esito");
+    const comunicazione::InfoDispositivo usabile{true, true, QStringLiteral("dialout")};
+    const comunicazione::InfoDispositivo vietato{true, false, QStringLiteral("dialout")};
+    const comunicazione::InfoDispositivo assente{};
+    QTest::newRow("nessuno") << QSerialPort::NoError << usabile << comunicazione::EsitoApertura::Aperta;
     QTest::newRow("assente") << QSerialPort::DeviceNotFoundError << assente
-                             << link::EsitoApertura::NonPresente;
+                             << comunicazione::EsitoApertura::NonPresente;
     QTest::newRow("già aperta") << QSerialPort::OpenError << usabile
-                                << link::EsitoApertura::GiaAperta;
+                                << comunicazione::EsitoApertura::GiaAperta;
     // A device this user may open, yet refused: another program holds it.
     QTest::newRow("occupata") << QSerialPort::PermissionError << usabile
-                              << link::EsitoApertura::InUso;
+                              << comunicazione::EsitoApertura::InUso;
     QTest::newRow("vietata") << QSerialPort::PermissionError << vietato
-                             << link::EsitoApertura::AccessoNegato;
+                             << comunicazione::EsitoApertura::AccessoNegato;
     QTest::newRow("altro") << QSerialPort::UnsupportedOperationError << usabile
-                           << link::EsitoApertura::Altro;
+                           << comunicazione::EsitoApertura::Altro;
 }
 
 void TestImpostazioniPorta::esitoApertura() {
     QFETCH(QSerialPort::SerialPortError, errore);
-    QFETCH(link::InfoDispositivo, info);
-    QFETCH(link::EsitoApertura, esito);
-    QCOMPARE(link::esitoApertura(errore, info), esito);
+    QFETCH(comunicazione::InfoDispositivo, info);
+    QFETCH(comunicazione::EsitoApertura, esito);
+    QCOMPARE(comunicazione::esitoApertura(errore, info), esito);
 }
 
 void TestImpostazioniPorta::messaggi_data() {
-    QTest::addColumn<link::DiagnosiApertura>("diagnosi");
+    QTest::addColumn<comunicazione::DiagnosiApertura>("diagnosi");
     QTest::addColumn<QString>("testo");
     const QString usb = QStringLiteral("/dev/ttyUSB0");
-    const auto diagnosi = [&](link::EsitoApertura esito, const QString& gruppo = {}) {
-        link::DiagnosiApertura d;
+    const auto diagnosi = [&](comunicazione::EsitoApertura esito, const QString& gruppo = {}) {
+        comunicazione::DiagnosiApertura d;
         d.esito = esito;
         d.dispositivo = usb;
         d.dettaglio = QStringLiteral("Errore di I/O");
@@ -161,29 +161,29 @@ void TestImpostazioniPorta::messaggi_data() {
     };
     const QString inUso =
         QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
-    QTest::newRow("8012") << diagnosi(link::EsitoApertura::InUso) << inUso;
-    QTest::newRow("8005") << diagnosi(link::EsitoApertura::GiaAperta)
+    QTest::newRow("8012") << diagnosi(comunicazione::EsitoApertura::InUso) << inUso;
+    QTest::newRow("8005") << diagnosi(comunicazione::EsitoApertura::GiaAperta)
                           << QStringLiteral("Porta di comunicazione in uso da altre applicazioni");
-    QTest::newRow("8002") << diagnosi(link::EsitoApertura::NonPresente)
+    QTest::newRow("8002") << diagnosi(comunicazione::EsitoApertura::NonPresente)
                           << QStringLiteral("Porta di comunicazione non presente nel sistema");
-    QTest::newRow("altro") << diagnosi(link::EsitoApertura::Altro)
+    QTest::newRow("altro") << diagnosi(comunicazione::EsitoApertura::Altro)
                            << QStringLiteral("Impossibile aprire il dispositivo /dev/ttyUSB0 "
                                              "(Errore di I/O).");
     QTest::newRow("accesso negato, gruppo dialout")
-        << diagnosi(link::EsitoApertura::AccessoNegato, QStringLiteral("dialout"))
+        << diagnosi(comunicazione::EsitoApertura::AccessoNegato, QStringLiteral("dialout"))
         << QStringLiteral("Accesso negato al dispositivo /dev/ttyUSB0: l'utente non appartiene "
                           "al gruppo «dialout», che lo possiede. Aggiungerlo al gruppo con «sudo "
                           "adduser $USER dialout», poi uscire e rientrare nella sessione.");
     QTest::newRow("accesso negato, gruppo root")
-        << diagnosi(link::EsitoApertura::AccessoNegato, QStringLiteral("root"))
+        << diagnosi(comunicazione::EsitoApertura::AccessoNegato, QStringLiteral("root"))
         << QStringLiteral("Accesso negato al dispositivo /dev/ttyUSB0: appartiene al gruppo "
                           "«root», e solo l'amministratore può usarlo. Per darne l'accesso al "
                           "gruppo dialout, l'amministratore può aggiungere una regola udev, per "
                           "esempio il file /etc/udev/rules.d/50-porta-seriale.rules con la riga "
                           "KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
                           "l'adattatore; l'utente deve appartenere al gruppo dialout.");
-    link::DiagnosiApertura tenuta = diagnosi(link::EsitoApertura::InUso);
-    tenuta.blocco = link::BloccoPorta{QStringLiteral("/run/lock/LCK..ttyUSB0"), 4242,
+    comunicazione::DiagnosiApertura tenuta = diagnosi(comunicazione::EsitoApertura::InUso);
+    tenuta.blocco = comunicazione::BloccoPorta{QStringLiteral("/run/lock/LCK..ttyUSB0"), 4242,
                                       QStringLiteral("minicom"), true};
     QTest::newRow("tenuta da un programma")
         << tenuta
@@ -199,33 +199,33 @@ void TestImpostazioniPorta::messaggi_data() {
 }
 
 void TestImpostazioniPorta::messaggi() {
-    QFETCH(link::DiagnosiApertura, diagnosi);
+    QFETCH(comunicazione::DiagnosiApertura, diagnosi);
     QFETCH(QString, testo);
-    const auto m = link::messaggioApertura(diagnosi);
+    const auto m = comunicazione::messaggioApertura(diagnosi);
     QVERIFY(m.has_value());
     QCOMPARE(m->testo, testo);
     QCOMPARE(m->titolo, QStringLiteral("Errore di comunicazione"));
     QCOMPARE(m->icona, editor::Icona::Critica);
     QCOMPARE(m->pulsanti, editor::Pulsanti::Ok);
-    QVERIFY(!link::messaggioApertura({}));
+    QVERIFY(!comunicazione::messaggioApertura({}));
 }
 
 void TestImpostazioniPorta::gruppiAmministrativi() {
     for (const char* g : {"root", "wheel", "sudo", "adm", "disk"})
-        QVERIFY2(link::gruppoAmministrativo(QString::fromLatin1(g)), g);
+        QVERIFY2(comunicazione::gruppoAmministrativo(QString::fromLatin1(g)), g);
     for (const char* g : {"dialout", "uucp", "tty", "plugdev"})
-        QVERIFY2(!link::gruppoAmministrativo(QString::fromLatin1(g)), g);
+        QVERIFY2(!comunicazione::gruppoAmministrativo(QString::fromLatin1(g)), g);
 }
 
 #ifndef Q_OS_WIN
 void TestImpostazioniPorta::fileDiBlocco() {
     QTemporaryDir dir;
     const QString percorso = dir.filePath(QStringLiteral("LCK..ttyUSB7"));
-    QVERIFY(!link::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()}));
+    QVERIFY(!comunicazione::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()}));
     {
         QLockFile tenuto(percorso);
         QVERIFY(tenuto.tryLock());
-        const auto b = link::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()});
+        const auto b = comunicazione::bloccoPorta(QStringLiteral("/dev/ttyUSB7"), {dir.path()});
         QVERIFY(b.has_value());
         QCOMPARE(b->file, percorso);
         QCOMPARE(b->pid, QCoreApplication::applicationPid());
@@ -236,7 +236,7 @@ void TestImpostazioniPorta::fileDiBlocco() {
     QVERIFY(rimasto.open(QIODevice::WriteOnly));
     rimasto.write("2147483646\nminicom\n\n");
     rimasto.close();
-    const auto b = link::bloccoPorta(QStringLiteral("ttyUSB7"), {dir.path()});
+    const auto b = comunicazione::bloccoPorta(QStringLiteral("ttyUSB7"), {dir.path()});
     QVERIFY(b.has_value());
     QCOMPARE(b->pid, 2147483646);
     QVERIFY(!b->attivo);
@@ -245,9 +245,9 @@ void TestImpostazioniPorta::fileDiBlocco() {
 void TestImpostazioniPorta::letturaSottratta() {
     const QString riprova = QString::fromLocal8Bit(std::strerror(EAGAIN));
     const QString io = QString::fromLocal8Bit(std::strerror(EIO));
-    QVERIFY(link::letturaSottratta(QSerialPort::ResourceError, riprova));
-    QVERIFY(!link::letturaSottratta(QSerialPort::ResourceError, io));
-    QVERIFY(!link::letturaSottratta(QSerialPort::TimeoutError, riprova));
+    QVERIFY(comunicazione::letturaSottratta(QSerialPort::ResourceError, riprova));
+    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::ResourceError, io));
+    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::TimeoutError, riprova));
 }
 #endif
 

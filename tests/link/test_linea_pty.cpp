@@ -20,7 +20,7 @@
 #include <optional>
 
 using image::ImmagineMemoria;
-using link::MotoreTrasferimento;
+using comunicazione::MotoreTrasferimento;
 
 namespace {
 
@@ -66,9 +66,9 @@ QByteArray conRiempimento(QByteArray contenuto, int n) {
 
 struct Linea {
     simulatore::SimulatorePty unita;
-    link::PortaSeriale porta;
-    link::TemporizzatoreQt timer1{kDivisore};
-    link::TemporizzatoreQt timer2{kDivisore};
+    comunicazione::PortaSeriale porta;
+    comunicazione::TemporizzatoreQt timer1{kDivisore};
+    comunicazione::TemporizzatoreQt timer2{kDivisore};
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
     ImmagineMemoria daProgrammare = immagineDiProva();
@@ -121,10 +121,10 @@ private slots:
 void TestLineaPty::corsaCompleta_data() {
     // Whole runs through the real port, with the line cut into reads the ways a plain port,
     // a slow line and USB adapters cut it.
-    QTest::addColumn<link::Operazione>("tipo");
+    QTest::addColumn<comunicazione::Operazione>("tipo");
     QTest::addColumn<simulatore::Opzioni>("opzioni");
-    const auto programma = link::Operazione::Programmazione;
-    const auto leggi = link::Operazione::Lettura;
+    const auto programma = comunicazione::Operazione::Programmazione;
+    const auto leggi = comunicazione::Operazione::Lettura;
     const simulatore::Opzioni semplice = opzioniRapide();
     QTest::newRow("programmazione") << programma << semplice;
     QTest::newRow("lettura") << leggi << semplice;
@@ -148,11 +148,11 @@ void TestLineaPty::corsaCompleta_data() {
 }
 
 void TestLineaPty::corsaCompleta() {
-    QFETCH(link::Operazione, tipo);
+    QFETCH(comunicazione::Operazione, tipo);
     QFETCH(simulatore::Opzioni, opzioni);
     Linea l;
     QVERIFY2(l.avvia(opzioni), qPrintable(l.unita.errore()));
-    const bool lettura = tipo == link::Operazione::Lettura;
+    const bool lettura = tipo == comunicazione::Operazione::Lettura;
     const QByteArray memoria = lettura ? memoriaDiProva() : l.unita.memoria();
     l.unita.setMemoria(memoria);
     QSignalSpy memorizzati(&l.unita, &simulatore::SimulatorePty::frameMemorizzato);
@@ -182,19 +182,19 @@ void TestLineaPty::corsaCompleta() {
 }
 
 void TestLineaPty::cavoStaccato_data() {
-    QTest::addColumn<link::Operazione>("tipo");
-    QTest::newRow("programmazione") << link::Operazione::Programmazione;
-    QTest::newRow("lettura") << link::Operazione::Lettura;
+    QTest::addColumn<comunicazione::Operazione>("tipo");
+    QTest::newRow("programmazione") << comunicazione::Operazione::Programmazione;
+    QTest::newRow("lettura") << comunicazione::Operazione::Lettura;
 }
 
 void TestLineaPty::cavoStaccato() {
-    QFETCH(link::Operazione, tipo);
+    QFETCH(comunicazione::Operazione, tipo);
     Linea l;
     simulatore::Opzioni o = opzioniRapide();
     o.scollegaDopoBlocco = 10;
     QVERIFY(l.avvia(o));
-    QSignalSpy guasti(&l.porta, &link::Porta::guasto);
-    tipo == link::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
+    QSignalSpy guasti(&l.porta, &comunicazione::Porta::guasto);
+    tipo == comunicazione::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
     QCOMPARE(l.messaggi(), QStringList{kNessunaPeriferica});
     QCOMPARE(guasti.size(), 1); // the port's own report ended the run, not the watchdog
@@ -233,29 +233,29 @@ void TestLineaPty::esitiDellApertura() {
         QVERIFY(QFile::link(dispositivo, collegamento));
         dispositivo = collegamento;
     }
-    link::PortaSeriale prima;
+    comunicazione::PortaSeriale prima;
     prima.setDispositivo(dispositivo);
-    QCOMPARE(prima.apri(), link::EsitoApertura::Aperta);
-    QCOMPARE(prima.apri(), link::EsitoApertura::GiaAperta);
-    link::PortaSeriale seconda;
+    QCOMPARE(prima.apri(), comunicazione::EsitoApertura::Aperta);
+    QCOMPARE(prima.apri(), comunicazione::EsitoApertura::GiaAperta);
+    comunicazione::PortaSeriale seconda;
     seconda.setDispositivo(dispositivo);
-    QCOMPARE(seconda.apri(), link::EsitoApertura::InUso);
+    QCOMPARE(seconda.apri(), comunicazione::EsitoApertura::InUso);
     // The serial module's own lock file names the holder: this very program.
-    const std::optional<link::BloccoPorta> blocco = seconda.diagnosi().blocco;
+    const std::optional<comunicazione::BloccoPorta> blocco = seconda.diagnosi().blocco;
     QVERIFY(blocco.has_value());
     QCOMPARE(blocco->pid, QCoreApplication::applicationPid());
     QVERIFY(blocco->attivo);
-    QSignalSpy guasti(&prima, &link::Porta::guasto);
+    QSignalSpy guasti(&prima, &comunicazione::Porta::guasto);
     // "A" arrives; the modem lines' complaints meanwhile are no failure.
     QByteArray letti;
-    QTRY_VERIFY_WITH_TIMEOUT((letti += prima.leggiTutto()).contains(link::kPronto), kAttesaCorsa);
+    QTRY_VERIFY_WITH_TIMEOUT((letti += prima.leggiTutto()).contains(comunicazione::kPronto), kAttesaCorsa);
     QCOMPARE(guasti.size(), 0);
     prima.chiudi();
-    QCOMPARE(seconda.apri(), link::EsitoApertura::Aperta);
+    QCOMPARE(seconda.apri(), comunicazione::EsitoApertura::Aperta);
 
-    link::PortaSeriale assente;
+    comunicazione::PortaSeriale assente;
     assente.setDispositivo(QStringLiteral("/dev/nessuna-porta-59347"));
-    QCOMPARE(assente.apri(), link::EsitoApertura::NonPresente);
+    QCOMPARE(assente.apri(), comunicazione::EsitoApertura::NonPresente);
 }
 
 void TestLineaPty::cercaLaPeriferica() {
@@ -266,18 +266,18 @@ void TestLineaPty::cercaLaPeriferica() {
     simulatore::Opzioni silenzio = opzioniRapide();
     silenzio.muta = true;
     QVERIFY(muta.avvia(silenzio));
-    link::TemporizzatoreQt timer;
-    link::CercaPeriferica cerca([] { return std::make_unique<link::PortaSeriale>(); }, timer);
-    QSignalSpy finita(&cerca, &link::CercaPeriferica::finita);
+    comunicazione::TemporizzatoreQt timer;
+    comunicazione::CercaPeriferica cerca([] { return std::make_unique<comunicazione::PortaSeriale>(); }, timer);
+    QSignalSpy finita(&cerca, &comunicazione::CercaPeriferica::finita);
     cerca.avvia({QStringLiteral("/dev/nessuna-porta-59347"), muta.percorsoDispositivo(),
                  unita.percorsoDispositivo()});
     QTRY_COMPARE_WITH_TIMEOUT(finita.size(), 1, kAttesaCorsa);
     QCOMPARE(finita.first().first().toString(), unita.percorsoDispositivo());
     // Every port it listened on is free again.
     for (const QString& d : {muta.percorsoDispositivo(), unita.percorsoDispositivo()}) {
-        link::PortaSeriale dopo;
+        comunicazione::PortaSeriale dopo;
         dopo.setDispositivo(d);
-        QCOMPARE(dopo.apri(), link::EsitoApertura::Aperta);
+        QCOMPARE(dopo.apri(), comunicazione::EsitoApertura::Aperta);
     }
 }
 

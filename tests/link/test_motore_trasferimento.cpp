@@ -11,9 +11,9 @@
 #include <QTest>
 
 using image::ImmagineMemoria;
-using link::MotoreTrasferimento;
-using link::Operazione;
-using Stato = link::StatoComunicazione;
+using comunicazione::MotoreTrasferimento;
+using comunicazione::Operazione;
+using Stato = comunicazione::StatoComunicazione;
 
 namespace {
 
@@ -52,10 +52,10 @@ public:
     }
 };
 
-class TestRicevitore : public link::RicevitoreTest {
+class TestRicevitore : public comunicazione::RicevitoreTest {
 public:
     void ricevi(const QByteArray& dati) override { ricevuti.append(dati); }
-    void portaGuasta(link::Guasto) override { ++guasti; }
+    void portaGuasta(comunicazione::Guasto) override { ++guasti; }
     QList<QByteArray> ricevuti;
     int guasti = 0;
 };
@@ -173,17 +173,17 @@ private slots:
 
 void TestMotoreTrasferimento::corsaCompleta_data() {
     QTest::addColumn<Operazione>("tipo");
-    QTest::addColumn<link::Fase>("fase");
+    QTest::addColumn<comunicazione::Fase>("fase");
     QTest::addColumn<QString>("fine");
-    QTest::newRow("programmazione") << Operazione::Programmazione << link::Fase::Programmazione
+    QTest::newRow("programmazione") << Operazione::Programmazione << comunicazione::Fase::Programmazione
                                     << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
-    QTest::newRow("lettura") << Operazione::Lettura << link::Fase::Lettura
+    QTest::newRow("lettura") << Operazione::Lettura << comunicazione::Fase::Lettura
                              << QStringLiteral("LETTURA DATI TERMINATA.");
 }
 
 void TestMotoreTrasferimento::corsaCompleta() {
     QFETCH(Operazione, tipo);
-    QFETCH(link::Fase, fase);
+    QFETCH(comunicazione::Fase, fase);
     QFETCH(QString, fine);
     Banco b;
     b.avvia(tipo);
@@ -230,7 +230,7 @@ void TestMotoreTrasferimento::avvioEPrimaRisposta_data() {
 
 void TestMotoreTrasferimento::avvioEPrimaRisposta() {
     QFETCH(Operazione, tipo);
-    QFETCH(link::Fase, fase);
+    QFETCH(comunicazione::Fase, fase);
     Banco b;
     b.inizia(tipo);
     QCOMPARE(b.motore.statoComunicazione(), Stato::Avvio);
@@ -271,7 +271,7 @@ void TestMotoreTrasferimento::avvioEPrimaRisposta() {
 
 void TestMotoreTrasferimento::portaInaccessibile() {
     Banco b;
-    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    b.porta.esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
     b.motore.Programma();
     QCOMPARE(b.domande.messaggi.size(), 1);
     const editor::Messaggio m = b.domande.messaggi.first();
@@ -638,7 +638,7 @@ void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
     Banco b;
     b.porta.setDispositivo(QStringLiteral("/dev/ttyUSB0"));
     b.avvia(Operazione::Lettura);
-    b.porta.guasta(link::Guasto::AltroLettore);
+    b.porta.guasta(comunicazione::Guasto::AltroLettore);
     QCOMPARE(b.domande.messaggi.size(), 1);
     QCOMPARE(b.ultimoMessaggio(),
              QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo la porta di "

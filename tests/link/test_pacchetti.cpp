@@ -47,19 +47,19 @@ void TestPacchetti::frameCostruiti_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("atteso");
     const QByteArray ff20(20, '\xFF');
-    QTest::newRow("scrittura blocco 27") << link::pacchettoScrittura(27, immagineCon(27, {}))
+    QTest::newRow("scrittura blocco 27") << comunicazione::pacchettoScrittura(27, immagineCon(27, {}))
                                          << byte({0x53, 0x17, 0x07, 0xD0}) + ff20 + byte({0xC0});
-    QTest::newRow("scrittura blocco 4") << link::pacchettoScrittura(4, immagineCon(4, ff20))
+    QTest::newRow("scrittura blocco 4") << comunicazione::pacchettoScrittura(4, immagineCon(4, ff20))
                                         << byte({83, 23, 1, 0}) + ff20 + byte({22});
     QTest::newRow("richiesta blocco 1")
-        << link::pacchettoLettura(1, immagineCon(1, QByteArray(80, '\0')))
+        << comunicazione::pacchettoLettura(1, immagineCon(1, QByteArray(80, '\0')))
         << byte({76, 83, 0, 0}) + QByteArray(80, '\0') + byte({83});
-    QTest::newRow("1 on") << link::AttivaUscita(0) << QByteArray::fromHex("540455010151");
-    QTest::newRow("1 off") << link::DisattivaUscita(0) << QByteArray::fromHex("540455010050");
-    QTest::newRow("3 on") << link::AttivaUscita(2) << QByteArray::fromHex("540455030153");
-    QTest::newRow("3 off") << link::DisattivaUscita(2) << QByteArray::fromHex("540455030052");
-    QTest::newRow("8 on") << link::AttivaUscita(7) << QByteArray::fromHex("540455080158");
-    QTest::newRow("8 off") << link::DisattivaUscita(7) << QByteArray::fromHex("540455080059");
+    QTest::newRow("1 on") << comunicazione::AttivaUscita(0) << QByteArray::fromHex("540455010151");
+    QTest::newRow("1 off") << comunicazione::DisattivaUscita(0) << QByteArray::fromHex("540455010050");
+    QTest::newRow("3 on") << comunicazione::AttivaUscita(2) << QByteArray::fromHex("540455030153");
+    QTest::newRow("3 off") << comunicazione::DisattivaUscita(2) << QByteArray::fromHex("540455030052");
+    QTest::newRow("8 on") << comunicazione::AttivaUscita(7) << QByteArray::fromHex("540455080158");
+    QTest::newRow("8 off") << comunicazione::DisattivaUscita(7) << QByteArray::fromHex("540455080059");
 }
 
 void TestPacchetti::frameCostruiti() {
@@ -81,7 +81,7 @@ void TestPacchetti::calcolaCK_data() {
 void TestPacchetti::calcolaCK() {
     QFETCH(QByteArray, pacchetto);
     QFETCH(int, ck);
-    QCOMPARE(link::CalcolaCK(pacchetto), ck);
+    QCOMPARE(comunicazione::CalcolaCK(pacchetto), ck);
 }
 
 void TestPacchetti::estraiPacchetto_data() {
@@ -105,7 +105,7 @@ void TestPacchetti::estraiPacchetto() {
     QFETCH(QByteArray, flusso);
     QFETCH(QByteArray, pacchetto);
     QFETCH(QByteArray, resto);
-    const auto estratto = link::estraiPacchetto(flusso);
+    const auto estratto = comunicazione::estraiPacchetto(flusso);
     QCOMPARE(estratto.has_value(), !pacchetto.isEmpty());
     if (estratto)
         QCOMPARE(*estratto, pacchetto);
@@ -119,8 +119,8 @@ void TestPacchetti::ogniFrameCostruitoEIntegro() {
                                  static_cast<char>(n * 37));
     for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
         for (const QByteArray& f :
-             {link::pacchettoScrittura(n, immagine), link::pacchettoLettura(n, immagine)}) {
-            QVERIFY2(link::VerificaCK(f), qPrintable(QString::number(n)));
+             {comunicazione::pacchettoScrittura(n, immagine), comunicazione::pacchettoLettura(n, immagine)}) {
+            QVERIFY2(comunicazione::VerificaCK(f), qPrintable(QString::number(n)));
             QVERIFY(lunghezzaGiusta(f));
             QCOMPARE(f.size(), image::blocco(n).lunghezza + 5);
             const int indirizzo =
@@ -129,18 +129,18 @@ void TestPacchetti::ogniFrameCostruitoEIntegro() {
         }
     }
     for (int i = 0; i < 8; ++i) {
-        QVERIFY(link::VerificaCK(link::AttivaUscita(i)));
-        QVERIFY(lunghezzaGiusta(link::DisattivaUscita(i)));
+        QVERIFY(comunicazione::VerificaCK(comunicazione::AttivaUscita(i)));
+        QVERIFY(lunghezzaGiusta(comunicazione::DisattivaUscita(i)));
     }
 }
 
 void TestPacchetti::unBitCambiatoSiVede() {
-    const QByteArray f = link::pacchettoScrittura(23, immagineCon(23, "prova"));
+    const QByteArray f = comunicazione::pacchettoScrittura(23, immagineCon(23, "prova"));
     for (qsizetype pos = 0; pos < f.size(); ++pos) {
         for (int bit = 0; bit < 8; ++bit) {
             QByteArray g = f;
             g[pos] = static_cast<char>(g[pos] ^ (1 << bit));
-            QCOMPARE(link::VerificaCK(g), pos == 0);
+            QCOMPARE(comunicazione::VerificaCK(g), pos == 0);
         }
     }
 }
@@ -158,9 +158,9 @@ void TestPacchetti::riempimentoDelContenuto_data() {
 void TestPacchetti::riempimentoDelContenuto() {
     QFETCH(QByteArray, contenuto);
     QFETCH(QByteArray, campoDati);
-    const QByteArray f = link::pacchettoScrittura(5, immagineCon(5, contenuto));
+    const QByteArray f = comunicazione::pacchettoScrittura(5, immagineCon(5, contenuto));
     QCOMPARE(f.mid(4, 20), campoDati);
-    QVERIFY(link::VerificaCK(f));
+    QVERIFY(comunicazione::VerificaCK(f));
     QVERIFY(lunghezzaGiusta(f));
 }
 
@@ -179,7 +179,7 @@ void TestPacchetti::contenutoDati() {
     QFETCH(QByteArray, pacchetto);
     QFETCH(bool, presente);
     QFETCH(QByteArray, contenuto);
-    const auto c = link::contenutoDati(pacchetto);
+    const auto c = comunicazione::contenutoDati(pacchetto);
     QCOMPARE(c.has_value(), presente);
     if (c)
         QCOMPARE(*c, contenuto);

@@ -35,12 +35,12 @@ void TestPorteDiSistema::descrizione_data() {
 void TestPorteDiSistema::descrizione() {
     QFETCH(QStringList, dati);
     QFETCH(QString, testo);
-    QCOMPARE(link::descrizionePorta(dati[0], dati[1], dati[2], dati[3]), testo);
+    QCOMPARE(comunicazione::descrizionePorta(dati[0], dati[1], dati[2], dati[3]), testo);
 }
 
 void TestPorteDiSistema::nomeStabile() {
 #ifdef Q_OS_WIN
-    QCOMPARE(link::nomeStabile(QStringLiteral("COM3")), QStringLiteral("COM3"));
+    QCOMPARE(comunicazione::nomeStabile(QStringLiteral("COM3")), QStringLiteral("COM3"));
 #else
     // A folder like /dev/serial/by-id: links named after the adapter, to the device of the
     // socket it is plugged into.
@@ -53,10 +53,10 @@ void TestPorteDiSistema::nomeStabile() {
     QVERIFY(QFile::link(dispositivo, collegamento));
     QVERIFY(
         QFile::link(dir.filePath(QStringLiteral("altro")), cartella + QStringLiteral("/usb-X")));
-    QCOMPARE(link::nomeStabile(dispositivo, cartella), collegamento);
-    QCOMPARE(link::nomeStabile(collegamento, cartella), collegamento);
+    QCOMPARE(comunicazione::nomeStabile(dispositivo, cartella), collegamento);
+    QCOMPARE(comunicazione::nomeStabile(collegamento, cartella), collegamento);
     const QString senza = dir.filePath(QStringLiteral("ttyS0"));
-    QCOMPARE(link::nomeStabile(senza, cartella), senza);
+    QCOMPARE(comunicazione::nomeStabile(senza, cartella), senza);
 #endif
 }
 
@@ -76,16 +76,16 @@ void TestPorteDiSistema::ricerca() {
     QFETCH(QString, trovato);
     QList<QPointer<PortaFinta>> porte;
     TemporizzatoreManuale timer;
-    link::CercaPeriferica cerca(
+    comunicazione::CercaPeriferica cerca(
         [&] {
             auto p = std::make_unique<PortaFinta>();
             if (!siAprono[porte.size()])
-                p->esitoProssimaApertura = link::EsitoApertura::InUso;
+                p->esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
             porte.append(p.get());
             return p;
         },
         timer);
-    QSignalSpy finita(&cerca, &link::CercaPeriferica::finita);
+    QSignalSpy finita(&cerca, &comunicazione::CercaPeriferica::finita);
     const QStringList dispositivi{"/dev/a", "/dev/b", "/dev/c"};
     cerca.avvia(dispositivi.mid(0, siAprono.size()));
     QCOMPARE(porte.size(), siAprono.size());

@@ -36,7 +36,7 @@ struct Banco {
     TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
-    link::MotoreTrasferimento motore{
+    comunicazione::MotoreTrasferimento motore{
         porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
 };
 
@@ -58,9 +58,9 @@ private slots:
 };
 
 void TestTracciaLinea::formatoDellaRiga() {
-    using D = link::TracciaLinea::Direzione;
-    QCOMPARE(link::TracciaLinea::riga(0, D::Ricevuti, "A"), QStringLiteral("      0 ms <- 41"));
-    QCOMPARE(link::TracciaLinea::riga(12345, D::Inviati, QByteArray::fromHex("540455030153")),
+    using D = comunicazione::TracciaLinea::Direzione;
+    QCOMPARE(comunicazione::TracciaLinea::riga(0, D::Ricevuti, "A"), QStringLiteral("      0 ms <- 41"));
+    QCOMPARE(comunicazione::TracciaLinea::riga(12345, D::Inviati, QByteArray::fromHex("540455030153")),
              QStringLiteral("  12345 ms -> 54 04 55 03 01 53"));
 }
 

@@ -17,9 +17,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-using link::Operazione;
-using link::TestIngressiUscite;
-using StatoTest = link::TestIngressiUscite::Stato;
+using comunicazione::Operazione;
+using comunicazione::TestIngressiUscite;
+using StatoTest = comunicazione::TestIngressiUscite::Stato;
 
 namespace {
 
@@ -59,16 +59,16 @@ struct Banco {
     TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeCheNotanoIlPuntatore domande;
-    link::MotoreTrasferimento motore{
+    comunicazione::MotoreTrasferimento motore{
         porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
     QWidget principale;
-    QPointer<link::frmTest> finestra;
+    QPointer<comunicazione::frmTest> finestra;
 
     Banco() { principale.show(); }
     ~Banco() { delete finestra; }
 
-    link::frmTest& apri() {
-        finestra = new link::frmTest(motore, domande, &principale);
+    comunicazione::frmTest& apri() {
+        finestra = new comunicazione::frmTest(motore, domande, &principale);
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         finestra->show();
         return *finestra;
@@ -145,7 +145,7 @@ private slots:
 
 void TestIngressiUsciteFinestra::apertura() {
     Banco b;
-    link::frmTest& f = b.apri();
+    comunicazione::frmTest& f = b.apri();
     QCOMPARE(f.windowTitle(), QStringLiteral("Test ingressi / uscite"));
     QCOMPARE(f.objectName(), QStringLiteral("frmTest"));
     QCOMPARE(b.controllo<QGroupBox>(QStringLiteral("Frame1"))->title(), QStringLiteral("Ingressi"));
@@ -168,7 +168,7 @@ void TestIngressiUsciteFinestra::apertura() {
 
     // An open port is used as it is.
     Banco aperta;
-    QCOMPARE(aperta.porta.apri(), link::EsitoApertura::Aperta);
+    QCOMPARE(aperta.porta.apri(), comunicazione::EsitoApertura::Aperta);
     aperta.apri();
     QCOMPARE(aperta.porta.aperture, 1);
     QVERIFY(aperta.porta.isOpen());
@@ -421,7 +421,7 @@ void TestIngressiUsciteFinestra::scollegataERiprova() {
         QVERIFY(!b.porta.isOpen());
         QVERIFY(b.bufferRicezione().isEmpty());
     } else {
-        b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+        b.porta.esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
         // Opened by a busy command, the window and its question show the arrow.
         auto occupato = std::make_unique<finestre::Clessidra>();
         b.apri();
@@ -443,11 +443,11 @@ void TestIngressiUsciteFinestra::scollegataERiprova() {
     b.cmdUscita(3)->click();
     QCOMPARE(b.cmdUscita(3)->text(), disattiva(4));
     QCOMPARE(b.stato(), StatoTest::ComandoInAttesa);
-    b.porta.esitoProssimaApertura = link::EsitoApertura::InUso;
+    b.porta.esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
     b.controllo<QPushButton>(QStringLiteral("cmdRiprova"))->click();
     QCOMPARE(b.domande.messaggi.size(), 2); // each retry that fails says so
     QVERIFY(visibile("cmdRiprova"));
-    b.porta.esitoProssimaApertura = link::EsitoApertura::Aperta;
+    b.porta.esitoProssimaApertura = comunicazione::EsitoApertura::Aperta;
     b.controllo<QPushButton>(QStringLiteral("cmdRiprova"))->click();
     QCOMPARE(b.domande.messaggi.size(), 2);
     QVERIFY(b.porta.isOpen());
@@ -484,7 +484,7 @@ void TestIngressiUsciteFinestra::byteQualsiasi() {
     }
     QVERIFY(!b.porta.scritti.isEmpty());
     for (const QByteArray& s : b.porta.scritti) {
-        QVERIFY(link::VerificaCK(s) && s.size() == 6);
+        QVERIFY(comunicazione::VerificaCK(s) && s.size() == 6);
         QVERIFY(s.at(3) >= 1 && s.at(3) <= 8);
     }
     QVERIFY(b.caselleAbilitate().size() > 4);

@@ -38,21 +38,21 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     opzioni.intervalloProntoMs = 40;
     opzioni.pezzi = 2; // reports reach the PC in pieces
     QVERIFY2(unita.avvia(opzioni), qPrintable(unita.errore()));
-    link::legaDispositivo(3, unita.percorsoDispositivo());
-    link::salvaPortaCom(3);
+    comunicazione::legaDispositivo(3, unita.percorsoDispositivo());
+    comunicazione::salvaPortaCom(3);
 
     QWidget principale;
     principale.show();
     DomandeScriptate domande;
-    link::Collegamento c(&principale, domande, {}, {});
+    comunicazione::Collegamento c(&principale, domande, {}, {});
     c.caricaPortaCom();
 
-    QPointer<link::frmTest> f = link::apriTest(c, domande, &principale);
+    QPointer<comunicazione::frmTest> f = comunicazione::apriTest(c, domande, &principale);
     QVERIFY(f && f->isVisible() && f->isEnabled());
     QVERIFY(!principale.isEnabled());
     QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor); // the window waits for the user
     QVERIFY(c.porta().isOpen());
-    QVERIFY(!link::apriTest(c, domande, &principale)); // one test at a time
+    QVERIFY(!comunicazione::apriTest(c, domande, &principale)); // one test at a time
     const auto uscita = [&](int i) {
         return f->findChild<QPushButton*>(QStringLiteral("cmdUscita(%1)").arg(i));
     };
@@ -88,13 +88,13 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QTRY_VERIFY_WITH_TIMEOUT(!f, kAttesa);
     QVERIFY(principale.isEnabled());
     QCOMPARE(principale.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(c.motore().tipoOperazione(), link::Operazione::Nessuna);
+    QCOMPARE(c.motore().tipoOperazione(), comunicazione::Operazione::Nessuna);
     QCOMPARE(domande.messaggi.size(), 1);
 
     // Plugged in again, the next opening works from a clean start.
     QVERIFY(unita.avvia(opzioni));
-    link::legaDispositivo(3, unita.percorsoDispositivo());
-    f = link::apriTest(c, domande, &principale);
+    comunicazione::legaDispositivo(3, unita.percorsoDispositivo());
+    f = comunicazione::apriTest(c, domande, &principale);
     QVERIFY(f && c.porta().isOpen());
     QCOMPARE(uscita(0)->text(), QStringLiteral("Attiva Uscita 1"));
     unita.inviaIngresso(8, 0);

@@ -43,10 +43,10 @@ void fotografaPagine(app::Form1& form1, Fotografo& fotografo) {
 }
 
 // The progress window as a programming run shows it halfway.
-void fotografaStato(link::statoFrm& stato, Fotografo& fotografo) {
+void fotografaStato(comunicazione::statoFrm& stato, Fotografo& fotografo) {
     stato.mostra();
     stato.setTesto(QStringLiteral("PROGRAMMAZIONE IN CORSO..."));
-    stato.setFase(link::Fase::Programmazione);
+    stato.setFase(comunicazione::Fase::Programmazione);
     stato.setPercentuale(40);
     stato.abilitaAnnulla(false);
     fotografo.fotografa(&stato, QStringLiteral("statoFrm"));
@@ -56,7 +56,7 @@ void fotografaStato(link::statoFrm& stato, Fotografo& fotografo) {
 // The live test against the simulated unit, with input 3 reported active.
 void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1, app::QtDomande& domande,
                    simulatore::SimulatorePty& unita, Fotografo& fotografo) {
-    link::frmTest* test = link::apriTest(periferica.collegamento(), domande, &form1);
+    comunicazione::frmTest* test = comunicazione::apriTest(periferica.collegamento(), domande, &form1);
     lasciaDisegnare(300);
     unita.inviaIngresso(3, 1);
     lasciaDisegnare(300);
@@ -151,7 +151,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << unita.errore() << '\n';
         return 1;
     }
-    link::legaDispositivo(1, unita.percorsoDispositivo());
+    comunicazione::legaDispositivo(1, unita.percorsoDispositivo());
 
     // Started as the program starts.
     app::QtDomande domande;

@@ -1,8 +1,8 @@
 #include "PortaFinta.h"
 
-link::EsitoApertura PortaFinta::apri() {
+comunicazione::EsitoApertura PortaFinta::apri() {
     ++aperture;
-    aperta_ = esitoProssimaApertura == link::EsitoApertura::Aperta;
+    aperta_ = esitoProssimaApertura == comunicazione::EsitoApertura::Aperta;
     return esitoProssimaApertura;
 }
 

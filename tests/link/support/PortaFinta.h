@@ -5,12 +5,12 @@
 #include <QList>
 
 // A port in memory: the test says what the unit sends and reads what the PC wrote.
-class PortaFinta : public link::Porta {
+class PortaFinta : public comunicazione::Porta {
     Q_OBJECT
 public:
     void setDispositivo(const QString& d) override { dispositivo_ = d; }
     QString dispositivo() const override { return dispositivo_; }
-    link::EsitoApertura apri() override;
+    comunicazione::EsitoApertura apri() override;
     QString descrizioneErrore() const override { return QStringLiteral("errore di prova"); }
     void chiudi() override { aperta_ = false; }
     bool isOpen() const override { return aperta_; }
@@ -19,9 +19,9 @@ public:
 
     // The unit sends `dati` as one chunk.
     void ricevi(const QByteArray& dati);
-    void guasta(link::Guasto tipo = link::Guasto::Scollegata) { emit guasto(tipo); }
+    void guasta(comunicazione::Guasto tipo = comunicazione::Guasto::Scollegata) { emit guasto(tipo); }
 
-    link::EsitoApertura esitoProssimaApertura = link::EsitoApertura::Aperta;
+    comunicazione::EsitoApertura esitoProssimaApertura = comunicazione::EsitoApertura::Aperta;
     QList<QByteArray> scritti;
     int aperture = 0;
 

@@ -4,7 +4,7 @@
 
 // A timer that fires only when the test says so. `conteggi` goes up whenever the timer
 // begins to count its full interval, so a test sees restarts as well as starts.
-class TemporizzatoreManuale : public link::Temporizzatore {
+class TemporizzatoreManuale : public comunicazione::Temporizzatore {
     Q_OBJECT
 public:
     void setIntervallo(int ms) override;
