@@ -93,8 +93,9 @@ bool PerifericaCollegata::avvia(void (comunicazione::Collegamento::*operazione)(
     if (fine_ || collegamento_->motore().inCorso())
         return false;
     fine_ = std::move(fine);
-    preparaRegistro(operazione == &comunicazione::Collegamento::programma ? QStringLiteral("programmazione")
-                                                                 : QStringLiteral("lettura"));
+    preparaRegistro(operazione == &comunicazione::Collegamento::programma
+                        ? QStringLiteral("programmazione")
+                        : QStringLiteral("lettura"));
     (collegamento_.get()->*operazione)();
     // A port that does not open has ended the run already, and said so; a refused start has
     // not begun one.

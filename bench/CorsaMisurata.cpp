@@ -23,7 +23,8 @@ namespace {
 class PortaContata : public comunicazione::Porta {
 public:
     PortaContata() {
-        connect(&porta_, &comunicazione::Porta::datiArrivati, this, &comunicazione::Porta::datiArrivati);
+        connect(&porta_, &comunicazione::Porta::datiArrivati, this,
+                &comunicazione::Porta::datiArrivati);
         connect(&porta_, &comunicazione::Porta::guasto, this, &comunicazione::Porta::guasto);
     }
     void setDispositivo(const QString& d) override { porta_.setDispositivo(d); }

@@ -183,7 +183,8 @@ struct Banco {
             fuzz::verifica(!porta.isOpen(), "the port stays open after the run ended");
         }
         fuzz::verifica(ripristini <= 1, "a reading run restored the image twice");
-        fuzz::verifica(test.bufferRicezione().size() < comunicazione::TestIngressiUscite::kLunghezzaRapporto,
+        fuzz::verifica(test.bufferRicezione().size() <
+                           comunicazione::TestIngressiUscite::kLunghezzaRapporto,
                        "the live test keeps more than the start of one report");
         fuzz::verificaValori(dati.valori());
     }

@@ -29,7 +29,7 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
     IndicatoreRiga indicatore(err, [&ciclo] { ciclo.quit(); });
     DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
     comunicazione::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
-                                     std::move(costruisci), std::move(ripristina));
+                                              std::move(costruisci), std::move(ripristina));
     motore.setProgrammiConcorrenti(comunicazione::programmiCheOccupanoLePorte);
     // A name the system would store under other bytes is refused, as for programming files.
     if (!linea.traccia.isEmpty() && !files::nomeRappresentabile(linea.traccia)) {

@@ -43,7 +43,8 @@ struct PortaCheNotaIlPuntatore : PortaFinta {
 struct Banco {
     PortaFinta porta;
     DomandeScriptate domande;
-    QList<comunicazione::PortaDiSistema> sistema{{QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
+    QList<comunicazione::PortaDiSistema> sistema{
+        {QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
     QList<QPointer<PortaFinta>> ascoltate;
     std::unique_ptr<comunicazione::Configurazione> c;
 
@@ -125,9 +126,12 @@ void TestFinestreLink::coloriDellaBarra_data() {
     QTest::addColumn<int>("percentuale");
     QTest::addColumn<int>("riempimento");
     QTest::addColumn<bool>("testoSulRiempimento");
-    QTest::newRow("programmazione all'inizio") << comunicazione::Fase::Programmazione << 0 << 255 << false;
-    QTest::newRow("programmazione al 45") << comunicazione::Fase::Programmazione << 45 << 255 << false;
-    QTest::newRow("programmazione al 50") << comunicazione::Fase::Programmazione << 50 << 255 << true;
+    QTest::newRow("programmazione all'inizio")
+        << comunicazione::Fase::Programmazione << 0 << 255 << false;
+    QTest::newRow("programmazione al 45")
+        << comunicazione::Fase::Programmazione << 45 << 255 << false;
+    QTest::newRow("programmazione al 50")
+        << comunicazione::Fase::Programmazione << 50 << 255 << true;
     QTest::newRow("lettura al 49") << comunicazione::Fase::Lettura << 49 << 0x8000 << false;
     QTest::newRow("lettura al 100") << comunicazione::Fase::Lettura << 100 << 0x8000 << true;
 }
@@ -272,7 +276,10 @@ void TestFinestreLink::frecciaSulleFinestreInAttesa() {
     comunicazione::statoFrm stato;
     auto occupato = std::make_unique<finestre::Clessidra>();
     auto* c = new comunicazione::Configurazione(
-        1, [&](int n, const QString& d) { return comunicazione::provaPortaEAvvisa(porta, domande, n, d); },
+        1,
+        [&](int n, const QString& d) {
+            return comunicazione::provaPortaEAvvisa(porta, domande, n, d);
+        },
         [] { return std::make_unique<PortaFinta>(); });
     c->setAttribute(Qt::WA_DeleteOnClose);
     c->show();

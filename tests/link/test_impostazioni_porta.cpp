@@ -89,7 +89,8 @@ void TestImpostazioniPorta::legameDelDispositivo() {
     QCOMPARE(comunicazione::dispositivoPorta(2), comunicazione::dispositivoPredefinito(2));
     comunicazione::legaDispositivo(2, QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(comunicazione::dispositivoPorta(2), QStringLiteral("/dev/ttyUSB0"));
-    QCOMPARE(comunicazione::dispositivoPorta(3), comunicazione::dispositivoPredefinito(3)); // only number 2
+    QCOMPARE(comunicazione::dispositivoPorta(3),
+             comunicazione::dispositivoPredefinito(3)); // only number 2
     QVERIFY(impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
     comunicazione::legaDispositivo(2, comunicazione::dispositivoPredefinito(2));
     QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM2 device")));
@@ -110,10 +111,12 @@ void TestImpostazioniPorta::testoStato() {
 }
 
 void TestImpostazioniPorta::nomeDellaPortaPerUnaCorsa() {
-    comunicazione::legaDispositivo(2, QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
+    comunicazione::legaDispositivo(
+        2, QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
     QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("COM2")),
              QStringLiteral("/dev/serial/by-id/usb-Adattatore_A1-if00-port0"));
-    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("com3")), comunicazione::dispositivoPredefinito(3));
+    QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("com3")),
+             comunicazione::dispositivoPredefinito(3));
     QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("/dev/ttyUSB0")),
              QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(comunicazione::dispositivoDaNome(QStringLiteral("COM0")), QStringLiteral("COM0"));
@@ -126,7 +129,8 @@ void TestImpostazioniPorta::esitoApertura_data() {
     const comunicazione::InfoDispositivo usabile{true, true, QStringLiteral("dialout")};
     const comunicazione::InfoDispositivo vietato{true, false, QStringLiteral("dialout")};
     const comunicazione::InfoDispositivo assente{};
-    QTest::newRow("nessuno") << QSerialPort::NoError << usabile << comunicazione::EsitoApertura::Aperta;
+    QTest::newRow("nessuno") << QSerialPort::NoError << usabile
+                             << comunicazione::EsitoApertura::Aperta;
     QTest::newRow("assente") << QSerialPort::DeviceNotFoundError << assente
                              << comunicazione::EsitoApertura::NonPresente;
     QTest::newRow("già aperta") << QSerialPort::OpenError << usabile
@@ -184,7 +188,7 @@ void TestImpostazioniPorta::messaggi_data() {
                           "l'adattatore; l'utente deve appartenere al gruppo dialout.");
     comunicazione::DiagnosiApertura tenuta = diagnosi(comunicazione::EsitoApertura::InUso);
     tenuta.blocco = comunicazione::BloccoPorta{QStringLiteral("/run/lock/LCK..ttyUSB0"), 4242,
-                                      QStringLiteral("minicom"), true};
+                                               QStringLiteral("minicom"), true};
     QTest::newRow("tenuta da un programma")
         << tenuta
         << inUso + QStringLiteral(": il programma «minicom» (processo 4242) la tiene "

@@ -19,8 +19,8 @@
 
 #include <optional>
 
-using image::ImmagineMemoria;
 using comunicazione::MotoreTrasferimento;
+using image::ImmagineMemoria;
 
 namespace {
 
@@ -248,7 +248,8 @@ void TestLineaPty::esitiDellApertura() {
     QSignalSpy guasti(&prima, &comunicazione::Porta::guasto);
     // "A" arrives; the modem lines' complaints meanwhile are no failure.
     QByteArray letti;
-    QTRY_VERIFY_WITH_TIMEOUT((letti += prima.leggiTutto()).contains(comunicazione::kPronto), kAttesaCorsa);
+    QTRY_VERIFY_WITH_TIMEOUT((letti += prima.leggiTutto()).contains(comunicazione::kPronto),
+                             kAttesaCorsa);
     QCOMPARE(guasti.size(), 0);
     prima.chiudi();
     QCOMPARE(seconda.apri(), comunicazione::EsitoApertura::Aperta);
@@ -267,7 +268,8 @@ void TestLineaPty::cercaLaPeriferica() {
     silenzio.muta = true;
     QVERIFY(muta.avvia(silenzio));
     comunicazione::TemporizzatoreQt timer;
-    comunicazione::CercaPeriferica cerca([] { return std::make_unique<comunicazione::PortaSeriale>(); }, timer);
+    comunicazione::CercaPeriferica cerca(
+        [] { return std::make_unique<comunicazione::PortaSeriale>(); }, timer);
     QSignalSpy finita(&cerca, &comunicazione::CercaPeriferica::finita);
     cerca.avvia({QStringLiteral("/dev/nessuna-porta-59347"), muta.percorsoDispositivo(),
                  unita.percorsoDispositivo()});

@@ -10,9 +10,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-using image::ImmagineMemoria;
 using comunicazione::MotoreTrasferimento;
 using comunicazione::Operazione;
+using image::ImmagineMemoria;
 using Stato = comunicazione::StatoComunicazione;
 
 namespace {
@@ -175,8 +175,9 @@ void TestMotoreTrasferimento::corsaCompleta_data() {
     QTest::addColumn<Operazione>("tipo");
     QTest::addColumn<comunicazione::Fase>("fase");
     QTest::addColumn<QString>("fine");
-    QTest::newRow("programmazione") << Operazione::Programmazione << comunicazione::Fase::Programmazione
-                                    << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
+    QTest::newRow("programmazione")
+        << Operazione::Programmazione << comunicazione::Fase::Programmazione
+        << QStringLiteral("PROGRAMMAZIONE TERMINATA.");
     QTest::newRow("lettura") << Operazione::Lettura << comunicazione::Fase::Lettura
                              << QStringLiteral("LETTURA DATI TERMINATA.");
 }

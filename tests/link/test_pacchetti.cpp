@@ -47,19 +47,24 @@ void TestPacchetti::frameCostruiti_data() {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<QByteArray>("atteso");
     const QByteArray ff20(20, '\xFF');
-    QTest::newRow("scrittura blocco 27") << comunicazione::pacchettoScrittura(27, immagineCon(27, {}))
-                                         << byte({0x53, 0x17, 0x07, 0xD0}) + ff20 + byte({0xC0});
-    QTest::newRow("scrittura blocco 4") << comunicazione::pacchettoScrittura(4, immagineCon(4, ff20))
-                                        << byte({83, 23, 1, 0}) + ff20 + byte({22});
+    QTest::newRow("scrittura blocco 27")
+        << comunicazione::pacchettoScrittura(27, immagineCon(27, {}))
+        << byte({0x53, 0x17, 0x07, 0xD0}) + ff20 + byte({0xC0});
+    QTest::newRow("scrittura blocco 4")
+        << comunicazione::pacchettoScrittura(4, immagineCon(4, ff20))
+        << byte({83, 23, 1, 0}) + ff20 + byte({22});
     QTest::newRow("richiesta blocco 1")
         << comunicazione::pacchettoLettura(1, immagineCon(1, QByteArray(80, '\0')))
         << byte({76, 83, 0, 0}) + QByteArray(80, '\0') + byte({83});
     QTest::newRow("1 on") << comunicazione::AttivaUscita(0) << QByteArray::fromHex("540455010151");
-    QTest::newRow("1 off") << comunicazione::DisattivaUscita(0) << QByteArray::fromHex("540455010050");
+    QTest::newRow("1 off") << comunicazione::DisattivaUscita(0)
+                           << QByteArray::fromHex("540455010050");
     QTest::newRow("3 on") << comunicazione::AttivaUscita(2) << QByteArray::fromHex("540455030153");
-    QTest::newRow("3 off") << comunicazione::DisattivaUscita(2) << QByteArray::fromHex("540455030052");
+    QTest::newRow("3 off") << comunicazione::DisattivaUscita(2)
+                           << QByteArray::fromHex("540455030052");
     QTest::newRow("8 on") << comunicazione::AttivaUscita(7) << QByteArray::fromHex("540455080158");
-    QTest::newRow("8 off") << comunicazione::DisattivaUscita(7) << QByteArray::fromHex("540455080059");
+    QTest::newRow("8 off") << comunicazione::DisattivaUscita(7)
+                           << QByteArray::fromHex("540455080059");
 }
 
 void TestPacchetti::frameCostruiti() {
@@ -118,8 +123,8 @@ void TestPacchetti::ogniFrameCostruitoEIntegro() {
         immagine[n] = QByteArray(n % 7 == 0 ? 0 : image::blocco(n).lunghezza - n % 5,
                                  static_cast<char>(n * 37));
     for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
-        for (const QByteArray& f :
-             {comunicazione::pacchettoScrittura(n, immagine), comunicazione::pacchettoLettura(n, immagine)}) {
+        for (const QByteArray& f : {comunicazione::pacchettoScrittura(n, immagine),
+                                    comunicazione::pacchettoLettura(n, immagine)}) {
             QVERIFY2(comunicazione::VerificaCK(f), qPrintable(QString::number(n)));
             QVERIFY(lunghezzaGiusta(f));
             QCOMPARE(f.size(), image::blocco(n).lunghezza + 5);

@@ -59,9 +59,11 @@ private slots:
 
 void TestTracciaLinea::formatoDellaRiga() {
     using D = comunicazione::TracciaLinea::Direzione;
-    QCOMPARE(comunicazione::TracciaLinea::riga(0, D::Ricevuti, "A"), QStringLiteral("      0 ms <- 41"));
-    QCOMPARE(comunicazione::TracciaLinea::riga(12345, D::Inviati, QByteArray::fromHex("540455030153")),
-             QStringLiteral("  12345 ms -> 54 04 55 03 01 53"));
+    QCOMPARE(comunicazione::TracciaLinea::riga(0, D::Ricevuti, "A"),
+             QStringLiteral("      0 ms <- 41"));
+    QCOMPARE(
+        comunicazione::TracciaLinea::riga(12345, D::Inviati, QByteArray::fromHex("540455030153")),
+        QStringLiteral("  12345 ms -> 54 04 55 03 01 53"));
 }
 
 void TestTracciaLinea::corsaNelFile() {

@@ -56,7 +56,8 @@ void fotografaStato(comunicazione::statoFrm& stato, Fotografo& fotografo) {
 // The live test against the simulated unit, with input 3 reported active.
 void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1, app::QtDomande& domande,
                    simulatore::SimulatorePty& unita, Fotografo& fotografo) {
-    comunicazione::frmTest* test = comunicazione::apriTest(periferica.collegamento(), domande, &form1);
+    comunicazione::frmTest* test =
+        comunicazione::apriTest(periferica.collegamento(), domande, &form1);
     lasciaDisegnare(300);
     unita.inviaIngresso(3, 1);
     lasciaDisegnare(300);

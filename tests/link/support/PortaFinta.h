@@ -19,7 +19,9 @@ public:
 
     // The unit sends `dati` as one chunk.
     void ricevi(const QByteArray& dati);
-    void guasta(comunicazione::Guasto tipo = comunicazione::Guasto::Scollegata) { emit guasto(tipo); }
+    void guasta(comunicazione::Guasto tipo = comunicazione::Guasto::Scollegata) {
+        emit guasto(tipo);
+    }
 
     comunicazione::EsitoApertura esitoProssimaApertura = comunicazione::EsitoApertura::Aperta;
     QList<QByteArray> scritti;
