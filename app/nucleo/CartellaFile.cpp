@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace app {
 
@@ -14,21 +14,74 @@ namespace {
 
 const QString kChiave = QStringLiteral("Programmatore59347/UltimaCartella");
 
-// Tried rather than read from the permissions, which tell nothing of access lists on Windows.
-bool siPuoScrivere(const QString& cartella) {
-    if (!QFileInfo(cartella).isDir())
+// The folder as the system resolves it (/bin is a link to /usr/bin on current systems).
+QString percorsoReale(const QString& cartella) {
+    const QFileInfo info(cartella);
+    const QString reale = info.canonicalFilePath();
+    return QDir::cleanPath(reale.isEmpty() ? info.absoluteFilePath() : reale);
+}
+
+bool dentro(const QString& percorso, const QString& cartella, Qt::CaseSensitivity cs) {
+    return percorso.compare(cartella, cs) == 0 ||
+           percorso.startsWith(cartella + QLatin1Char('/'), cs);
+}
+
+// Where the system's and the installed programs' files live, on Linux and on Windows. Only
+// the administrator writes there, and an administrator's file dialog must not start there
+// either: a programming saved among the program's files is lost with the next update.
+bool cartellaDiSistemaUnix(const QString& percorso) {
+    if (!percorso.startsWith(QLatin1Char('/')))
         return false;
-    QTemporaryFile prova(QDir(cartella).filePath(QStringLiteral(".prova-scrittura-XXXXXX")));
-    return prova.open();
+    if (percorso == QLatin1String("/"))
+        return true;
+    const QString primo = percorso.section(QLatin1Char('/'), 1, 1);
+    for (const char* sistema :
+         {"usr", "opt", "bin", "sbin", "etc", "var", "snap", "boot", "dev", "proc", "sys", "run"})
+        if (primo == QLatin1String(sistema))
+            return true;
+    return primo.startsWith(QLatin1String("lib"));
+}
+
+bool cartellaDiSistemaWindows(const QString& percorso) {
+    // "C:" or "C:/" alone is a drive's root folder.
+    static const QRegularExpression kRadice(QStringLiteral("^[A-Za-z]:/?$"));
+    if (kRadice.match(percorso).hasMatch())
+        return true;
+    static const QRegularExpression kSistema(
+        QStringLiteral("^[A-Za-z]:/(Program Files|Program Files \\(x86\\)|Windows)(/|$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (kSistema.match(percorso).hasMatch())
+        return true;
+    // The same folders where the system keeps them elsewhere.
+    for (const char* variabile :
+         {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432", "SystemRoot", "windir"}) {
+        const QString cartella = QDir::fromNativeSeparators(qEnvironmentVariable(variabile));
+        if (!cartella.isEmpty() && dentro(percorso, QDir::cleanPath(cartella), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
+bool cartellaDiSistema(const QString& cartella) {
+    // Both separators whatever the system, so that the rule reads the same everywhere.
+    QString percorso = cartella;
+    percorso.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return cartellaDiSistemaUnix(percorso) || cartellaDiSistemaWindows(percorso);
+}
+
 QString cartellaPredefinita(const QString& cartellaProgramma) {
-    if (siPuoScrivere(cartellaProgramma))
-        return cartellaProgramma;
+    // The rights are read, never tried with a file: nothing is written into the program's
+    // folder just to choose where a dialog opens.
+    const QString programma = percorsoReale(cartellaProgramma);
+    const QFileInfo info(programma);
+    if (info.isDir() && info.isWritable() && !cartellaDiSistema(programma))
+        return programma;
+    // An existing folder, so that the dialog opens it rather than taking its last part for
+    // the file's name.
     const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return documenti.isEmpty() ? QDir::homePath() : documenti;
+    return !documenti.isEmpty() && QFileInfo(documenti).isDir() ? documenti : QDir::homePath();
 }
 
 QString cartellaIniziale() {

@@ -2,8 +2,9 @@
 
 // The folder the file dialogs start in: the folder of the last programming file opened or
 // saved, kept in the per-user settings store between runs. Before any, the program's own
-// folder where the user may write into it (a copy unpacked on the desktop), otherwise the
-// user's documents folder (an installed program lives where only the administrator writes).
+// folder when it lies in the user's own space (a copy unpacked on the desktop), otherwise the
+// user's documents folder, or the home folder where there is none: an installed program lives
+// among the system's folders, which are no place for an installer's files, not even root's.
 
 #include <QString>
 
@@ -14,7 +15,11 @@ QString cartellaIniziale();
 // A file was opened or saved: the next dialog starts in its folder.
 void ricordaCartella(const QString& percorsoFile);
 
-// Before any file: `cartellaProgramma` when a file can be made there, else the documents.
+// Before any file: `cartellaProgramma` when the user may write there and it is no system
+// folder, else the documents or the home folder.
 QString cartellaPredefinita(const QString& cartellaProgramma);
+
+// A folder of the system or of the installed programs, on Linux or Windows, or a root folder.
+bool cartellaDiSistema(const QString& cartella);
 
 } // namespace app

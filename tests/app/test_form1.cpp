@@ -8,6 +8,8 @@
 #include "PortaCom.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -177,11 +179,62 @@ private slots:
             b.f().Apri();
             QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
         }
-        QCOMPARE(app::cartellaPredefinita(primo.path()), primo.path());
-        // Root may write anywhere, so a folder that cannot hold a file stands for one the user
-        // may not write into.
-        QCOMPARE(app::cartellaPredefinita(primo.filePath(QStringLiteral("manca"))),
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    }
+
+    // Before any file: the program's folder only where it lies in the user's own space, for
+    // root too, who may write into the system's folders.
+    void cartellaDelProgrammaFuoriDalSistema_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::addColumn<bool>("diSistema");
+        QTest::newRow("/usr/bin") << "/usr/bin" << true;
+        QTest::newRow("/usr/local/bin") << "/usr/local/bin" << true;
+        QTest::newRow("/opt") << "/opt/programmatore/bin" << true;
+        QTest::newRow("/lib64") << "/lib64" << true;
+        QTest::newRow("/snap") << "/snap/programmatore/12/bin" << true;
+        QTest::newRow("/etc") << "/etc" << true;
+        QTest::newRow("/var") << "/var/lib/programmatore" << true;
+        QTest::newRow("radice") << "/" << true;
+        QTest::newRow("Program Files") << "C:\\Program Files\\Programmatore59347" << true;
+        QTest::newRow("Program Files (x86)") << "d:/program files (x86)/P" << true;
+        QTest::newRow("Windows") << "C:/Windows/System32" << true;
+        QTest::newRow("radice di un disco") << "E:/" << true;
+        QTest::newRow("casa") << "/home/tecnico/Scrivania/programmatore" << false;
+        QTest::newRow("casa di root") << "/root/programmatore" << false;
+        QTest::newRow("chiavetta") << "/media/tecnico/USB/programmatore" << false;
+        QTest::newRow("quasi /usr") << "/usrdati/programmatore" << false;
+        QTest::newRow("utente Windows") << "C:/Users/tecnico/Desktop/Programmatore" << false;
+        QTest::newRow("altra cartella Windows") << "D:/Strumenti/Programmatore" << false;
+    }
+    void cartellaDelProgrammaFuoriDalSistema() {
+        QFETCH(QString, cartella);
+        QFETCH(bool, diSistema);
+        QCOMPARE(app::cartellaDiSistema(cartella), diSistema);
+    }
+
+    // A copy unpacked where the user writes starts there; otherwise the documents folder, or
+    // the home folder itself (not a missing "Documents" the dialog would take for a file name).
+    void cartellaPredefinitaDellUtente() {
+        QTemporaryDir casa;
+        QTemporaryDir programma;
+        const QByteArray casaPrima = qgetenv("HOME");
+        qputenv("HOME", casa.path().toLocal8Bit());
+        const auto attesa = [] {
+            const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            return QFileInfo(d).isDir() ? d : QDir::homePath();
+        };
+        QCOMPARE(app::cartellaPredefinita(programma.path()), programma.path());
+        QVERIFY(QDir(programma.path())
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
+                             QDir::NoDotAndDotDot)); // nothing tried there
+        // A folder the user cannot write into, as a program installed by the administrator.
+        const QString altrove = programma.filePath(QStringLiteral("manca"));
+        QCOMPARE(app::cartellaPredefinita(altrove), attesa());
+#ifdef Q_OS_UNIX
+        QCOMPARE(app::cartellaPredefinita(altrove), casa.path());
+        QVERIFY(QDir(casa.path()).mkdir(QStringLiteral("Documents")));
+        QCOMPARE(app::cartellaPredefinita(altrove), casa.filePath(QStringLiteral("Documents")));
+#endif
+        qputenv("HOME", casaPrima);
     }
 
     void statoAllAvvio() {
