@@ -32,7 +32,7 @@ if grep -E 'test|bench|fuzz|screenshot' <<<"$contenuto"; then
 fi
 [ "$(grep -c '^\./usr/bin/.' <<<"$contenuto")" -eq 2 ] || errore "programs other than the two"
 dipendenze=$(dpkg-deb -f "$deb" Depends)
-for atteso in qt6-translations-l10n libqt6serialport6 libqt6widgets6; do
+for atteso in qt6-translations-l10n fonts-dejavu-core libqt6serialport6 libqt6widgets6; do
   grep -q "$atteso" <<<"$dipendenze" || errore "Depends lacks $atteso: $dipendenze"
 done
 

@@ -1,6 +1,8 @@
 #include "Applicazione.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -22,6 +24,31 @@ void caricaIcona() {
     QApplication::setWindowIcon(icona);
 }
 
+// Where the system has no proper sans (only Liberation's fonts, say), fontconfig answers
+// "sans-serif" with a monospaced face and every caption of the window runs wide. A known
+// proportional face, else any the system has for Latin script, takes its place.
+void fontProporzionale() {
+    QFont font = QApplication::font();
+    if (!QFontInfo(font).fixedPitch())
+        return;
+    QStringList candidate;
+    const QStringList presenti = QFontDatabase::families(QFontDatabase::Latin);
+    for (const char* nota : {"DejaVu Sans", "Liberation Sans", "Noto Sans", "Cantarell", "Segoe UI",
+                             "Arial", "Tahoma"})
+        if (presenti.contains(QLatin1String(nota)))
+            candidate << QLatin1String(nota);
+    for (const QString& famiglia : presenti)
+        if (!QFontDatabase::isFixedPitch(famiglia) && !QFontDatabase::isPrivateFamily(famiglia))
+            candidate << famiglia;
+    for (const QString& famiglia : std::as_const(candidate)) {
+        font.setFamilies({famiglia});
+        if (!QFontInfo(font).fixedPitch()) {
+            QApplication::setFont(font);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 namespace app {
@@ -30,6 +57,7 @@ bool preparaApplicazione() {
     // Ties the windows to the desktop entry, for the icon in the task bar.
     QGuiApplication::setDesktopFileName(QStringLiteral("programmatore-59347"));
     caricaIcona();
+    fontProporzionale();
     // Dates and sizes in the file dialogs as Italian as their captions.
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     // Whatever the system's language: the program speaks Italian only. Qt's folder, not the

@@ -2,7 +2,8 @@
 
 // What the windowed program sets up once its application object exists: Qt's own texts in
 // Italian (file dialogs, standard buttons, the text fields' context menu), like every text of
-// the program; the program's icon on every window; the desktop entry the windows belong to.
+// the program; the program's icon on every window; the desktop entry the windows belong to; a
+// proportional face for the window's texts, whatever fontconfig offers for "sans-serif".
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -74,6 +75,16 @@ private slots:
         QVERIFY(QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was "
                                 "given.")
                     .contains(QStringLiteral("File non trovato.")));
+    }
+
+    // The window's texts in a proportional face, even where the system answers "sans-serif"
+    // with a monospaced one (the test runs a second time with only the Liberation fonts).
+    void fontProporzionale() {
+        QWidget finestra;
+        QLabel etichetta(QStringLiteral("Trasmissione digitale"), &finestra);
+        QVERIFY2(!QFontInfo(etichetta.font()).fixedPitch(),
+                 qPrintable(QFontInfo(etichetta.font()).family()));
+        QVERIFY(!QFontInfo(QApplication::font()).fixedPitch());
     }
 
     void iconaSuOgniFinestra() {

@@ -25,6 +25,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -145,6 +146,12 @@ int main(int argc, char* argv[]) {
     const QString cartella = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(cartella);
     Fotografo fotografo(cartella);
+    // The window's texts in a proportional face, whatever fonts the machine has.
+    const QFontInfo font(QApplication::font());
+    QTextStream(stdout) << "window font: " << font.family() << '\n';
+    if (font.fixedPitch())
+        fotografo.errore(QStringLiteral("Form1"),
+                         QStringLiteral("the window's font is monospaced"));
 
     // A simulated unit on COM1, for the live test.
     simulatore::SimulatorePty unita;
