@@ -32,7 +32,8 @@ if grep -E 'test|bench|fuzz|screenshot' <<<"$contenuto"; then
 fi
 [ "$(grep -c '^\./usr/bin/.' <<<"$contenuto")" -eq 2 ] || errore "programs other than the two"
 dipendenze=$(dpkg-deb -f "$deb" Depends)
-for atteso in qt6-translations-l10n fonts-dejavu-core libqt6serialport6 libqt6widgets6; do
+for atteso in qt6-translations-l10n fonts-dejavu-core libqt6serialport6 libqt6widgets6 \
+              libqt6sql6-sqlite; do
   grep -q "$atteso" <<<"$dipendenze" || errore "Depends lacks $atteso: $dipendenze"
 done
 

@@ -1,0 +1,97 @@
+#pragma once
+
+// The installations archive in a SQLite file: open it (checked, brought up to date, or kept
+// read-only when it cannot be trusted), add installations and records, search and read them.
+// One object is one connection and belongs to the thread that made it.
+
+#include "Tipi.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace archivio {
+
+enum class Stato { Chiuso, Scrittura, SolaLettura };
+
+class Archivio {
+public:
+    Archivio();
+    ~Archivio();
+    Archivio(const Archivio&) = delete;
+    Archivio& operator=(const Archivio&) = delete;
+
+    // Opens the database at `percorso`, creating it and its folder when missing. A damaged file
+    // or one of a newer program is opened read-only, a file that is no database not at all;
+    // avviso() then tells why, naming the file. An older one is copied aside, then brought up
+    // to date.
+    Stato apri(const QString& percorso);
+    void chiudi();
+    Stato stato() const { return stato_; }
+    const QString& percorso() const { return percorso_; }
+    const QString& avviso() const { return avviso_; }
+    // Why the last operation failed, in the installer's words; empty when it went through.
+    const QString& errore() const { return errore_; }
+    // Where the copy made before the last schema update went; empty when there was none.
+    const QString& copiaPrimaDellAggiornamento() const { return copiaAggiornamento_; }
+
+    // A new installation; nothing when it cannot be written (errore() tells why).
+    std::optional<Impianto> creaImpianto(const DatiCliente& cliente, const QString& codice,
+                                         const QString& etichetta = QString());
+    // Appends the record in one transaction: an empty id, time or author are given here, and
+    // the differences from the installation's newest record before it are worked out. A record
+    // that is no programming record, or an image of the wrong size, is refused.
+    bool aggiungi(Registrazione& r);
+    // Removes the installation with all its records.
+    bool eliminaImpianto(const QUuid& id);
+
+    // The installations whose searchable text holds `testo` (accents and case aside), newest
+    // activity first; every installation for an empty text. At most `limite` of them.
+    QList<Impianto> cerca(const QString& testo, int limite = 500) const;
+    std::optional<Impianto> impianto(const QUuid& id) const;
+    // The installation's records, newest first, without their record and image bytes.
+    QList<Registrazione> storia(const QUuid& impianto) const;
+    std::optional<Registrazione> registrazione(const QUuid& id) const;
+    // The installations a command-line key names: the unit's code, a UUID, or a UUID's prefix.
+    QList<Impianto> risolviImpianto(const QString& chiave) const;
+    // The records a key names: a UUID or a UUID's prefix.
+    QList<QUuid> risolviRegistrazione(const QString& chiave) const;
+    // The installations with this unit's code and this customer's name (accents and case aside).
+    QList<Impianto> adatti(const QString& codice, const QString& nome) const;
+    // Whether the installation already holds a record of this kind with exactly these bytes.
+    bool contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const;
+    int numeroImpianti() const;
+    int numeroRegistrazioni() const;
+
+    // The connection, for the synchronisation with a server.
+    QSqlDatabase& db() { return db_; }
+
+private:
+    Stato apriConnessione(bool solaLettura);
+    bool preparaScrittura(int versione);
+    Stato soloLettura(const QString& motivo);
+    bool fallito(const QSqlError& e) const;
+    bool scrivibile() const;
+
+    QString nome_;
+    QSqlDatabase db_;
+    Stato stato_ = Stato::Chiuso;
+    QString percorso_;
+    QString avviso_;
+    QString copiaAggiornamento_;
+    mutable QString errore_;
+};
+
+// The archive's file in the program's data folder.
+QString percorsoPredefinito();
+// The account of whoever runs the program, the author of a record until a server signs it.
+QString autoreLocale();
+
+// Times as the archive stores them: UTC, ISO 8601 with milliseconds, so they sort as text.
+QString testoOra(const QDateTime& t);
+QDateTime oraDaTesto(const QString& s);
+
+} // namespace archivio

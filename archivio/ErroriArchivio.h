@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+namespace archivio {
+
+// Why a database operation failed, in the installer's words: a locked archive, a full disk, a
+// damaged file, or the database's own text when it is none of those.
+QString causa(const QSqlError& errore);
+
+// Whether the failure is the database being busy with another program.
+bool bloccato(const QSqlError& errore);
+
+} // namespace archivio

@@ -1,0 +1,94 @@
+#include "Importazione.h"
+
+#include "DatiProgrammazione.h"
+#include "FileProgrammazione.h"
+#include "Scrittura.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace archivio {
+
+namespace {
+
+// The time in a backup copy's name, local time; invalid for any other name.
+QDateTime oraDellaCopia(const QString& nome) {
+    static const QRegularExpression kNome(
+        QStringLiteral("^periferica_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})\\.krl$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = kNome.match(nome);
+    if (!m.hasMatch())
+        return QDateTime();
+    return QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+}
+
+QStringList fileKrl(const QString& cartella) {
+    QStringList r;
+    QDirIterator it(cartella, {QStringLiteral("*.krl"), QStringLiteral("*.KRL")},
+                    QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        r.append(it.next());
+    r.removeDuplicates();
+    r.sort();
+    return r;
+}
+
+} // namespace
+
+bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione& esito) {
+    editor::DatiProgrammazione dati;
+    if (const files::Esito e = files::Carica_Dati(dati, percorso); e != files::Esito::Ok) {
+        esito.illeggibili.append({percorso, e});
+        return false;
+    }
+    const QFileInfo info(percorso);
+    Registrazione r;
+    r.record = files::recordDa(dati.valori());
+    r.quando = oraDellaCopia(info.fileName());
+    r.tipo = r.quando.isValid() ? Tipo::CopiaSicurezza : Tipo::Importazione;
+    if (!r.quando.isValid())
+        r.quando = info.lastModified();
+    r.quando = r.quando.toUTC();
+    const DatiCliente cliente = datiCliente(dati.valori());
+    const QString codice = dati.testo(editor::Testo::txtCodice);
+    const QList<Impianto> adatti = archivio.adatti(codice, cliente.nome);
+    std::optional<Impianto> impianto;
+    if (!adatti.isEmpty())
+        impianto = adatti.first();
+    else
+        impianto = archivio.creaImpianto(cliente, codice);
+    if (!impianto) {
+        esito.errore = archivio.errore();
+        return false;
+    }
+    r.impianto = impianto->id;
+    if (archivio.contiene(r.impianto, r.tipo, r.record)) {
+        ++esito.giaPresenti;
+        return true;
+    }
+    if (!archivio.aggiungi(r)) {
+        esito.errore = archivio.errore();
+        return false;
+    }
+    ++esito.registrati;
+    return true;
+}
+
+EsitoImportazione importaCartella(Archivio& archivio, const QString& cartella,
+                                  const std::function<void(int, int)>& avanzamento) {
+    EsitoImportazione esito;
+    const QStringList elenco = fileKrl(cartella);
+    for (int n = 0; n < elenco.size(); ++n) {
+        importaFile(archivio, elenco[n], esito);
+        if (!esito.errore.isEmpty())
+            break;
+        if (avanzamento)
+            avanzamento(n + 1, int(elenco.size()));
+    }
+    return esito;
+}
+
+} // namespace archivio

@@ -1,0 +1,29 @@
+#include "Ricerca.h"
+
+#include <QStringList>
+
+namespace archivio {
+
+QString perRicerca(const QString& testo) {
+    const QString scomposto = testo.normalized(QString::NormalizationForm_KD);
+    QString r;
+    r.reserve(scomposto.size());
+    for (const QChar c : scomposto) {
+        const QChar::Category k = c.category();
+        if (k == QChar::Mark_NonSpacing || k == QChar::Mark_SpacingCombining ||
+            k == QChar::Mark_Enclosing)
+            continue;
+        r += c;
+    }
+    return r.toCaseFolded();
+}
+
+QString testoRicercabile(const Impianto& i) {
+    const DatiCliente& c = i.cliente;
+    // A line break between fields keeps a search from matching across two of them.
+    return perRicerca(QStringList{c.nome, c.titolo, c.indirizzo, c.localita, c.cap, c.telefono1,
+                                  c.telefono2, c.fax, c.email, i.codice, i.etichetta}
+                          .join(QLatin1Char('\n')));
+}
+
+} // namespace archivio

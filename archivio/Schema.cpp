@@ -1,0 +1,115 @@
+#include "Schema.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace archivio {
+
+namespace {
+
+// Step n brings version n-1 to version n. Never change a step once it has shipped: add one.
+const QStringList& passo(int versione) {
+    static const QStringList kPassi[kVersioneSchema] = {
+        // 1: installations and their append-only records.
+        {
+            QStringLiteral("CREATE TABLE impianti ("
+                           " id TEXT PRIMARY KEY NOT NULL,"
+                           " codice TEXT NOT NULL,"
+                           " nome TEXT NOT NULL, titolo TEXT NOT NULL, indirizzo TEXT NOT NULL,"
+                           " localita TEXT NOT NULL, cap TEXT NOT NULL, telefono1 TEXT NOT NULL,"
+                           " telefono2 TEXT NOT NULL, fax TEXT NOT NULL, email TEXT NOT NULL,"
+                           " note TEXT NOT NULL,"
+                           " etichetta TEXT NOT NULL,"
+                           " creato TEXT NOT NULL,"
+                           " attivita TEXT NOT NULL,"
+                           " ricerca TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX impianti_attivita ON impianti (attivita DESC)"),
+            QStringLiteral("CREATE INDEX impianti_codice ON impianti (codice)"),
+            QStringLiteral("CREATE TABLE registrazioni ("
+                           " id TEXT PRIMARY KEY NOT NULL,"
+                           " impianto TEXT NOT NULL REFERENCES impianti (id) ON DELETE CASCADE,"
+                           " quando TEXT NOT NULL,"
+                           " autore TEXT NOT NULL,"
+                           " tipo INTEGER NOT NULL CHECK (tipo BETWEEN 1 AND 6),"
+                           " esito INTEGER NOT NULL CHECK (esito BETWEEN 1 AND 3),"
+                           " record BLOB NOT NULL CHECK (length(record) = 2005),"
+                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = 1354),"
+                           " differenze TEXT NOT NULL)"),
+            QStringLiteral(
+                "CREATE INDEX registrazioni_impianto ON registrazioni (impianto, quando)"),
+            // Records are never changed; only removing their installation removes them.
+            QStringLiteral("CREATE TRIGGER registrazioni_immutabili BEFORE UPDATE ON registrazioni"
+                           " BEGIN SELECT RAISE(ABORT, 'registrazione immutabile'); END"),
+            // The newest record's time; an installation's first record gives its time even when
+            // it is older than the installation (a file taken in from an earlier year).
+            QStringLiteral("CREATE TRIGGER registrazioni_attivita AFTER INSERT ON registrazioni"
+                           " BEGIN UPDATE impianti SET attivita = NEW.quando"
+                           " WHERE id = NEW.impianto"
+                           " AND (attivita < NEW.quando OR attivita = creato); END"),
+        },
+        // 2: what the shared archive on a server already holds.
+        {
+            // A record's presence here means the server has it, signed by `autore`.
+            QStringLiteral("CREATE TABLE registrazioni_inviate ("
+                           " registrazione TEXT PRIMARY KEY NOT NULL"
+                           "  REFERENCES registrazioni (id) ON DELETE CASCADE,"
+                           " autore TEXT NOT NULL)"),
+            QStringLiteral("CREATE TABLE impianti_inviati ("
+                           " impianto TEXT PRIMARY KEY NOT NULL"
+                           "  REFERENCES impianti (id) ON DELETE CASCADE)"),
+            // How far the fetching from the server has gone, per table.
+            QStringLiteral("CREATE TABLE sincronizzazione ("
+                           " tabella TEXT PRIMARY KEY NOT NULL, ultimo INTEGER NOT NULL)"),
+        },
+    };
+    return kPassi[versione - 1];
+}
+
+bool esegui(QSqlDatabase& db, const QString& sql, QSqlError& errore) {
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    errore = q.lastError();
+    return false;
+}
+
+bool eseguiPasso(QSqlDatabase& db, int versione, QSqlError& errore) {
+    if (!db.transaction()) {
+        errore = db.lastError();
+        return false;
+    }
+    for (const QString& sql : passo(versione)) {
+        if (!esegui(db, sql, errore)) {
+            db.rollback();
+            return false;
+        }
+    }
+    // The version is a number of ours, never outside input.
+    if (!esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), errore) ||
+        !db.commit()) {
+        if (!errore.isValid())
+            errore = db.lastError();
+        db.rollback();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int versioneSchema(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+bool aggiornaSchema(QSqlDatabase& db, int da, int fino, QSqlError& errore) {
+    for (int v = da + 1; v <= fino && v <= kVersioneSchema; ++v)
+        if (!eseguiPasso(db, v, errore))
+            return false;
+    return true;
+}
+
+} // namespace archivio

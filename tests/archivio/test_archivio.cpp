@@ -1,0 +1,165 @@
+#include "ArchivioProva.h"
+#include "CostruisciImmagine.h"
+#include "ImmagineArchiviata.h"
+#include "Lettura.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace archivio;
+
+// Installations and their records in a fresh archive: what goes in comes out, records stay as
+// written, searches find customers however they are typed.
+class TestArchivio : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> cartella_;
+    std::unique_ptr<Archivio> a_;
+
+    Impianto crea(const QString& nome, const QString& codice, const QString& localita = {}) {
+        DatiCliente c;
+        c.nome = nome;
+        c.localita = localita;
+        const std::optional<Impianto> i = a_->creaImpianto(c, codice);
+        if (!i)
+            qFatal("impianto non creato: %s", qPrintable(a_->errore()));
+        return *i;
+    }
+
+private slots:
+    void init() {
+        cartella_ = std::make_unique<QTemporaryDir>();
+        a_ = std::make_unique<Archivio>();
+        QVERIFY2(a_->apri(cartella_->filePath("archivio.sqlite")) == Stato::Scrittura,
+                 qPrintable(a_->avviso()));
+        QVERIFY(a_->avviso().isEmpty());
+    }
+    void cleanup() {
+        a_.reset();
+        cartella_.reset();
+    }
+
+    void storiaConDifferenzeEImmagine() {
+        const Impianto i = crea("Rossi Mario", "1234");
+        Registrazione prima = prova::registrazione(i.id, prova::recordDi("Rossi Mario", "1234"));
+        prima.quando = QDateTime::fromString("2026-03-01T10:00:00Z", Qt::ISODate);
+        QVERIFY2(a_->aggiungi(prima), qPrintable(a_->errore()));
+        QVERIFY(prima.differenze.isEmpty());
+
+        editor::DatiProgrammazione dati;
+        QCOMPARE(files::leggiRecord(dati, prova::recordDi("Rossi Mario", "1234", "7")),
+                 files::Esito::Ok);
+        Registrazione dopo = prova::registrazione(i.id, prova::recordDi("Rossi Mario", "1234", "7"),
+                                                  Tipo::ProgrammazioneVerificata);
+        dopo.immagine = immagineInByte(image::costruisciImmagine(dati));
+        dopo.quando = QDateTime::fromString("2026-03-02T10:00:00Z", Qt::ISODate);
+        QVERIFY(a_->aggiungi(dopo));
+        QCOMPARE(dopo.differenze.size(), 1);
+        QVERIFY(dopo.differenze[0].nome.contains("squilli"));
+        QCOMPARE(dopo.differenze[0].prima, "15");
+        QCOMPARE(dopo.differenze[0].dopo, "7");
+
+        const QList<Registrazione> storia = a_->storia(i.id);
+        QCOMPARE(storia.size(), 2);
+        QCOMPARE(storia[0].id, dopo.id); // newest first
+        QCOMPARE(storia[0].tipo, Tipo::ProgrammazioneVerificata);
+        QCOMPARE(storia[0].autore, autoreLocale());
+        QCOMPARE(storia[0].quando, dopo.quando);
+        QCOMPARE(storia[0].differenze, dopo.differenze);
+
+        const std::optional<Registrazione> letta = a_->registrazione(dopo.id);
+        QVERIFY(letta);
+        QCOMPARE(letta->record, dopo.record);
+        QCOMPARE(*immagineDaByte(letta->immagine), *immagineDaByte(dopo.immagine));
+        QVERIFY(a_->registrazione(prima.id)->immagine.isEmpty());
+        QCOMPARE(a_->impianto(i.id)->attivita, dopo.quando);
+    }
+
+    // The archive itself refuses to change a record, whoever asks; removing the installation
+    // takes its records with it.
+    void registrazioniImmutabiliEliminazione() {
+        const Impianto i = crea("Bianchi", "0042");
+        Registrazione r = prova::registrazione(i.id, prova::recordDi("Bianchi", "0042"));
+        QVERIFY(a_->aggiungi(r));
+        QSqlQuery q(a_->db());
+        QVERIFY(!q.exec("UPDATE registrazioni SET autore = 'altri'"));
+        QCOMPARE(a_->registrazione(r.id)->autore, autoreLocale());
+
+        Registrazione orfana = prova::registrazione(QUuid::createUuid(), r.record);
+        QVERIFY(!a_->aggiungi(orfana)); // foreign keys are on
+        QVERIFY(a_->eliminaImpianto(i.id));
+        QVERIFY(!a_->registrazione(r.id));
+        QCOMPARE(a_->numeroRegistrazioni(), 0);
+    }
+
+    void rifiutaRegistrazioniNonValide() {
+        const Impianto i = crea("Verdi", "0001");
+        QByteArray record = prova::recordDi("Verdi", "0001");
+        record[0] = 'X';
+        for (Registrazione r : {prova::registrazione(i.id, record),
+                                prova::registrazione(i.id, QByteArray(2005, '\x80'))}) {
+            QVERIFY(!a_->aggiungi(r));
+            QVERIFY(!a_->errore().isEmpty());
+        }
+        Registrazione immagineCorta = prova::registrazione(i.id, prova::recordDi("Verdi", "0001"));
+        immagineCorta.immagine = QByteArray(100, 0);
+        QVERIFY(!a_->aggiungi(immagineCorta));
+        QCOMPARE(a_->numeroRegistrazioni(), 0);
+    }
+
+    void cercaSenzaAccentiNeMaiuscole_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QStringList>("trovati");
+        QTest::newRow("vuoto: tutti, attività più recente prima")
+            << "" << QStringList{"Ötzi", "Nicolò Bàrbera", "Rossi Mario"};
+        QTest::newRow("accento dato, non scritto") << "nicolo" << QStringList{"Nicolò Bàrbera"};
+        QTest::newRow("accento scritto, maiuscole") << "BÀRB" << QStringList{"Nicolò Bàrbera"};
+        QTest::newRow("località") << "forli" << QStringList{"Rossi Mario"};
+        QTest::newRow("codice") << "9876" << QStringList{"Ötzi"};
+        QTest::newRow("nessuno") << "zzz" << QStringList{};
+        // Pattern and quote characters are plain text.
+        QTest::newRow("percento") << "%" << QStringList{};
+        QTest::newRow("apice") << "o'; DROP TABLE impianti; --" << QStringList{};
+        QTest::newRow("sottolineato") << "_" << QStringList{};
+    }
+    void cercaSenzaAccentiNeMaiuscole() {
+        QFETCH(QString, testo);
+        QFETCH(QStringList, trovati);
+        const QList<std::pair<QString, QString>> clienti{
+            {"Rossi Mario", "1111"}, {"Nicolò Bàrbera", "2222"}, {"Ötzi", "9876"}};
+        int giorno = 1;
+        for (const auto& [nome, codice] : clienti) {
+            const Impianto i = crea(nome, codice, nome == "Rossi Mario" ? "Forlì" : "");
+            Registrazione r = prova::registrazione(i.id, prova::recordDi(nome, codice));
+            r.quando = QDateTime(QDate(2026, 1, giorno++), QTime(9, 0), Qt::UTC);
+            QVERIFY(a_->aggiungi(r));
+        }
+        QStringList nomi;
+        for (const Impianto& i : a_->cerca(testo))
+            nomi << i.cliente.nome;
+        QCOMPARE(nomi, trovati);
+        QCOMPARE(a_->numeroImpianti(), 3);
+    }
+
+    void risolveCodiceUuidEPrefisso() {
+        const Impianto a = crea("Uno", "1000");
+        const Impianto b = crea("Due", "1000");
+        const Impianto c = crea("Tre", "2000");
+        QCOMPARE(a_->risolviImpianto("1000").size(), 2);
+        QCOMPARE(a_->risolviImpianto("2000").first().id, c.id);
+        const QString id = c.id.toString(QUuid::WithoutBraces);
+        QCOMPARE(a_->risolviImpianto(id).first().id, c.id);
+        QCOMPARE(a_->risolviImpianto(id.left(8).toUpper()).first().id, c.id);
+        QVERIFY(a_->risolviImpianto("%").isEmpty());
+        QVERIFY(a_->risolviImpianto("").isEmpty());
+        QCOMPARE(a_->adatti("1000", "UNO").size(), 1);
+        QCOMPARE(a_->adatti("1000", "uno").first().id, a.id);
+        QVERIFY(a_->adatti("2000", "Uno").isEmpty());
+        Q_UNUSED(b);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchivio)
+#include "test_archivio.moc"

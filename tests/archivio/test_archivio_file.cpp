@@ -1,0 +1,180 @@
+#include "ArchivioProva.h"
+#include "Schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace archivio;
+
+namespace {
+
+// A plain connection of the test's own to the file, beside the archive's.
+class Connessione {
+public:
+    explicit Connessione(const QString& percorso) : nome_(QUuid::createUuid().toString()) {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nome_);
+        db.setDatabaseName(percorso);
+        db.open();
+    }
+    ~Connessione() {
+        QSqlDatabase::database(nome_, false).close();
+        QSqlDatabase::removeDatabase(nome_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(nome_, false); }
+    bool esegui(const QString& sql) const {
+        QSqlQuery q(db());
+        return q.exec(sql);
+    }
+
+private:
+    QString nome_;
+};
+
+// An archive with one installation and a few records, closed again.
+void riempi(const QString& percorso, int registrazioni = 3) {
+    Archivio a;
+    a.apri(percorso);
+    const std::optional<Impianto> i = a.creaImpianto(prova::cliente("Rossi"), "1234");
+    for (int n = 0; n < registrazioni; ++n) {
+        Registrazione r =
+            prova::registrazione(i->id, prova::recordDi("Rossi", "1234", QString::number(n + 1)));
+        a.aggiungi(r);
+    }
+}
+
+} // namespace
+
+// The archive's file as the program finds it on disk: damaged, of a newer or an older program,
+// locked by another one. Whatever it is, what the program cannot trust it leaves as it was.
+class TestArchivioFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cartella_;
+    QString percorso_;
+
+private slots:
+    void init() {
+        percorso_ =
+            cartella_.filePath(QString("%1/archivio.sqlite").arg(QTest::currentTestFunction()));
+    }
+
+    void creaCartellaWalEVersione() {
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        QVERIFY(QFileInfo(percorso_).isFile());
+        QCOMPARE(versioneSchema(a.db()), kVersioneSchema);
+        QSqlQuery q(a.db());
+        QVERIFY(q.exec("PRAGMA journal_mode") && q.next());
+        QCOMPARE(q.value(0).toString(), "wal");
+        QVERIFY(q.exec("PRAGMA foreign_keys") && q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
+        QVERIFY(a.copiaPrimaDellAggiornamento().isEmpty());
+    }
+
+    // A damaged file is read-only or closed, named in the warning, and not one byte changes.
+    void danneggiato_data() {
+        QTest::addColumn<bool>("intestazione");
+        QTest::newRow("pagine interne") << false;
+        QTest::newRow("non è un database") << true;
+    }
+    void danneggiato() {
+        QFETCH(bool, intestazione);
+        riempi(percorso_, 6);
+        QByteArray byte = prova::contenutoDi(percorso_);
+        QVERIFY(byte.size() > 4 * 4096);
+        if (intestazione)
+            byte.replace(0, 16, QByteArray(16, 'x'));
+        else
+            byte.replace(2 * 4096, 4096, QByteArray(4096, '\x5a'));
+        QVERIFY(prova::scriviFile(percorso_, byte));
+
+        Archivio a;
+        const Stato s = a.apri(percorso_);
+        QVERIFY(s != Stato::Scrittura);
+        QVERIFY2(a.avviso().contains(QDir::toNativeSeparators(percorso_)), qPrintable(a.avviso()));
+        Registrazione r = prova::registrazione(QUuid::createUuid(), prova::recordDi("X", "1"));
+        QVERIFY(!a.aggiungi(r));
+        QVERIFY(!a.creaImpianto(prova::cliente("X"), "1"));
+        a.chiudi();
+        QCOMPARE(prova::contenutoDi(percorso_), byte);
+    }
+
+    void versionePiuRecente() {
+        riempi(percorso_);
+        QVERIFY(Connessione(percorso_).esegui("PRAGMA user_version = 99"));
+        const QByteArray prima = prova::contenutoDi(percorso_);
+        {
+            Archivio a;
+            QCOMPARE(a.apri(percorso_), Stato::SolaLettura);
+            QVERIFY(a.avviso().contains("più recente"));
+            QVERIFY(a.avviso().contains(QDir::toNativeSeparators(percorso_)));
+            QCOMPARE(a.cerca("rossi").size(), 1); // still readable
+            QVERIFY(!a.creaImpianto(prova::cliente("Nuovo"), "1"));
+            QVERIFY(a.errore().contains("sola lettura"));
+        }
+        QCOMPARE(prova::contenutoDi(percorso_), prima);
+    }
+
+    // An archive of the first version is copied aside as it was, then brought up to date with
+    // its data kept.
+    void aggiornaDallaPrimaVersione() {
+        QDir().mkpath(QFileInfo(percorso_).absolutePath());
+        {
+            Connessione c(percorso_);
+            QSqlDatabase db = c.db();
+            QSqlError e;
+            QVERIFY(aggiornaSchema(db, 0, 1, e));
+            QVERIFY(c.esegui("INSERT INTO impianti VALUES ('00000000-0000-4000-8000-000000000001',"
+                             " '4321', 'Neri', '', '', '', '', '', '', '', '', '', '',"
+                             " '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z', 'neri')"));
+        }
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        QCOMPARE(versioneSchema(a.db()), kVersioneSchema);
+        QCOMPARE(a.cerca("neri").size(), 1);
+        const QString copia = a.copiaPrimaDellAggiornamento();
+        QVERIFY(QFileInfo(copia).isFile());
+        QCOMPARE(QFileInfo(copia).absolutePath(), QFileInfo(percorso_).absolutePath());
+        Connessione vecchia(copia);
+        QSqlDatabase db = vecchia.db();
+        QCOMPARE(versioneSchema(db), 1);
+        QSqlQuery q(db);
+        QVERIFY(q.exec("SELECT nome FROM impianti") && q.next());
+        QCOMPARE(q.value(0).toString(), "Neri");
+    }
+
+    // Another program in the middle of a write: the record is refused with the cause named,
+    // and the archive holds what it held.
+    void bloccatoDaUnAltroProgramma() {
+        riempi(percorso_, 1);
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        const QUuid impianto = a.cerca("").first().id;
+        {
+            Connessione altro(percorso_);
+            QVERIFY(altro.esegui("BEGIN IMMEDIATE"));
+            Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", "9"));
+            QVERIFY(!a.aggiungi(r));
+            QVERIFY2(a.errore().contains("bloccato"), qPrintable(a.errore()));
+            QVERIFY(altro.esegui("ROLLBACK"));
+        }
+        QCOMPARE(a.numeroRegistrazioni(), 1);
+        Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", "9"));
+        QVERIFY(a.aggiungi(r));
+    }
+
+    void nonUnFile() {
+        QVERIFY(QDir().mkpath(percorso_));
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Chiuso);
+        QVERIFY(a.avviso().contains("non è un file"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchivioFile)
+#include "test_archivio_file.moc"
