@@ -1,5 +1,6 @@
 #include "BarraPulsanti.h"
 
+#include "Comando.h"
 #include "Twips.h"
 
 #include <QHBoxLayout>
@@ -8,24 +9,6 @@
 namespace app {
 
 namespace {
-
-struct DefPulsante {
-    const char* didascalia;
-    const char* suggerimento; // nullptr: the button is disabled and never enabled
-};
-
-// By index of Command1.
-constexpr DefPulsante kPulsanti[BarraPulsanti::kNumeroPulsanti] = {
-    {"Uscita", " Esce dal programma"},
-    {"Programma", " Programma dispositivo"},
-    {"Nuovo", " Nuovo file di programmazione"},
-    {"Apri...", " Apre file di programmazione"},
-    {"Salva", " Salva file di programmazione"},
-    {"Salva come...", " Salva file di programmazione con nome"},
-    {"Carica", " Carica dati di programmazione dal dispositivo"},
-    {"Stampa", nullptr},
-    {"Anteprima Stampa", nullptr},
-};
 
 // From left to right on the window.
 constexpr int kOrdine[BarraPulsanti::kNumeroPulsanti] = {2, 3, 4, 5, 8, 7, 1, 6, 0};
@@ -38,8 +21,11 @@ constexpr int kMarginePulsante = 12;  // pixels around a caption at the least
 BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
     setObjectName(QStringLiteral("Frame5"));
     setFrameShape(QFrame::StyledPanel);
-    for (int i = 0; i < kNumeroPulsanti; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(kPulsanti[i].didascalia));
+    for (const Comando& c : elencoComandi()) {
+        if (c.pulsante < 0)
+            continue;
+        const int i = c.pulsante;
+        auto* b = new QPushButton(QString::fromUtf8(c.didascalia));
         b->setObjectName(QStringLiteral("Command1(%1)").arg(i));
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
@@ -47,9 +33,8 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
         // On a narrow screen the buttons give up their spare width, down to their caption, so
         // that the last ones are not cut off.
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + kMarginePulsante);
-        b->setEnabled(kPulsanti[i].suggerimento != nullptr);
         // The status bar shows the hint too; the tooltip is where the eye is.
-        b->setToolTip(suggerimento(i).trimmed());
+        b->setToolTip(c.tooltip ? QString::fromUtf8(c.tooltip) : suggerimento(i).trimmed());
         pulsanti_[i] = b;
     }
     auto* h = new QHBoxLayout(this);
@@ -59,8 +44,10 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
 }
 
 QString BarraPulsanti::suggerimento(int indice) {
-    const char* s = kPulsanti[indice].suggerimento;
-    return s ? QString::fromLatin1(s) : QString();
+    for (const Comando& c : elencoComandi())
+        if (c.pulsante == indice && c.suggerimento)
+            return QString::fromUtf8(c.suggerimento);
+    return {};
 }
 
 } // namespace app

@@ -52,16 +52,6 @@ QTreeWidget* elenco(const QList<Differenza>& differenze, const LatoConfronto& la
 
 } // namespace
 
-LatoConfronto latoFile(const QString& nomeFile) {
-    return {QStringLiteral("Nel file %1").arg(nomeFile), QStringLiteral("il file %1").arg(nomeFile),
-            QStringLiteral("Prendi i valori del file")};
-}
-
-LatoConfronto latoPeriferica() {
-    return {QStringLiteral("Nella periferica"), QStringLiteral("la periferica"),
-            QStringLiteral("Prendi i valori della periferica")};
-}
-
 FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& altro,
                                      QList<Differenza> differenze, const LatoConfronto& lato,
                                      Ambito ambito, QWidget* genitore)

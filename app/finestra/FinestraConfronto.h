@@ -3,6 +3,7 @@
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "DialogoModale.h"
+#include "LatoConfronto.h"
 
 #include <QString>
 
@@ -11,16 +12,6 @@ class QPushButton;
 class QTreeWidget;
 
 namespace app {
-
-// The other side of a comparison with the window's parameter set, as the comparison window
-// names it.
-struct LatoConfronto {
-    QString colonna;     // the header of its values: "Nel file prova.krl"
-    QString descrizione; // in a sentence: "il file prova.krl"
-    QString pulsante;    // the button that takes its values: "Prendi i valori del file"
-};
-LatoConfronto latoFile(const QString& nomeFile);
-LatoConfronto latoPeriferica();
 
 // Lists the differences between the window's parameter set and another one, as the caller
 // found them, with both values; its button writes the other side's values into the window's set,

@@ -1,10 +1,11 @@
 #include "Form1.h"
 
 #include "AreaSchede.h"
+#include "Attesa.h"
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
 #include "ComandiFile.h"
-#include "ComandiPeriferica.h"
+#include "Comando.h"
 #include "FileRecenti.h"
 #include "FinestraConfronto.h"
 #include "FinestraCopie.h"
@@ -14,16 +15,13 @@
 #include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
-#include "RegistroComunicazione.h"
 #include "SchedeParametri.h"
-#include "ScritturaRapporto.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
@@ -50,7 +48,7 @@ namespace {
 // How long after a restore the window manager may take to give the window its frame.
 constexpr int kAttesaCornice = 1000; // ms
 
-enum Comando { kUscita = 0, kProgramma, kNuovo, kApri, kSalva, kSalvaCome, kCarica };
+constexpr int kUscita = 0; // Command1(0), the window's cancel button
 
 // The one local ".krl" file a drag carries, with its folder; nothing for anything else.
 std::optional<QString> fileTrascinato(const QMimeData* dati) {
@@ -63,8 +61,11 @@ std::optional<QString> fileTrascinato(const QMimeData* dati) {
 }
 } // namespace
 
-Form1::Form1(Domande& domande, QWidget* genitore) : QMainWindow(genitore), domande_(domande) {
+Form1::Form1(Domande& domande, QWidget* genitore)
+    : QMainWindow(genitore), domande_(domande), documento_(new Documento(this)) {
     setObjectName(QStringLiteral("Form1"));
+    // The core's waits show the hourglass.
+    Attesa::setSegno([] { return std::make_shared<finestre::Clessidra>(); });
     setWindowTitle(titoloIniziale());
     costruisci();
     collegaComandi();
@@ -80,7 +81,7 @@ Form1::~Form1() {
 void Form1::costruisci() {
     pulsanti_ = new BarraPulsanti;
     stato_ = new BarraStato;
-    schede_ = new SchedeParametri(dati_);
+    schede_ = new SchedeParametri(dati());
     area_ = new AreaSchede(schede_);
 
     auto* centro = new QWidget;
@@ -101,10 +102,10 @@ void Form1::costruisci() {
     v->addWidget(stato_);
     setCentralWidget(centro);
 
-    menu_ = creaMenu(*menuBar());
-    file_ = new ComandiFile(dati_, domande_, fileKrl_, this);
+    menu_ = creaMenu(*menuBar(), elencoComandi());
+    file_ = new ComandiFile(*documento_, domande_, fileKrl_, this);
     recenti_ = new FileRecenti(*menu_.mnuFile, *menu_.separatoreEsci, this);
-    legame_ = new LegameDati(dati_, schede_, this);
+    legame_ = new LegameDati(dati(), schede_, this);
     navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
     suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
     for (int i = 0; i < BarraPulsanti::kNumeroPulsanti; ++i)
@@ -114,30 +115,33 @@ void Form1::costruisci() {
 }
 
 void Form1::collegaComandi() {
-    const std::pair<int, void (Form1::*)()> comandi[] = {
-        {kUscita, &Form1::Uscita}, {kProgramma, &Form1::Programma}, {kNuovo, &Form1::Nuovo},
-        {kApri, &Form1::Apri},     {kSalva, &Form1::Salva},         {kSalvaCome, &Form1::SalvaCome},
-        {kCarica, &Form1::Carica}};
-    for (const auto& [indice, slot] : comandi)
-        connect(pulsanti_->pulsante(indice), &QPushButton::clicked, this, slot);
-
-    // A menu item presses its button, with exactly the effect of a click.
-    const std::pair<QAction*, int> premono[] = {
-        {menu_.nuovo, kNuovo},         {menu_.apri, kApri},   {menu_.salva, kSalva},
-        {menu_.salvaCome, kSalvaCome}, {menu_.esci, kUscita}, {menu_.programma, kProgramma},
-        {menu_.carica, kCarica}};
-    for (const auto& [voce, indice] : premono)
-        connect(voce, &QAction::triggered, pulsanti_->pulsante(indice), &QPushButton::click);
-    connect(menu_.configurazione, &QAction::triggered, this, &Form1::Configurazione);
-    connect(menu_.testIngressiUscite, &QAction::triggered, this, &Form1::TestIngressiUscite);
-    connect(menu_.informazioni, &QAction::triggered, this, &Form1::Informazioni);
-    connect(menu_.programmaConVerifica, &QAction::triggered, this, &Form1::ProgrammaConVerifica);
-    connect(menu_.confrontaPeriferica, &QAction::triggered, this, &Form1::ConfrontaConPeriferica);
-    connect(menu_.confrontaFile, &QAction::triggered, this, &Form1::ConfrontaConFile);
-    connect(menu_.copieSicurezza, &QAction::triggered, this, &Form1::CopieSicurezza);
-    connect(menu_.esportaRapporto, &QAction::triggered, this, &Form1::EsportaRapporto);
-    menu_.registraComunicazione->setChecked(registraComunicazione());
-    connect(menu_.registraComunicazione, &QAction::toggled, this, &setRegistraComunicazione);
+    for (const auto& [comando, voce] : menu_.voci) {
+        const bool abilitato = !comando->abilitato || comando->abilitato(contesto());
+        voce->setEnabled(abilitato);
+        QPushButton* pulsante =
+            comando->pulsante >= 0 ? pulsanti_->pulsante(comando->pulsante) : nullptr;
+        if (pulsante)
+            pulsante->setEnabled(abilitato);
+        if (comando->spunta) {
+            voce->setCheckable(true);
+            voce->setChecked(comando->spuntato());
+            connect(voce, &QAction::toggled, this, comando->spunta);
+            continue;
+        }
+        if (!comando->corpo)
+            continue;
+        const auto esegui = [this, corpo = comando->corpo] {
+            Contesto c = contesto();
+            corpo(c);
+        };
+        if (!pulsante) {
+            connect(voce, &QAction::triggered, this, esegui);
+            continue;
+        }
+        connect(pulsante, &QPushButton::clicked, this, esegui);
+        // A menu item presses its button, with exactly the effect of a click.
+        connect(voce, &QAction::triggered, pulsante, &QPushButton::click);
+    }
 
     // "Uscita" is the window's cancel button: Esc presses it.
     auto* esc = new QAction(this);
@@ -150,8 +154,8 @@ void Form1::collegaComandi() {
         scorciatoie_.append(a->shortcut());
     scorciatoie_.append(esc->shortcut());
 
-    connect(file_, &ComandiFile::titoloCambiato, this, &QWidget::setWindowTitle);
-    connect(file_, &ComandiFile::fileUsato, recenti_, &FileRecenti::aggiungi);
+    connect(documento_, &Documento::titoloCambiato, this, &QWidget::setWindowTitle);
+    connect(documento_, &Documento::fileUsato, recenti_, &FileRecenti::aggiungi);
     connect(recenti_, &FileRecenti::scelto, this, &Form1::apriRecente);
 }
 
@@ -168,17 +172,19 @@ void Form1::avvia() {
         area_->centra();
         mostraPortaCom(caricaPortaCom());
     }
-    pulsanti_->pulsante(kNuovo)->click();
+    esegui("mnuNuovo");
 }
 
-bool Form1::fileSenzaNome() const {
-    return file_->fileSenzaNome();
+Contesto Form1::contesto() {
+    return {*documento_, *file_, domande_, periferica_, *this};
 }
-QString Form1::nomeFile() const {
-    return file_->nomeFile();
-}
-QString Form1::percorsoFile() const {
-    return file_->percorsoFile();
+
+void Form1::esegui(const char* nome) {
+    const Comando* comando = trovaComando(nome);
+    if (comando && comando->corpo) {
+        Contesto c = contesto();
+        comando->corpo(c);
+    }
 }
 
 void Form1::setArchivio(ArchivioProgrammazioni& archivio) {
@@ -205,17 +211,11 @@ void Form1::inizioComando() {
     stato_->lblPanel1().clear();
 }
 
-// A command that reads the parameter set first corrects the field being edited, as leaving it
-// would, so that no uncorrected value reaches a file or the unit.
 void Form1::correggiCampoConFuoco() {
     legame_->correggi(focusWidget());
 }
 
-void Form1::Nuovo() {
-    inizioComando();
-    correggiCampoConFuoco();
-    if (!file_->nuovo())
-        return;
+void Form1::dopoNuovo() {
     schede_->widget(kPaginaDatiUtente)->setEnabled(true);
     schede_->widget(kPaginaAltriParametri)->setEnabled(true);
     // The current page does not change; txtNome takes the focus only where it can.
@@ -224,10 +224,8 @@ void Form1::Nuovo() {
         nome->setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::Apri() {
-    inizioComando();
-    correggiCampoConFuoco();
-    file_->apri();
+void Form1::chiudi() {
+    close();
 }
 
 bool Form1::apriFile(const QString& percorso) {
@@ -251,60 +249,7 @@ bool Form1::apriRecente(const QString& percorso) {
     return apriFile(percorso);
 }
 
-void Form1::Salva() {
-    inizioComando();
-    correggiCampoConFuoco();
-    file_->salva();
-}
-
-void Form1::SalvaCome() {
-    inizioComando();
-    correggiCampoConFuoco();
-    file_->salvaCome();
-}
-
-void Form1::Programma() {
-    versoPeriferica(&ComandiPeriferica::programma);
-}
-
-// The commands that read the parameter set and hand it to the unit, or compare it with the
-// unit's.
-void Form1::versoPeriferica(void (ComandiPeriferica::*comando)()) {
-    inizioComando();
-    correggiCampoConFuoco();
-    conPeriferica(comando);
-}
-
-void Form1::conPeriferica(void (ComandiPeriferica::*comando)()) {
-    if (!periferica_)
-        return;
-    // Until the window of the command is shown: it waits for the user with the arrow.
-    const finestre::Clessidra occupato;
-    (periferica_->*comando)();
-}
-
-// The unit's values replace the parameters: unsaved edits are offered for saving first, as
-// before "Nuovo" and "Apri...".
-void Form1::Carica() {
-    inizioComando();
-    correggiCampoConFuoco();
-    if (!periferica_ || !file_->domandaSalvataggio())
-        return;
-    conPeriferica(&ComandiPeriferica::carica);
-}
-
-void Form1::ProgrammaConVerifica() {
-    versoPeriferica(&ComandiPeriferica::programmaConVerifica);
-}
-
-// The unit is read into a set of its own; the window's parameter set changes only if the user
-// takes the unit's values in the comparison window.
-void Form1::ConfrontaConPeriferica() {
-    versoPeriferica(&ComandiPeriferica::confrontaConPeriferica);
-}
-
-void Form1::CopieSicurezza() {
-    inizioComando();
+void Form1::mostraCopie() {
     auto* finestra = new FinestraCopie(cartellaCopie(), this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     // Once the list has closed: the save question and the file's messages stand on their own.
@@ -312,71 +257,16 @@ void Form1::CopieSicurezza() {
     finestra->show();
 }
 
-void Form1::Uscita() {
-    inizioComando();
-    close();
+void Form1::mostraInformazioni() {
+    app::mostraInformazioni(this);
 }
 
-void Form1::Configurazione() {
-    inizioComando();
-    conPeriferica(&ComandiPeriferica::configura);
-}
-
-void Form1::TestIngressiUscite() {
-    inizioComando();
-    conPeriferica(&ComandiPeriferica::testIngressiUscite);
-}
-
-void Form1::Informazioni() {
-    inizioComando();
-    mostraInformazioni(this);
-}
-
-// The chosen file is read into a set of its own; the window's parameter set changes only if the
-// user takes the file's values in the comparison window.
-void Form1::ConfrontaConFile() {
-    inizioComando();
-    correggiCampoConFuoco();
-    const std::optional<QString> scelto = file_->scegliAltroFile();
-    if (!scelto)
-        return;
-    DatiProgrammazione altro;
-    if (!file_->leggiAltro(*scelto, altro))
-        return;
-    mostraConfronto(altro.valori(), confronta(dati_.valori(), altro.valori()),
-                    latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
-}
-
-FinestraConfronto* Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,
-                                          const LatoConfronto& lato, Ambito ambito) {
-    auto* finestra = new FinestraConfronto(dati_, altro, std::move(differenze), lato, ambito, this);
+void Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,
+                            const LatoConfronto& lato, Ambito ambito) {
+    auto* finestra =
+        new FinestraConfronto(dati(), altro, std::move(differenze), lato, ambito, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
-    return finestra;
-}
-
-// The report names the programming by the file the title shows; its format follows the
-// extension the user gives the target.
-void Form1::EsportaRapporto() {
-    inizioComando();
-    correggiCampoConFuoco();
-    const std::optional<QString> scelto = file_->scegliFileRapporto();
-    if (!scelto)
-        return;
-    if (rapporto::formatoDi(*scelto) == rapporto::Formato::Sconosciuto) {
-        domande_.chiedi({QStringLiteral("Il rapporto si scrive in un file .pdf o .html."),
-                         {},
-                         Icona::Esclamazione,
-                         Pulsanti::Ok});
-        return;
-    }
-    const files::Esito esito = [&] {
-        const finestre::Clessidra occupato;
-        return rapporto::scriviRapporto(dati_.valori(), fileSenzaNome() ? QString() : nomeFile(),
-                                        QDateTime::currentDateTime(), *scelto);
-    }();
-    if (esito != files::Esito::Ok)
-        file_->segnalaErrore(esito, *scelto);
 }
 
 bool Form1::chiediUscita() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ArchivioProgrammazioni.h"
-#include "Confronto.h"
-#include "DatiProgrammazione.h"
+#include "Contesto.h"
+#include "Documento.h"
 #include "Domande.h"
 #include "MenuPrincipale.h"
 
@@ -22,15 +22,15 @@ class ComandiFile;
 class ComandiPeriferica;
 class FileRecenti;
 class FinestraConfronto;
-struct LatoConfronto;
 class LegameDati;
 class Navigazione;
 class SchedeParametri;
 class SuggerimentiPulsanti;
 
-// The main window: the parameter pages, the command buttons and menus, the title, and the
-// start and end of the program.
-class Form1 : public QMainWindow {
+// The main window: the parameter pages, the command buttons and menus built from the commands'
+// declarations, the title, and the start and end of the program. The commands themselves work
+// on the document; the window gives them what they ask of it (Superficie).
+class Form1 : public QMainWindow, private Superficie {
     Q_OBJECT
 public:
     explicit Form1(editor::Domande& domande, QWidget* genitore = nullptr);
@@ -40,10 +40,11 @@ public:
     // and the values of a new programming.
     void avvia();
 
-    editor::DatiProgrammazione& dati() { return dati_; }
-    bool fileSenzaNome() const;
-    QString nomeFile() const;     // without its folder, as the title shows it
-    QString percorsoFile() const; // the same file with its folder
+    Documento& documento() { return *documento_; }
+    editor::DatiProgrammazione& dati() { return documento_->dati(); }
+    bool fileSenzaNome() const { return documento_->fileSenzaNome(); }
+    QString nomeFile() const { return documento_->nomeFile(); } // as the title shows it
+    QString percorsoFile() const { return documento_->percorsoFile(); }
 
     // The serial link; without one, "Programma", "Carica", "Configurazione" and "Test
     // ingressi uscite" do nothing.
@@ -57,6 +58,8 @@ public:
     void SelezionaTab(int pagina);
 
     QPushButton* Command1(int indice) const;
+    // Runs the command of this menu item, as the item does.
+    void esegui(const char* nome);
 
     // Opens the file as "Apri..." does once its dialog has chosen it, after the save question:
     // for a file named on the command line or dropped on the window.
@@ -68,31 +71,12 @@ public:
 
     // Opens the comparison window of the window's parameter set with `altro`, listing
     // `differenze` between them; it stays open, modal, until the user closes it.
-    FinestraConfronto* mostraConfronto(const editor::Valori& altro,
-                                       QList<editor::Differenza> differenze,
-                                       const LatoConfronto& lato, editor::Ambito ambito);
+    void mostraConfronto(const editor::Valori& altro, QList<editor::Differenza> differenze,
+                         const LatoConfronto& lato, editor::Ambito ambito) override;
 
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
     bool chiediUscita();
-
-public slots:
-    void Nuovo();
-    void Apri();
-    void Salva();
-    void SalvaCome();
-    void Programma();
-    void Carica();
-    void Uscita();
-    void Configurazione();
-    void TestIngressiUscite();
-    void ProgrammaConVerifica();
-    void ConfrontaConPeriferica();
-    // The copies kept by "Programma con verifica...".
-    void CopieSicurezza();
-    void Informazioni();
-    void ConfrontaConFile();
-    void EsportaRapporto();
 
 signals:
     // The user confirmed the end of the program.
@@ -107,21 +91,22 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
-    // A transfer: the field being edited is corrected first.
-    void versoPeriferica(void (ComandiPeriferica::*comando)());
-    // Any command on the unit's side, with the hourglass until its window is shown.
-    void conPeriferica(void (ComandiPeriferica::*comando)());
     void costruisci();
     void collegaComandi();
-    void inizioComando();
-    void correggiCampoConFuoco();
+    Contesto contesto();
+    void inizioComando() override;
+    void correggiCampoConFuoco() override;
+    void dopoNuovo() override;
+    void chiudi() override;
+    void mostraCopie() override;
+    void mostraInformazioni() override;
     void entroLoSchermo();
     bool cornicePiuGrande() const;
     bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 
-    editor::DatiProgrammazione dati_;
     editor::Domande& domande_;
+    Documento* documento_;
     FileKrl fileKrl_;
     ComandiPeriferica* periferica_ = nullptr;
     ComandiFile* file_ = nullptr;

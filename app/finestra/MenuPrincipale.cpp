@@ -1,5 +1,6 @@
 #include "MenuPrincipale.h"
 
+#include "Comando.h"
 #include "Pagine.h"
 
 #include <QAction>
@@ -10,74 +11,60 @@ namespace app {
 
 namespace {
 
-QAction* voce(QMenu* menu, const char* nome, const char* testo,
-              const QKeySequence& scorciatoia = {}) {
-    QAction* a = menu->addAction(QString::fromLatin1(testo));
-    a->setObjectName(QLatin1String(nome));
-    a->setShortcut(scorciatoia);
-    return a;
+QMenu* menu(QMenuBar& barra, const char* nome, const char* testo) {
+    QMenu* m = barra.addMenu(QString::fromLatin1(testo));
+    m->setObjectName(QLatin1String(nome));
+    return m;
 }
 
-QKeySequence ctrl(Qt::Key tasto) {
-    return QKeySequence(Qt::CTRL | tasto);
+// The items of `quale`, in the order of their declarations.
+void aggiungiVoci(MenuPrincipale& m, QMenuBar& barra, QMenu* destinazione, Menu quale,
+                  const std::vector<Comando>& comandi) {
+    for (const Comando& c : comandi) {
+        if (c.menu != quale)
+            continue;
+        if (c.separatorePrima && destinazione) {
+            QAction* s = destinazione->addSeparator();
+            if (quale == Menu::File)
+                m.separatoreEsci = s;
+        }
+        const QString testo = QString::fromUtf8(c.voce);
+        QAction* a = destinazione ? destinazione->addAction(testo) : barra.addAction(testo);
+        a->setObjectName(QLatin1String(c.nome));
+        if (c.scorciatoia)
+            a->setShortcut(QKeySequence(c.scorciatoia));
+        m.voci.emplace_back(&c, a);
+    }
 }
 
 } // namespace
 
 QList<QAction*> MenuPrincipale::conScorciatoia() const {
-    return {nuovo, apri, salva, salvaCome, stampa, esci, configurazione, programma, carica};
+    QList<QAction*> elenco;
+    for (const auto& [comando, voce] : voci)
+        if (comando->scorciatoia)
+            elenco.append(voce);
+    return elenco;
 }
 
-MenuPrincipale creaMenu(QMenuBar& barra) {
-    MenuPrincipale m{};
-    QMenu* file = barra.addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    m.mnuFile = file;
-    m.nuovo = voce(file, "mnuNuovo", "&Nuovo", ctrl(Qt::Key_N));
-    m.apri = voce(file, "mnuApri", "&Apri...", ctrl(Qt::Key_A));
-    m.salva = voce(file, "mnuSalva", "&Salva", ctrl(Qt::Key_S));
-    m.salvaCome = voce(file, "mnuSalvaCome", "Salva &come...", ctrl(Qt::Key_C));
-    m.stampa = voce(file, "mnuStampa", "S&tampa", ctrl(Qt::Key_T));
-    m.anteprima = voce(file, "mnuAnteprima", "Anteprima di stampa");
-    m.stampa->setEnabled(false);
-    m.anteprima->setEnabled(false);
-    m.separatoreEsci = file->addSeparator();
-    m.esci = voce(file, "mnuEsci", "&Esci", ctrl(Qt::Key_Q));
+MenuPrincipale creaMenu(QMenuBar& barra, const std::vector<Comando>& comandi) {
+    MenuPrincipale m;
+    m.mnuFile = menu(barra, "mnuFile", "&File");
+    aggiungiVoci(m, barra, m.mnuFile, Menu::File, comandi);
 
-    QMenu* visualizza = barra.addMenu(QStringLiteral("&Visualizza"));
-    visualizza->setObjectName(QStringLiteral("mnuVisualizza"));
+    QMenu* visualizza = menu(barra, "mnuVisualizza", "&Visualizza");
     for (int p = 0; p < kNumeroPagine; ++p) {
-        QAction* a = voce(visualizza, "", kPagine[p].voceMenu);
+        QAction* a = visualizza->addAction(QString::fromLatin1(kPagine[p].voceMenu));
         a->setObjectName(QStringLiteral("mnuDati(%1)").arg(p));
         // A check mark, not a radio bullet: SelezionaTab keeps exactly one checked.
         a->setCheckable(true);
         m.mnuDati.append(a);
     }
 
-    QMenu* opzioni = barra.addMenu(QStringLiteral("&Opzioni"));
-    opzioni->setObjectName(QStringLiteral("mnuOpzioni"));
-    m.configurazione = voce(opzioni, "mnuConfigurazione", "Configurazione", ctrl(Qt::Key_G));
-    m.programma = voce(opzioni, "mnuProgramma", "&Programma", ctrl(Qt::Key_P));
-    m.carica = voce(opzioni, "mnuCarica", "&Carica", ctrl(Qt::Key_L));
-    m.testIngressiUscite = voce(opzioni, "mnuTest", "Test ingressi uscite");
-
-    QMenu* strumenti = barra.addMenu(QStringLiteral("&Strumenti"));
-    strumenti->setObjectName(QStringLiteral("mnuStrumenti"));
-    m.mnuStrumenti = strumenti;
-    m.programmaConVerifica =
-        voce(strumenti, "mnuProgrammaConVerifica", "Programma con verifica...");
-    m.confrontaPeriferica =
-        voce(strumenti, "mnuConfrontaPeriferica", "Confronta con la periferica...");
-    m.confrontaFile = voce(strumenti, "mnuConfrontaFile", "Confronta con un file...");
-    m.copieSicurezza = voce(strumenti, "mnuCopieSicurezza", "Copie di sicurezza...");
-    m.esportaRapporto = voce(strumenti, "mnuEsportaRapporto", "Esporta rapporto...");
-    strumenti->addSeparator();
-    m.registraComunicazione =
-        voce(strumenti, "mnuRegistraComunicazione", "Registra la comunicazione");
-    m.registraComunicazione->setCheckable(true);
-
-    m.informazioni = barra.addAction(QStringLiteral("&Informazioni su..."));
-    m.informazioni->setObjectName(QStringLiteral("mnuInformazioni"));
+    aggiungiVoci(m, barra, menu(barra, "mnuOpzioni", "&Opzioni"), Menu::Opzioni, comandi);
+    m.mnuStrumenti = menu(barra, "mnuStrumenti", "&Strumenti");
+    aggiungiVoci(m, barra, m.mnuStrumenti, Menu::Strumenti, comandi);
+    aggiungiVoci(m, barra, nullptr, Menu::Barra, comandi);
     return m;
 }
 

@@ -2,42 +2,31 @@
 
 #include <QList>
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QMenu;
 class QMenuBar;
 
 namespace app {
 
-// The menu bar of the main window: "&File", "&Visualizza", "&Opzioni", "&Strumenti" and the
-// item "&Informazioni su...". The window connects the items to its commands.
+struct Comando;
+
+// The menu bar of the main window: "&File", "&Visualizza", "&Opzioni", "&Strumenti" and the items
+// of the menu bar itself, built from the commands' declarations; "&Visualizza" lists the pages.
+// The window connects the items to their commands.
 struct MenuPrincipale {
-    QMenu* mnuFile;
-    QAction* nuovo;
-    QAction* apri;
-    QAction* salva;
-    QAction* salvaCome;
-    QAction* stampa;         // disabled, never enabled
-    QAction* anteprima;      // disabled, never enabled
-    QAction* separatoreEsci; // the recent files stand above it
-    QAction* esci;
-    QList<QAction*> mnuDati; // one item per page, exactly one checked
-    QAction* configurazione;
-    QAction* programma;
-    QAction* carica;
-    QAction* testIngressiUscite;
-    QMenu* mnuStrumenti;
-    QAction* programmaConVerifica;
-    QAction* confrontaPeriferica;
-    QAction* confrontaFile;
-    QAction* copieSicurezza;
-    QAction* esportaRapporto;
-    QAction* registraComunicazione; // checkable
-    QAction* informazioni;
+    QMenu* mnuFile = nullptr;
+    QAction* separatoreEsci = nullptr; // the recent files stand above it
+    QList<QAction*> mnuDati;           // one item per page, exactly one checked
+    QMenu* mnuStrumenti = nullptr;
+    std::vector<std::pair<const Comando*, QAction*>> voci; // every command's item
 
     // Every item that has a shortcut.
     QList<QAction*> conScorciatoia() const;
 };
 
-MenuPrincipale creaMenu(QMenuBar& barra);
+MenuPrincipale creaMenu(QMenuBar& barra, const std::vector<Comando>& comandi);
 
 } // namespace app

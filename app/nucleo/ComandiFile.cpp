@@ -1,10 +1,9 @@
 #include "ComandiFile.h"
 
 #include "ArchivioProgrammazioni.h"
+#include "Attesa.h"
 #include "CartellaFile.h"
-#include "Puntatore.h"
 #include "TestiFile.h"
-#include "TitoloFinestra.h"
 
 #include <QFileInfo>
 
@@ -12,15 +11,12 @@ using namespace editor;
 
 namespace app {
 
-ComandiFile::ComandiFile(DatiProgrammazione& dati, Domande& domande,
-                         ArchivioProgrammazioni& archivio, QObject* genitore)
-    : QObject(genitore), dati_(dati), domande_(domande), archivio_(&archivio) {
+ComandiFile::ComandiFile(Documento& documento, Domande& domande, ArchivioProgrammazioni& archivio,
+                         QObject* genitore)
+    : QObject(genitore), documento_(documento), dati_(documento.dati()), domande_(domande),
+      archivio_(&archivio) {
     // The next file dialog starts where the last file was opened or saved.
-    connect(this, &ComandiFile::fileUsato, this, &ricordaCartella);
-}
-
-QString ComandiFile::nomeFile() const {
-    return QFileInfo(percorso_).fileName();
+    connect(&documento, &Documento::fileUsato, this, &ricordaCartella);
 }
 
 DialogoFile ComandiFile::dialogo() const {
@@ -46,11 +42,8 @@ bool ComandiFile::domandaSalvataggio() {
 bool ComandiFile::nuovo() {
     if (!domandaSalvataggio())
         return false;
-    const finestre::Clessidra occupato;
-    dati_.Cancella_Dati();
-    fileSenzaNome_ = true;
-    dati_.setModificato(false);
-    emit titoloCambiato(titoloNuovoFile());
+    const Attesa occupato;
+    documento_.ricomincia();
     return true;
 }
 
@@ -69,11 +62,7 @@ bool ComandiFile::leggi(const QString& percorso) {
     // On failure the reader leaves the parameter set as it was, and so is everything else.
     if (!leggiAltro(percorso, dati_))
         return false;
-    percorso_ = percorso;
-    fileSenzaNome_ = false;
-    dati_.setModificato(false);
-    emit titoloCambiato(titoloFile(nomeFile()));
-    emit fileUsato(percorso);
+    documento_.legaAlFile(percorso);
     return true;
 }
 
@@ -83,7 +72,7 @@ std::optional<QString> ComandiFile::scegliAltroFile() {
 
 bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
     const files::Esito esito = [&] {
-        const finestre::Clessidra occupato;
+        const Attesa occupato;
         return archivio_->carica(altro, percorso);
     }();
     if (esito != files::Esito::Ok)
@@ -100,32 +89,26 @@ std::optional<QString> ComandiFile::scegliFileRapporto() {
 bool ComandiFile::salva() {
     if (!dati_.modificato())
         return true;
-    if (fileSenzaNome_)
+    if (documento_.fileSenzaNome())
         return salvaCome();
-    return scrivi(percorso_);
+    return scrivi(documento_.percorsoFile());
 }
 
 bool ComandiFile::salvaCome() {
     const std::optional<QString> scelto = domande_.fileDaSalvare(dialogo());
-    if (!scelto || !scrivi(*scelto))
-        return false;
-    percorso_ = *scelto;
-    emit titoloCambiato(titoloFile(nomeFile()));
-    return true;
+    return scelto && scrivi(*scelto);
 }
 
 bool ComandiFile::scrivi(const QString& percorso) {
     const files::Esito esito = [&] {
-        const finestre::Clessidra occupato;
+        const Attesa occupato;
         return archivio_->salva(dati_, percorso);
     }();
     if (esito != files::Esito::Ok) {
         segnalaErrore(esito, percorso);
         return false;
     }
-    fileSenzaNome_ = false;
-    dati_.setModificato(false);
-    emit fileUsato(percorso);
+    documento_.legaAlFile(percorso);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatiProgrammazione.h"
+#include "Documento.h"
 #include "Domande.h"
 #include "FileProgrammazione.h"
 
@@ -11,23 +11,16 @@ namespace app {
 
 class ArchivioProgrammazioni;
 
-// "Nuovo", "Apri...", "Salva", "Salva come..." and the save question, with the state they
-// keep: fileSenzaNome and the current file. The file is kept with its full path, so that a
-// later "Salva" writes where the last dialog pointed, whatever the working directory; the title
-// shows its bare name. Each command gives true when it went through, false when the user
-// cancelled it or it failed, in which case title and flags stay as they were.
+// "Nuovo", "Apri...", "Salva", "Salva come..." and the save question, on the document. Each
+// gives true when it went through, false when the user cancelled it or it failed, in which case
+// the document's title and flags stay as they were.
 class ComandiFile : public QObject {
     Q_OBJECT
 public:
-    ComandiFile(editor::DatiProgrammazione& dati, editor::Domande& domande,
-                ArchivioProgrammazioni& archivio, QObject* genitore = nullptr);
+    ComandiFile(Documento& documento, editor::Domande& domande, ArchivioProgrammazioni& archivio,
+                QObject* genitore = nullptr);
 
     void setArchivio(ArchivioProgrammazioni& archivio) { archivio_ = &archivio; }
-
-    bool fileSenzaNome() const { return fileSenzaNome_; }
-    // nomeFile: the current file's name without its folder, as the title shows it.
-    QString nomeFile() const;
-    QString percorsoFile() const { return percorso_; }
 
     // Asked before the data is discarded, only when it has changed. Yes saves, and a save
     // that is cancelled or fails abandons the command as Cancel does.
@@ -50,21 +43,15 @@ public:
     // The message box of a file that could not be read or written.
     void segnalaErrore(files::Esito esito, const QString& percorso);
 
-signals:
-    void titoloCambiato(const QString& titolo);
-    // A file has been read or written as the current file.
-    void fileUsato(const QString& percorso);
-
 private:
     editor::DialogoFile dialogo() const;
     bool leggi(const QString& percorso);
     bool scrivi(const QString& percorso);
 
+    Documento& documento_;
     editor::DatiProgrammazione& dati_;
     editor::Domande& domande_;
     ArchivioProgrammazioni* archivio_;
-    bool fileSenzaNome_ = true;
-    QString percorso_;
 };
 
 // The message box that reports a file that could not be read or written; `nome` is the file's

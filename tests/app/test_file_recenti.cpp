@@ -46,7 +46,7 @@ class TestFileRecenti : public QObject {
 
     void apri(BancoProva& b, const QString& percorso) {
         b.domande.scegliFile(percorso);
-        b.f().Apri();
+        b.f().esegui("mnuApri");
     }
 
     // Starts the window and opens these files of the test's folder, in order.
@@ -76,7 +76,7 @@ private slots:
             apri(b, conE);
             b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
             b.domande.scegliFile(salvato);
-            b.f().SalvaCome();
+            b.f().esegui("mnuSalvaCome");
             b.domande.rispondi(Risposta::No);
             apri(b, a); // opened again: back to the top, listed once
             QCOMPARE(vociMenuFile(b),
@@ -138,7 +138,7 @@ private slots:
         const QString recente = file(QStringLiteral("recente.krl"));
         BancoProva b;
         QVERIFY(avviaEApri(b, {QStringLiteral("vecchio.krl"), QStringLiteral("recente.krl")}));
-        b.f().Nuovo();
+        b.f().esegui("mnuNuovo");
         if (modificato) {
             b.scrivi(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
             b.domande.rispondi(risposta);

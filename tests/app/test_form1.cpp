@@ -92,7 +92,7 @@ enum class Comando { Salva, SalvaCome, Apri };
 QString apriEModifica(BancoProva& b) {
     const QString prova = percorsoProva(QStringLiteral("prova.krl"));
     b.domande.scegliFile(prova);
-    b.f().Apri();
+    b.f().esegui("mnuApri");
     b.scrivi(QStringLiteral("txtNome"), QStringLiteral("X"));
     return prova;
 }
@@ -148,23 +148,23 @@ private slots:
             BancoProva b;
             QVERIFY(b.avvia());
             b.domande.scegliFile(std::nullopt);
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
 
             b.domande.scegliFile(primo.filePath(QStringLiteral("a.krl")));
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             b.domande.scegliFile(std::nullopt);
-            b.f().SalvaCome();
+            b.f().esegui("mnuSalvaCome");
             QCOMPARE(cartellaDelDialogo(b), primo.path());
 
             b.domande.scegliFile(secondo.filePath(QStringLiteral("b.krl")));
-            b.f().SalvaCome();
+            b.f().esegui("mnuSalvaCome");
             b.archivio.esito = files::Esito::ImpossibileAprire; // a failure moves nothing
             b.domande.rispondi(Risposta::Ok);
             b.domande.scegliFile(primo.filePath(QStringLiteral("c.krl")));
-            b.f().SalvaCome();
+            b.f().esegui("mnuSalvaCome");
             b.domande.scegliFile(std::nullopt);
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             QCOMPARE(cartellaDelDialogo(b), secondo.path());
             QVERIFY(b.domande.tuttoRisposto());
         }
@@ -172,11 +172,11 @@ private slots:
             BancoProva b; // the next run
             QVERIFY(b.avvia());
             b.domande.scegliFile(std::nullopt);
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             QCOMPARE(cartellaDelDialogo(b), secondo.path());
             QVERIFY(secondo.remove()); // the folder is gone: back to the first choice
             b.domande.scegliFile(std::nullopt);
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
         }
     }
@@ -318,7 +318,7 @@ private slots:
         };
         const Passo passi[] = {
             {"Salva senza modifiche: non succede nulla",
-             [&] { b.f().Salva(); },
+             [&] { b.f().esegui("mnuSalva"); },
              {nuovo, {}, true, false, {}, {}, 0, 0, true}},
             {"una modifica",
              [&] { b.scrivi(QStringLiteral("txtNome"), rossi); },
@@ -326,33 +326,33 @@ private slots:
             {"Salva senza nome chiede il nome",
              [&] {
                  b.domande.scegliFile(prova);
-                 b.f().Salva();
+                 b.f().esegui("mnuSalva");
              },
              {titoloProva, QStringLiteral("prova.krl"), false, false, prova, rossi, 1, 1, false}},
             {"Salva sullo stesso file, senza finestra",
              [&] {
                  b.scrivi(QStringLiteral("txtTitolo"), QStringLiteral("Srl"));
-                 b.f().Salva();
+                 b.f().esegui("mnuSalva");
              },
              {titoloProva, QStringLiteral("prova.krl"), false, false, prova, rossi, 2, 1, false}},
             {"Salva come scrive anche senza modifiche",
              [&] {
                  b.domande.scegliFile(altro);
-                 b.f().SalvaCome();
+                 b.f().esegui("mnuSalvaCome");
              },
              {titoloAltro, QStringLiteral("altro.krl"), false, false, altro, rossi, 3, 2, false}},
             {"Apri",
              [&] {
                  b.domande.scegliFile(prova);
-                 b.f().Apri();
+                 b.f().esegui("mnuApri");
              },
              {titoloProva, QStringLiteral("prova.krl"), false, false, prova, daFile, 3, 3, false}},
             // The name is kept, not used again: the next "Salva" asks for one.
             {"Nuovo",
-             [&] { b.f().Nuovo(); },
+             [&] { b.f().esegui("mnuNuovo"); },
              {nuovo, QStringLiteral("prova.krl"), true, false, prova, {}, 3, 3, true}},
             {"Nuovo senza modifiche: nessuna domanda",
-             [&] { b.f().Nuovo(); },
+             [&] { b.f().esegui("mnuNuovo"); },
              {nuovo, QStringLiteral("prova.krl"), true, false, prova, {}, 3, 3, true}},
         };
         QStringList differenze;
@@ -377,7 +377,7 @@ private slots:
     void caricaLasciaTitoloENomeFile() {
         BancoProva b;
         QVERIFY(b.avvia());
-        b.f().Carica();
+        b.f().esegui("mnuCarica");
         QCOMPARE(b.periferica->chiamate, QStringList{QStringLiteral("carica")});
         QCOMPARE(b.f().windowTitle(), kTitoloNuovo);
         QVERIFY(b.f().fileSenzaNome());
@@ -411,7 +411,7 @@ private slots:
         if (risposta == Risposta::Si)
             b.domande.scegliFile(percorsoProva(QStringLiteral("prima.krl")));
 
-        b.f().Carica();
+        b.f().esegui("mnuCarica");
 
         QCOMPARE(b.domande.messaggi.size(), modificato ? 1 : 0);
         if (modificato) {
@@ -455,7 +455,7 @@ private slots:
         if (!scritturaRiuscita)
             b.archivio.esito = files::Esito::ImpossibileAprire;
 
-        b.f().Nuovo();
+        b.f().esegui("mnuNuovo");
 
         const Messaggio& domanda = b.domande.messaggi.at(0);
         QCOMPARE(domanda.testo, QStringLiteral("Salvare le modifiche apportate ?"));
@@ -539,13 +539,13 @@ private slots:
 
         switch (comando) {
         case Comando::Salva:
-            b.f().Salva();
+            b.f().esegui("mnuSalva");
             break;
         case Comando::SalvaCome:
-            b.f().SalvaCome();
+            b.f().esegui("mnuSalvaCome");
             break;
         case Comando::Apri:
-            b.f().Apri();
+            b.f().esegui("mnuApri");
             break;
         }
 

@@ -93,13 +93,13 @@ private slots:
     void copiaProgrammazioneEVerifica() {
         QVERIFY(avvia(veloce(), QStringLiteral("111")));
         // What the unit holds before: programmed with 111.
-        form().Programma();
+        form().esegui("mnuProgramma");
         attendiCorsa();
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
         const Valori inFinestra = form().dati().valori();
         QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
 
-        form().ProgrammaConVerifica();
+        form().esegui("mnuProgrammaConVerifica");
         QCOMPARE(passaggio()->text(),
                  QStringLiteral("Passo 1 di 3: copia della programmazione attuale"));
         QTRY_COMPARE_WITH_TIMEOUT(passaggio()->text(),
@@ -134,12 +134,12 @@ private slots:
     void confrontaConLaPeriferica() {
         QVERIFY(avvia(veloce(), QStringLiteral("111")));
         form().dati().setTesto(Testo::txtNumeroSquilli, 0, QStringLiteral("05"));
-        form().Programma();
+        form().esegui("mnuProgramma");
         attendiCorsa();
         form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi"));
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
 
-        form().ConfrontaConPeriferica();
+        form().esegui("mnuConfrontaPeriferica");
         attendiCorsa();
         QTRY_VERIFY_WITH_TIMEOUT(form().findChild<app::FinestraConfronto*>(), kTempoMassimo);
         auto* confronto = form().findChild<app::FinestraConfronto*>();
@@ -163,10 +163,10 @@ private slots:
         registra->trigger();
         QVERIFY(app::registraComunicazione());
 
-        form().Programma();
+        form().esegui("mnuProgramma");
         attendiCorsa();
         domande_->rispondi(Risposta::No);
-        form().Carica();
+        form().esegui("mnuCarica");
         attendiCorsa();
         QVERIFY(domande_->tuttoRisposto());
         QCOMPARE(domande_->messaggi.size(), 1); // the save question only
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(avvia(o, QStringLiteral("0612345")));
         QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
 
-        form().ProgrammaConVerifica();
+        form().esegui("mnuProgrammaConVerifica");
         QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
         QCOMPARE(terminata.first().first().toBool(), false);
         QCOMPARE(domande_->messaggi.size(), 1);
@@ -212,7 +212,7 @@ private slots:
         const QByteArray prima = programma_->simulatore()->memoria();
         QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
 
-        form().ProgrammaConVerifica();
+        form().esegui("mnuProgrammaConVerifica");
         QCOMPARE(terminata.size(), 1);
         QCOMPARE(terminata.first().first().toBool(), false);
         QVERIFY(!programma_->periferica().collegamento().motore().inCorso());

@@ -70,7 +70,7 @@ void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1, app:
 
 void fotografaDialoghi(app::Form1& form1, app::PerifericaCollegata& periferica,
                        Fotografo& fotografo) {
-    form1.Configurazione();
+    form1.esegui("mnuConfigurazione");
     fotografo.fotografa(periferica.collegamento().configurazione(),
                         QStringLiteral("Configurazione"));
     if (auto* c = periferica.collegamento().configurazione())

@@ -1,0 +1,69 @@
+// "Confronta con un file...", "Copie di sicurezza...", "Esporta rapporto..." and
+// "&Informazioni su...".
+
+#include "Attesa.h"
+#include "ComandiFile.h"
+#include "Contesto.h"
+#include "Documento.h"
+#include "ScritturaRapporto.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+using namespace editor;
+
+namespace app::comandi {
+
+// The chosen file is read into a set of its own; the document changes only if the user takes
+// the file's values in the comparison window.
+void confrontaConFile(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.correggiCampoConFuoco();
+    const std::optional<QString> scelto = c.file.scegliAltroFile();
+    if (!scelto)
+        return;
+    DatiProgrammazione altro;
+    if (!c.file.leggiAltro(*scelto, altro))
+        return;
+    const Valori& valori = c.documento.dati().valori();
+    c.superficie.mostraConfronto(altro.valori(), confronta(valori, altro.valori()),
+                                 latoFile(QFileInfo(*scelto).fileName()), Ambito::Tutto);
+}
+
+void copieSicurezza(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.mostraCopie();
+}
+
+// The report names the programming by the file the title shows; its format follows the
+// extension the user gives the target.
+void esportaRapporto(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.correggiCampoConFuoco();
+    const std::optional<QString> scelto = c.file.scegliFileRapporto();
+    if (!scelto)
+        return;
+    if (rapporto::formatoDi(*scelto) == rapporto::Formato::Sconosciuto) {
+        c.domande.chiedi({QStringLiteral("Il rapporto si scrive in un file .pdf o .html."),
+                          {},
+                          Icona::Esclamazione,
+                          Pulsanti::Ok});
+        return;
+    }
+    const Documento& d = c.documento;
+    const files::Esito esito = [&] {
+        const Attesa occupato;
+        return rapporto::scriviRapporto(d.dati().valori(),
+                                        d.fileSenzaNome() ? QString() : d.nomeFile(),
+                                        QDateTime::currentDateTime(), *scelto);
+    }();
+    if (esito != files::Esito::Ok)
+        c.file.segnalaErrore(esito, *scelto);
+}
+
+void informazioni(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.mostraInformazioni();
+}
+
+} // namespace app::comandi

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "DatiProgrammazione.h"
+
+#include <QObject>
+#include <QString>
+
+namespace app {
+
+// The programming being edited: the parameter set, the file it belongs to (kept with its full
+// path, so that a later "Salva" writes where the last dialog pointed, whatever the working
+// directory), fileSenzaNome, the modified flag and the title they give the window.
+class Documento : public QObject {
+    Q_OBJECT
+public:
+    explicit Documento(QObject* genitore = nullptr);
+
+    editor::DatiProgrammazione& dati() { return dati_; }
+    const editor::DatiProgrammazione& dati() const { return dati_; }
+    bool modificato() const { return dati_.modificato(); }
+    bool fileSenzaNome() const { return fileSenzaNome_; }
+    QString percorsoFile() const { return percorso_; }
+    // nomeFile: the file's name without its folder, as the title shows it.
+    QString nomeFile() const;
+    QString titolo() const { return titolo_; }
+
+    // "Nuovo": the initial values, and no file yet.
+    void ricomincia();
+    // The parameter set has just been read from this file or written into it.
+    void legaAlFile(const QString& percorso);
+
+signals:
+    void titoloCambiato(const QString& titolo);
+    // A file has been read or written as the document's file.
+    void fileUsato(const QString& percorso);
+
+private:
+    void setTitolo(const QString& titolo);
+
+    editor::DatiProgrammazione dati_;
+    bool fileSenzaNome_ = true;
+    QString percorso_;
+    QString titolo_;
+};
+
+} // namespace app

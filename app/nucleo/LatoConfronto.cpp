@@ -1,0 +1,15 @@
+#include "LatoConfronto.h"
+
+namespace app {
+
+LatoConfronto latoFile(const QString& nomeFile) {
+    return {QStringLiteral("Nel file %1").arg(nomeFile), QStringLiteral("il file %1").arg(nomeFile),
+            QStringLiteral("Prendi i valori del file")};
+}
+
+LatoConfronto latoPeriferica() {
+    return {QStringLiteral("Nella periferica"), QStringLiteral("la periferica"),
+            QStringLiteral("Prendi i valori della periferica")};
+}
+
+} // namespace app
