@@ -1,6 +1,7 @@
 #include "CorsaMisurata.h"
 
 #include "AggiornaCampi.h"
+#include "Apparato.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "Domande.h"
@@ -9,7 +10,6 @@
 #include "MotoreTrasferimento.h"
 #include "PortaSeriale.h"
 #include "Sistema.h"
-#include "TemporizzatoreQt.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -84,15 +84,16 @@ double cpuOra() {
 EsitoCorsa corsa(const QString& dispositivo, Operazione operazione, int massimoMs) {
     editor::DatiProgrammazione dati;
     prova::riempiTutto(dati);
-    PortaContata porta;
-    porta.setDispositivo(dispositivo);
-    comunicazione::TemporizzatoreQt timer1;
-    comunicazione::TemporizzatoreQt timer2;
     Cronometro cronometro;
     DomandeRegistrate domande;
-    comunicazione::MotoreTrasferimento motore(
-        porta, timer1, timer2, cronometro, domande, [&] { return image::costruisciImmagine(dati); },
-        [&](const image::ImmagineMemoria& i) { image::AggiornaCampi(i, dati); });
+    comunicazione::Apparato::Parti parti;
+    parti.porta = std::make_unique<PortaContata>();
+    comunicazione::Apparato apparato(
+        cronometro, domande, [&] { return image::costruisciImmagine(dati); },
+        [&](const image::ImmagineMemoria& i) { image::AggiornaCampi(i, dati); }, std::move(parti));
+    auto& porta = static_cast<PortaContata&>(apparato.porta());
+    apparato.linea().setDispositivo(dispositivo);
+    comunicazione::MotoreTrasferimento& motore = apparato.motore();
 
     EsitoCorsa esito;
     QEventLoop ciclo;

@@ -14,6 +14,7 @@
 #include "Invarianti.h"
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
+#include "PartiFinte.h"
 #include "PortaFinta.h"
 #include "TemporizzatoreManuale.h"
 #include "TestIngressiUscite.h"
@@ -46,24 +47,22 @@ private:
 };
 
 struct Banco {
-    PortaFinta porta;
-    TemporizzatoreManuale timer1;
-    TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
     editor::DatiProgrammazione dati;
     int ripristini = 0;
-    MotoreTrasferimento motore{porta,
-                               timer1,
-                               timer2,
-                               statoFrm,
-                               domande,
-                               [this] { return image::costruisciImmagine(dati); },
-                               [this](const image::ImmagineMemoria& i) {
-                                   ++ripristini;
-                                   image::AggiornaCampi(i, dati);
-                               }};
-    comunicazione::TestIngressiUscite test{motore, domande};
+    comunicazione::Apparato apparato{statoFrm, domande,
+                                     [this] { return image::costruisciImmagine(dati); },
+                                     [this](const image::ImmagineMemoria& i) {
+                                         ++ripristini;
+                                         image::AggiornaCampi(i, dati);
+                                     },
+                                     partiFinte()};
+    PortaFinta& porta = parte<PortaFinta>(apparato.porta());
+    TemporizzatoreManuale& timer1 = parte<TemporizzatoreManuale>(apparato.timer1());
+    TemporizzatoreManuale& timer2 = parte<TemporizzatoreManuale>(apparato.timer2());
+    MotoreTrasferimento& motore = apparato.motore();
+    comunicazione::TestIngressiUscite test{apparato.linea(), domande};
 
     void avvia(std::uint8_t tipo) {
         if (motore.tipoOperazione() == comunicazione::Operazione::Nessuna)

@@ -4,8 +4,6 @@
 #include "IndicatoreAvanzamento.h"
 #include "MessaggiTrasferimento.h"
 #include "Pacchetti.h"
-#include "Porta.h"
-#include "RicevitoreTest.h"
 #include "Temporizzatore.h"
 
 namespace comunicazione {
@@ -28,16 +26,14 @@ unsigned char testa(const QByteArray& dati) {
 
 } // namespace
 
-MotoreTrasferimento::MotoreTrasferimento(Porta& porta, Temporizzatore& timer1,
+MotoreTrasferimento::MotoreTrasferimento(Linea& linea, Temporizzatore& timer1,
                                          Temporizzatore& timer2, IndicatoreAvanzamento& statoFrm,
                                          editor::Domande& domande,
                                          CostruisciImmagine costruisciImmagine,
                                          RipristinaImmagine aggiornaCampi, QObject* parent)
-    : QObject(parent), porta_(porta), timer1_(timer1), timer2_(timer2), statoFrm_(statoFrm),
+    : QObject(parent), linea_(linea), timer1_(timer1), timer2_(timer2), statoFrm_(statoFrm),
       domande_(domande), costruisciImmagine_(std::move(costruisciImmagine)),
       ripristinaImmagine_(std::move(aggiornaCampi)) {
-    connect(&porta_, &Porta::datiArrivati, this, &MotoreTrasferimento::OnComm);
-    connect(&porta_, &Porta::guasto, this, &MotoreTrasferimento::suGuastoPorta);
     connect(&timer1_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer1_Timer);
     connect(&timer2_, &Temporizzatore::scaduto, this, &MotoreTrasferimento::Timer2_Timer);
     timer1_.setIntervallo(kTempoUnita);
@@ -45,23 +41,8 @@ MotoreTrasferimento::MotoreTrasferimento(Porta& porta, Temporizzatore& timer1,
 }
 
 bool MotoreTrasferimento::inCorso() const {
-    return tipoOperazione_ == Operazione::Programmazione || tipoOperazione_ == Operazione::Lettura;
-}
-
-bool MotoreTrasferimento::prendiLinea(RicevitoreTest& ricevitore) {
-    if (tipoOperazione_ != Operazione::Nessuna)
-        return false;
-    tipoOperazione_ = Operazione::Test;
-    ricevitoreTest_ = &ricevitore;
-    traccia_.inizia(QStringLiteral("Test ingressi uscite"));
-    return true;
-}
-
-void MotoreTrasferimento::lasciaLinea(const RicevitoreTest& ricevitore) {
-    if (tipoOperazione_ != Operazione::Test || ricevitoreTest_ != &ricevitore)
-        return;
-    tipoOperazione_ = Operazione::Nessuna;
-    ricevitoreTest_ = nullptr;
+    const Operazione tipo = tipoOperazione();
+    return tipo == Operazione::Programmazione || tipo == Operazione::Lettura;
 }
 
 void MotoreTrasferimento::Programma() {
@@ -73,12 +54,12 @@ void MotoreTrasferimento::Leggi() {
 }
 
 void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
-    if (tipoOperazione_ != Operazione::Nessuna)
-        return; // the main window is disabled meanwhile; a second start would tangle the runs
+    // The main window is disabled meanwhile; a second start would tangle the runs.
+    if (!linea_.prendi(*this, tipo,
+                       tipo == Operazione::Programmazione ? QStringLiteral("Programmazione")
+                                                          : QStringLiteral("Lettura")))
+        return;
     statoComunicazione_ = StatoComunicazione::Avvio;
-    tipoOperazione_ = tipo;
-    traccia_.inizia(tipo == Operazione::Programmazione ? QStringLiteral("Programmazione")
-                                                       : QStringLiteral("Lettura"));
     percentuale_ = 0;
     bufferRicezione_.clear();
     statoFrm_.mostra();
@@ -93,7 +74,7 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
 }
 
 void MotoreTrasferimento::apriPorta() {
-    if (!porta_.isOpen() && porta_.apri() != EsitoApertura::Aperta) {
+    if (!linea_.isOpen() && linea_.apri() != EsitoApertura::Aperta) {
         terminaCorsa();
         domande_.chiedi(messaggioPortaInaccessibile());
         statoFrm_.chiudi();
@@ -104,22 +85,8 @@ void MotoreTrasferimento::apriPorta() {
     timer1_.avvia();
 }
 
-void MotoreTrasferimento::OnComm() {
-    QByteArray dati = porta_.leggiTutto();
-    if (dati.isEmpty())
-        return;
-    traccia_.annota(TracciaLinea::Direzione::Ricevuti, dati);
-    if (!inChiusura_)
-        riceviDati(std::move(dati));
-    traccia_.scrivi(); // once the read has been answered
-}
-
-void MotoreTrasferimento::riceviDati(QByteArray dati) {
-    if (tipoOperazione_ == Operazione::Test) {
-        if (ricevitoreTest_)
-            ricevitoreTest_->ricevi(dati);
-        return;
-    }
+void MotoreTrasferimento::ricevi(const QByteArray& letti) {
+    QByteArray dati = letti;
     // An adapter hands over whatever arrived within its latency window in one read: the bytes
     // behind a complete answer are handled as though they had come in a read of their own.
     while (!dati.isEmpty() && inCorso() && !inChiusura_) {
@@ -140,8 +107,8 @@ QByteArray MotoreTrasferimento::passoCorsa(const QByteArray& dati) {
     case StatoComunicazione::Completato:
         return {};
     default:
-        return tipoOperazione_ == Operazione::Lettura ? passiLettura(dati)
-                                                      : passiProgrammazione(dati);
+        return tipoOperazione() == Operazione::Lettura ? passiLettura(dati)
+                                                       : passiProgrammazione(dati);
     }
 }
 
@@ -151,7 +118,7 @@ void MotoreTrasferimento::primaRisposta() {
     statoComunicazione_ = StatoComunicazione::Pronto;
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
-    const bool programmazione = tipoOperazione_ == Operazione::Programmazione;
+    const bool programmazione = tipoOperazione() == Operazione::Programmazione;
     statoFrm_.setTesto(programmazione ? QStringLiteral("PROGRAMMAZIONE IN CORSO...")
                                       : QStringLiteral("LETTURA DATI IN CORSO..."));
     statoFrm_.setFase(programmazione ? Fase::Programmazione : Fase::Lettura);
@@ -263,7 +230,7 @@ void MotoreTrasferimento::FineComunicazione(const QString& operazione) {
     // the line or from Timer2 can reach this run while it is being wound up.
     inChiusura_ = true;
     fermaTimer();
-    porta_.chiudi();
+    linea_.chiudi();
     statoComunicazione_ = StatoComunicazione::Completato;
     while (percentuale_ < kPercentualeFinale) {
         statoFrm_.setPercentuale(++percentuale_);
@@ -272,7 +239,7 @@ void MotoreTrasferimento::FineComunicazione(const QString& operazione) {
     timer1_.setIntervallo(kTempoChiusura);
     timer1_.avvia();
     statoFrm_.setTesto(operazione + QStringLiteral(" TERMINATA."));
-    if (tipoOperazione_ == Operazione::Lettura && ripristinaImmagine_)
+    if (tipoOperazione() == Operazione::Lettura && ripristinaImmagine_)
         ripristinaImmagine_(immagine_);
     inChiusura_ = false;
 }
@@ -309,7 +276,7 @@ void MotoreTrasferimento::Annulla() {
     if (!inCorso() || statoComunicazione_ != StatoComunicazione::Avvio)
         return;
     fermaTimer();
-    porta_.chiudi();
+    linea_.chiudi();
     terminaCorsa();
     statoFrm_.chiudi();
     emit corsaTerminata(false);
@@ -319,30 +286,20 @@ editor::Messaggio MotoreTrasferimento::nessunaPeriferica() const {
     return messaggioNessunaPeriferica(concorrenti_ ? concorrenti_() : QStringList());
 }
 
-void MotoreTrasferimento::suGuastoPorta(Guasto tipo) {
+void MotoreTrasferimento::portaGuasta(Guasto tipo) {
     if (inCorso() && statoComunicazione_ != StatoComunicazione::Completato) {
         interrompi(tipo == Guasto::AltroLettore
-                       ? messaggioAltroLettore(percorsoCompleto(porta_.dispositivo()))
+                       ? messaggioAltroLettore(percorsoCompleto(linea_.dispositivo()))
                        : nessunaPeriferica());
-        return;
     }
-    // Outside a run a dead port is of no use either, and left open it would keep reporting.
-    porta_.chiudi();
-    if (tipoOperazione_ == Operazione::Test && ricevitoreTest_)
-        ricevitoreTest_->portaGuasta(tipo);
 }
 
 void MotoreTrasferimento::InviaPPacchetto(int blocco) {
-    scriviSullaLinea(pacchettoScrittura(blocco, immagine_));
+    linea_.scrivi(pacchettoScrittura(blocco, immagine_));
 }
 
 void MotoreTrasferimento::InviaLPacchetto(int blocco) {
-    scriviSullaLinea(pacchettoLettura(blocco, immagine_));
-}
-
-void MotoreTrasferimento::scriviSullaLinea(const QByteArray& dati) {
-    porta_.scrivi(dati);
-    traccia_.annota(TracciaLinea::Direzione::Inviati, dati);
+    linea_.scrivi(pacchettoLettura(blocco, immagine_));
 }
 
 void MotoreTrasferimento::fermaTimer() {
@@ -352,7 +309,7 @@ void MotoreTrasferimento::fermaTimer() {
 
 void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
     fermaTimer();
-    porta_.chiudi();
+    linea_.chiudi();
     terminaCorsa();
     domande_.chiedi(messaggio);
     statoFrm_.chiudi();
@@ -360,7 +317,7 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
 }
 
 void MotoreTrasferimento::terminaCorsa() {
-    tipoOperazione_ = Operazione::Nessuna;
+    linea_.lascia(*this);
     statoComunicazione_ = StatoComunicazione::Pronto;
     bufferRicezione_.clear();
     inChiusura_ = false;

@@ -5,13 +5,12 @@
 // silent and Timer2 for an unanswered frame. A block may fail twice; the third failure ends
 // the run. Everything happens in the event handlers of the line, the timers and "Annulla".
 //
-// The engine owns the line: a run or the live test holds it, never both, and the bytes a read
-// brings are the engine's until it hands them to whoever holds the line.
+// A run holds the line from its start until it has ended, whichever way; meanwhile every read
+// of the port comes to the engine.
 
 #include "Domande.h"
-#include "Porta.h"
+#include "Linea.h"
 #include "TabellaBlocchi.h"
-#include "TracciaLinea.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -22,11 +21,7 @@
 namespace comunicazione {
 
 class IndicatoreAvanzamento;
-class RicevitoreTest;
 class Temporizzatore;
-
-// Who holds the line (tipoOperazione); the numbers are the ones traces show.
-enum class Operazione : int { Nessuna = 0, Programmazione = 1, Lettura = 2, Test = 3 };
 
 // What a programming or reading run waits for (statoComunicazione); numbered as traces show.
 enum class StatoComunicazione : int {
@@ -37,7 +32,7 @@ enum class StatoComunicazione : int {
     Completato = 4, // the run went well; the window is about to close
 };
 
-class MotoreTrasferimento : public QObject {
+class MotoreTrasferimento : public QObject, private DetentoreLinea {
     Q_OBJECT
 public:
     using CostruisciImmagine = std::function<image::ImmagineMemoria()>;
@@ -49,7 +44,7 @@ public:
     static constexpr int kTempoChiusura = 2000; // Timer1 after a run that went well
     static constexpr int kTentativi = 3;        // failures of one block that end a run
 
-    MotoreTrasferimento(Porta& porta, Temporizzatore& timer1, Temporizzatore& timer2,
+    MotoreTrasferimento(Linea& linea, Temporizzatore& timer1, Temporizzatore& timer2,
                         IndicatoreAvanzamento& statoFrm, editor::Domande& domande,
                         CostruisciImmagine costruisciImmagine, RipristinaImmagine aggiornaCampi,
                         QObject* parent = nullptr);
@@ -61,24 +56,14 @@ public:
 
     // True from Programma or Leggi until the run has ended, whichever way.
     bool inCorso() const;
-    Operazione tipoOperazione() const { return tipoOperazione_; }
+    Operazione tipoOperazione() const { return linea_.operazione(); }
     StatoComunicazione statoComunicazione() const { return statoComunicazione_; }
     int bloccoCorrente() const { return bloccoCorrente_; }
     int contatoreErrori() const { return contatoreErrori_; }
 
-    // The live test takes the line: every read goes to `ricevitore` until it lets go. False,
-    // and nothing changes, while a run or another test holds the line.
-    bool prendiLinea(RicevitoreTest& ricevitore);
-    // The test lets go of the line; harmless when it does not hold it.
-    void lasciaLinea(const RicevitoreTest& ricevitore);
-
-    Porta& porta() { return porta_; }
-    // Writes `dati` to the port, for the trace as well; for whoever holds the line.
-    void scriviSullaLinea(const QByteArray& dati);
+    Linea& linea() { return linea_; }
     // The programs running now that may hold the port; the no-unit message names them.
     void setProgrammiConcorrenti(ProgrammiConcorrenti cerca) { concorrenti_ = std::move(cerca); }
-    // The trace of the line: set its file before a run to keep that run's trace.
-    TracciaLinea& traccia() { return traccia_; }
     const image::ImmagineMemoria& immagine() const { return immagine_; }
 
 signals:
@@ -89,8 +74,9 @@ signals:
 private:
     void avviaCorsa(Operazione tipo);
     void apriPorta();
-    void OnComm();
-    void riceviDati(QByteArray dati);
+    // OnComm: the line hands over each read while the run holds it.
+    void ricevi(const QByteArray& dati) override;
+    void portaGuasta(Guasto tipo) override;
     // Each step takes the bytes from the head of `dati` that make one answer the run acts on,
     // and gives back those that follow it, to be handled as a read of their own. Bytes the
     // run does not act on are dropped with everything behind them.
@@ -104,7 +90,6 @@ private:
     void FineComunicazione(const QString& operazione);
     void Timer1_Timer();
     void Timer2_Timer();
-    void suGuastoPorta(Guasto tipo);
     editor::Messaggio nessunaPeriferica() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
@@ -113,7 +98,7 @@ private:
     void interrompi(const editor::Messaggio& messaggio);
     void terminaCorsa();
 
-    Porta& porta_;
+    Linea& linea_;
     Temporizzatore& timer1_;
     Temporizzatore& timer2_;
     IndicatoreAvanzamento& statoFrm_;
@@ -121,16 +106,12 @@ private:
     CostruisciImmagine costruisciImmagine_;
     RipristinaImmagine ripristinaImmagine_;
     ProgrammiConcorrenti concorrenti_;
-    RicevitoreTest* ricevitoreTest_ = nullptr;
-
-    Operazione tipoOperazione_ = Operazione::Nessuna;
     StatoComunicazione statoComunicazione_ = StatoComunicazione::Pronto;
     int bloccoCorrente_ = 0;
     int contatoreErrori_ = 0;
     int percentuale_ = 0;
     QByteArray bufferRicezione_;
     image::ImmagineMemoria immagine_;
-    TracciaLinea traccia_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
 };
 

@@ -3,7 +3,7 @@
 #include "Dispositivo.h"
 #include "ErroriPorta.h"
 #include "ImpostazioniPorta.h"
-#include "Porta.h"
+#include "Linea.h"
 
 #include <QSerialPortInfo>
 
@@ -33,12 +33,13 @@ QString descrizionePorta(const QString& fabbricante, const QString& descrizione,
     return testo;
 }
 
-std::optional<editor::Messaggio> provaPorta(Porta& porta, int numero, const QString& dispositivo) {
+std::optional<editor::Messaggio> provaPorta(Linea& porta, int numero, const QString& dispositivo) {
     const QString precedente = porta.dispositivo();
     porta.setDispositivo(dispositivo);
     const EsitoApertura esito = porta.apri();
     DiagnosiApertura diagnosi = porta.diagnosi();
     diagnosi.esito = esito;
+    porta.motivoMancataApertura(); // told here, by the dialog's own message
     porta.chiudi();
     if (esito != EsitoApertura::Aperta) {
         porta.setDispositivo(precedente);

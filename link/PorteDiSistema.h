@@ -12,7 +12,7 @@
 
 namespace comunicazione {
 
-class Porta;
+class Linea;
 
 struct PortaDiSistema {
     QString dispositivo; // the stable name where there is one, as it is stored and opened
@@ -29,6 +29,6 @@ QString descrizionePorta(const QString& fabbricante, const QString& descrizione,
 // Tries `dispositivo` for port number `numero` by opening and closing it. When it opens, the
 // number is stored and bound to the device's stable name, and nothing comes back; otherwise
 // the message why, with the port's previous device given back and nothing stored.
-std::optional<editor::Messaggio> provaPorta(Porta& porta, int numero, const QString& dispositivo);
+std::optional<editor::Messaggio> provaPorta(Linea& porta, int numero, const QString& dispositivo);
 
 } // namespace comunicazione

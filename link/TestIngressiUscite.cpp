@@ -2,9 +2,7 @@
 
 #include "Dispositivo.h"
 #include "MessaggiTrasferimento.h"
-#include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
-#include "Porta.h"
 
 namespace comunicazione {
 
@@ -22,16 +20,16 @@ int byteA(const QByteArray& dati, qsizetype posizione) {
 
 } // namespace
 
-TestIngressiUscite::TestIngressiUscite(MotoreTrasferimento& motore, editor::Domande& domande,
-                                       QObject* parent)
-    : QObject(parent), motore_(&motore), domande_(domande) {}
+TestIngressiUscite::TestIngressiUscite(Linea& linea, editor::Domande& domande, QObject* parent)
+    : QObject(parent), linea_(&linea), domande_(domande) {}
 
 TestIngressiUscite::~TestIngressiUscite() {
     termina();
 }
 
 bool TestIngressiUscite::avvia() {
-    if (!motore_ || (!attivo_ && !motore_->prendiLinea(*this)))
+    if (!linea_ || (!attivo_ && !linea_->prendi(*this, Operazione::Test,
+                                                QStringLiteral("Test ingressi uscite"))))
         return false; // a transfer holds the line; the test must not take it over
     attivo_ = true;
     abilitato_.fill(false);
@@ -43,15 +41,14 @@ bool TestIngressiUscite::avvia() {
 }
 
 bool TestIngressiUscite::riprova() {
-    if (!attivo_ || !motore_ || collegata_)
+    if (!attivo_ || !linea_ || collegata_)
         return collegata_;
     bufferRicezione_.clear(); // a report begun before the failure can no longer be finished
     return apriPorta();
 }
 
 bool TestIngressiUscite::apriPorta() {
-    Porta& porta = motore_->porta();
-    if (!porta.isOpen() && porta.apri() != EsitoApertura::Aperta) {
+    if (!linea_->isOpen() && linea_->apri() != EsitoApertura::Aperta) {
         setCollegata(false);
         domande_.chiedi(messaggioPortaInaccessibile());
         return false;
@@ -74,10 +71,10 @@ void TestIngressiUscite::termina() {
     collegata_ = false;
     stato_ = Stato::NessunComando;
     bufferRicezione_.clear();
-    if (!motore_)
+    if (!linea_)
         return;
-    motore_->lasciaLinea(*this);
-    motore_->porta().chiudi();
+    linea_->lascia(*this);
+    linea_->chiudi();
 }
 
 void TestIngressiUscite::comandaUscita(int Index, bool accendi) {
@@ -98,7 +95,7 @@ bool TestIngressiUscite::ingressoSpuntato(int Index) const {
 void TestIngressiUscite::ricevi(const QByteArray& dati) {
     QByteArray resto = dati;
     // The bytes behind an "A" or a report that came in the same read are a read of their own.
-    while (!resto.isEmpty() && attivo_ && motore_) {
+    while (!resto.isEmpty() && attivo_ && linea_) {
         QByteArray dopo = passo(resto);
         if (dopo.size() >= resto.size())
             break;
@@ -114,7 +111,7 @@ QByteArray TestIngressiUscite::passo(const QByteArray& dati) {
     if (dati.front() != kPronto)
         return {};
     stato_ = Stato::NessunComando;
-    motore_->scriviSullaLinea(comandoUscita_);
+    linea_->scrivi(comandoUscita_);
     return dati.mid(1);
 }
 
@@ -160,14 +157,14 @@ void TestIngressiUscite::suCambioIngresso(int Index) {
 }
 
 void TestIngressiUscite::portaGuasta(Guasto tipo) {
-    // The engine has closed the port already. The test stays on, so that the window can still
+    // The line has closed the port already. The test stays on, so that the window can still
     // be used, retried and closed; the user hears of it once, not at every click.
     bufferRicezione_.clear();
     if (!collegata_)
         return;
     setCollegata(false);
     domande_.chiedi(tipo == Guasto::AltroLettore
-                        ? messaggioAltroLettore(percorsoCompleto(motore_->porta().dispositivo()))
+                        ? messaggioAltroLettore(percorsoCompleto(linea_->dispositivo()))
                         : messaggioPortaInaccessibile());
 }
 

@@ -2,9 +2,9 @@
 
 // The live input/output test without its window: the inputs the unit reports, the one output
 // command waiting for the unit's next "A", and the port held open while the test runs. The
-// transfer engine hands it every read of the line while the test holds the line.
+// test holds the line from its start to its end, and the line hands it every read meanwhile.
 
-#include "RicevitoreTest.h"
+#include "Linea.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -18,9 +18,7 @@ class Domande;
 
 namespace comunicazione {
 
-class MotoreTrasferimento;
-
-class TestIngressiUscite : public QObject, public RicevitoreTest {
+class TestIngressiUscite : public QObject, private DetentoreLinea {
     Q_OBJECT
 public:
     static constexpr int kIngressi = 8;
@@ -33,8 +31,7 @@ public:
         ComandoInAttesa = 2, // comandoUscita goes out at the unit's next "A"
     };
 
-    TestIngressiUscite(MotoreTrasferimento& motore, editor::Domande& domande,
-                       QObject* parent = nullptr);
+    TestIngressiUscite(Linea& linea, editor::Domande& domande, QObject* parent = nullptr);
     ~TestIngressiUscite() override;
 
     // The window has loaded: the test takes the line, every input starts unreported, and the
@@ -65,9 +62,6 @@ public:
     // The start of an input report still waiting for its remaining bytes.
     const QByteArray& bufferRicezione() const { return bufferRicezione_; }
 
-    void ricevi(const QByteArray& dati) override;
-    void portaGuasta(Guasto tipo) override;
-
 signals:
     // Input box Index has been enabled or ticked or unticked.
     void ingressoCambiato(int Index);
@@ -75,6 +69,8 @@ signals:
     void collegamentoCambiato(bool collegata);
 
 private:
+    void ricevi(const QByteArray& dati) override;
+    void portaGuasta(Guasto tipo) override;
     // Handles the head of `dati` and gives back the bytes that follow a complete answer (an
     // "A" that lets the command go, or an input report), to be handled as a read of their own.
     QByteArray passo(const QByteArray& dati);
@@ -84,8 +80,8 @@ private:
     // The input box rule: output Index + 1 follows input Index + 1.
     void suCambioIngresso(int Index);
 
-    // The engine belongs to the main window's link and may go before this test does.
-    QPointer<MotoreTrasferimento> motore_;
+    // The line belongs to the main window's link and may go before this test does.
+    QPointer<Linea> linea_;
     editor::Domande& domande_;
     QByteArray comandoUscita_;
     QByteArray bufferRicezione_;

@@ -1,14 +1,12 @@
 #include "Trasferimento.h"
 
 #include "AggiornaCampi.h"
+#include "Apparato.h"
 #include "CostruisciImmagine.h"
-#include "Dispositivo.h"
 #include "DomandeRiga.h"
 #include "FileProgrammazione.h"
 #include "IndicatoreRiga.h"
 #include "MotoreTrasferimento.h"
-#include "PortaRiga.h"
-#include "TemporizzatoreQt.h"
 
 #include <QEventLoop>
 
@@ -21,23 +19,22 @@ namespace {
 bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*operazione)(),
             comunicazione::MotoreTrasferimento::CostruisciImmagine costruisci,
             comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
-    PortaRiga porta;
-    porta.setDispositivo(linea.dispositivo);
-    comunicazione::TemporizzatoreQt timer1;
-    comunicazione::TemporizzatoreQt timer2;
     QEventLoop ciclo;
     IndicatoreRiga indicatore(err, [&ciclo] { ciclo.quit(); });
-    DomandeRiga domande(err, [&porta] { return porta.motivoMancataApertura(); });
-    comunicazione::MotoreTrasferimento motore(porta, timer1, timer2, indicatore, domande,
-                                              std::move(costruisci), std::move(ripristina));
-    motore.setProgrammiConcorrenti(comunicazione::programmiCheOccupanoLePorte);
+    comunicazione::Linea* sullaLinea = nullptr;
+    DomandeRiga domande(err, [&sullaLinea] { return sullaLinea->motivoMancataApertura(); });
+    comunicazione::Apparato apparato(indicatore, domande, std::move(costruisci),
+                                     std::move(ripristina));
+    sullaLinea = &apparato.linea();
+    apparato.linea().setDispositivo(linea.dispositivo);
+    comunicazione::MotoreTrasferimento& motore = apparato.motore();
     // A name the system would store under other bytes is refused, as for programming files.
     if (!linea.traccia.isEmpty() && !files::nomeRappresentabile(linea.traccia)) {
         err << QStringLiteral("Impossibile scrivere la traccia in %1: nome non valido\n")
                    .arg(linea.traccia);
         return false;
     }
-    if (QString motivo; !motore.traccia().setFile(linea.traccia, &motivo)) {
+    if (QString motivo; !apparato.linea().traccia().setFile(linea.traccia, &motivo)) {
         err << QStringLiteral("Impossibile scrivere la traccia in %1: %2\n")
                    .arg(linea.traccia, motivo);
         return false;
@@ -45,7 +42,7 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
     (motore.*operazione)();
     if (indicatore.inCorso()) // a port that does not open ends the run before it waits
         ciclo.exec();
-    porta.chiudi();
+    apparato.linea().chiudi();
     return indicatore.terminata() && domande.mostrati() == 0;
 }
 

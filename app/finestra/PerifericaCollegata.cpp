@@ -107,7 +107,7 @@ bool PerifericaCollegata::avvia(void (comunicazione::Collegamento::*operazione)(
 }
 
 void PerifericaCollegata::preparaRegistro(const QString& operazione) {
-    comunicazione::TracciaLinea& traccia = collegamento_->motore().traccia();
+    comunicazione::TracciaLinea& traccia = collegamento_->linea().traccia();
     traccia.setFile({});
     if (!registraComunicazione())
         return;
@@ -121,7 +121,7 @@ void PerifericaCollegata::preparaRegistro(const QString& operazione) {
 }
 
 void PerifericaCollegata::corsaTerminata(bool riuscita) {
-    collegamento_->motore().traccia().setFile({}); // one file per run
+    collegamento_->linea().traccia().setFile({}); // one file per run
     ricevi_ = {};
     const Fine fine = std::move(fine_);
     fine_ = {};

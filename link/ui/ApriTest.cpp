@@ -2,18 +2,17 @@
 
 #include "Collegamento.h"
 #include "Configurazione.h"
-#include "Porta.h"
 #include "frmTest.h"
 
 namespace comunicazione {
 
 frmTest* apriTest(Collegamento& collegamento, editor::Domande& domande,
                   QWidget* finestraPrincipale) {
-    MotoreTrasferimento& motore = collegamento.motore();
-    if (motore.tipoOperazione() != Operazione::Nessuna || collegamento.configurazione())
+    Linea& linea = collegamento.linea();
+    if (!linea.libera() || collegamento.configurazione())
         return nullptr;
-    collegamento.porta().setDispositivo(collegamento.dispositivo());
-    auto* finestra = new frmTest(motore, domande, finestraPrincipale);
+    linea.setDispositivo(collegamento.dispositivo());
+    auto* finestra = new frmTest(linea, domande, finestraPrincipale);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     collegamento.disabilitaFinoA(finestra); // the main window disabled until it closes
     finestra->show();

@@ -6,7 +6,6 @@
 #include "PortaSeriale.h"
 #include "PorteDiSistema.h"
 #include "Puntatore.h"
-#include "TemporizzatoreQt.h"
 #include "statoFrm.h"
 
 #include <QEvent>
@@ -20,22 +19,18 @@ Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande
                            MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
                            MotoreTrasferimento::RipristinaImmagine aggiornaCampi, int divisoreTempi)
     : QObject(finestraPrincipale), finestraPrincipale_(finestraPrincipale), domande_(domande),
-      porta_(std::make_unique<PortaSeriale>()),
-      timer1_(std::make_unique<TemporizzatoreQt>(divisoreTempi)),
-      timer2_(std::make_unique<TemporizzatoreQt>(divisoreTempi)),
-      statoFrm_(new statoFrm(finestraPrincipale)),
-      motore_(std::make_unique<MotoreTrasferimento>(*porta_, *timer1_, *timer2_, *statoFrm_,
-                                                    domande, std::move(costruisciImmagine),
-                                                    std::move(aggiornaCampi))) {
-    motore_->setProgrammiConcorrenti(programmiCheOccupanoLePorte);
-    connect(statoFrm_, &statoFrm::annullaPremuto, motore_.get(), &MotoreTrasferimento::Annulla);
+      statoFrm_(new statoFrm(finestraPrincipale)) {
+    Apparato::Parti parti;
+    parti.divisoreTempi = divisoreTempi;
+    apparato_ = std::make_unique<Apparato>(*statoFrm_, domande, std::move(costruisciImmagine),
+                                           std::move(aggiornaCampi), std::move(parti));
+    connect(statoFrm_, &statoFrm::annullaPremuto, &motore(), &MotoreTrasferimento::Annulla);
     connect(statoFrm_, &statoFrm::chiuso, this, &Collegamento::riabilitaFinestraPrincipale);
 }
 
 Collegamento::~Collegamento() {
-    // The engine refers to the port, the timers and the window: it goes first.
-    motore_.reset();
-    porta_->chiudi();
+    // The engine refers to the window: it goes first.
+    apparato_.reset();
     if (!finestraPrincipale_)
         delete statoFrm_; // otherwise the main window owns it
 }
@@ -61,10 +56,6 @@ QString Collegamento::dispositivo() const {
                                              : dispositivoSostitutivo_;
 }
 
-Porta& Collegamento::porta() {
-    return *porta_;
-}
-
 void Collegamento::programma() {
     avvia(&MotoreTrasferimento::Programma);
 }
@@ -74,15 +65,15 @@ void Collegamento::carica() {
 }
 
 void Collegamento::avvia(void (MotoreTrasferimento::*operazione)()) {
-    if (motore_->tipoOperazione() != Operazione::Nessuna || configurazione_)
+    if (!linea().libera() || configurazione_)
         return;
-    porta_->setDispositivo(dispositivo());
+    linea().setDispositivo(dispositivo());
     disabilitaFinestraPrincipale(); // the progress window re-enables it when it closes
-    (motore_.get()->*operazione)();
+    (motore().*operazione)();
 }
 
 void Collegamento::configura() {
-    if (motore_->tipoOperazione() != Operazione::Nessuna || configurazione_)
+    if (!linea().libera() || configurazione_)
         return;
     configurazione_ = new Configurazione(
         portaCom_, [this](int numero, const QString& d) { return provaPorta(numero, d); },
@@ -96,10 +87,10 @@ void Collegamento::configura() {
     disabilitaFinoA(configurazione_);
 }
 
-bool provaPortaEAvvisa(Porta& porta, editor::Domande& domande, int numero,
+bool provaPortaEAvvisa(Linea& linea, editor::Domande& domande, int numero,
                        const QString& dispositivo) {
     std::optional<finestre::Clessidra> occupato(std::in_place); // while the port is tried
-    const std::optional<editor::Messaggio> messaggio = provaPorta(porta, numero, dispositivo);
+    const std::optional<editor::Messaggio> messaggio = provaPorta(linea, numero, dispositivo);
     occupato.reset();
     if (messaggio)
         domande.chiedi(*messaggio);
@@ -107,7 +98,7 @@ bool provaPortaEAvvisa(Porta& porta, editor::Domande& domande, int numero,
 }
 
 bool Collegamento::provaPorta(int numero, const QString& dispositivo) {
-    if (!provaPortaEAvvisa(*porta_, domande_, numero, dispositivo))
+    if (!provaPortaEAvvisa(linea(), domande_, numero, dispositivo))
         return false;
     portaCom_ = numero;
     return true;

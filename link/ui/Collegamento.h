@@ -1,10 +1,11 @@
 #pragma once
 
 // What the main window needs of the serial link: the port number and its status-bar text,
-// "Programma", "Carica" and the port dialog. It owns the serial port, the two timers, the
-// progress window and the transfer engine, and keeps the main window disabled while a
-// transfer or the dialog is shown.
+// "Programma", "Carica" and the port dialog. It owns the progress window and the engine with
+// its line, port and timers, and keeps the main window disabled while a transfer or the dialog
+// is shown.
 
+#include "Apparato.h"
 #include "Configurazione.h"
 #include "MotoreTrasferimento.h"
 
@@ -17,13 +18,11 @@ class QWidget;
 
 namespace comunicazione {
 
-class PortaSeriale;
-class TemporizzatoreQt;
 class statoFrm;
 
 // The port dialog's trial: the hourglass while `dispositivo` is tried as port `numero` and
 // stored, then the message when that failed. True when it succeeded.
-bool provaPortaEAvvisa(Porta& porta, editor::Domande& domande, int numero,
+bool provaPortaEAvvisa(Linea& linea, editor::Domande& domande, int numero,
                        const QString& dispositivo);
 
 class Collegamento : public QObject {
@@ -51,8 +50,8 @@ public:
     // Shows "Configurazione Parametri" (not modal).
     void configura();
 
-    MotoreTrasferimento& motore() { return *motore_; }
-    Porta& porta();
+    MotoreTrasferimento& motore() { return apparato_->motore(); }
+    Linea& linea() { return apparato_->linea(); }
     statoFrm& finestraAvanzamento() { return *statoFrm_; }
     // The dialog while it is shown, otherwise null.
     Configurazione* configurazione() const { return configurazione_; }
@@ -76,11 +75,8 @@ private:
 
     QWidget* finestraPrincipale_;
     editor::Domande& domande_;
-    std::unique_ptr<PortaSeriale> porta_;
-    std::unique_ptr<TemporizzatoreQt> timer1_;
-    std::unique_ptr<TemporizzatoreQt> timer2_;
     statoFrm* statoFrm_; // a child of the main window
-    std::unique_ptr<MotoreTrasferimento> motore_;
+    std::unique_ptr<Apparato> apparato_;
     QPointer<Configurazione> configurazione_;
     int portaCom_ = 1;
     QString dispositivoSostitutivo_;

@@ -61,8 +61,8 @@ QPalette paletta(const QPalette& base, bool comeAbilitato) {
 
 } // namespace
 
-frmTest::frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget* parent)
-    : QWidget(parent, finestre::flagsFinestraFissa()), test_(motore, domande) {
+frmTest::frmTest(Linea& linea, editor::Domande& domande, QWidget* parent)
+    : QWidget(parent, finestre::flagsFinestraFissa()), test_(linea, domande) {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Test ingressi / uscite"));
 

@@ -20,7 +20,7 @@ namespace comunicazione {
 class frmTest : public QWidget {
     Q_OBJECT
 public:
-    frmTest(MotoreTrasferimento& motore, editor::Domande& domande, QWidget* parent = nullptr);
+    frmTest(Linea& linea, editor::Domande& domande, QWidget* parent = nullptr);
 
     TestIngressiUscite& test() { return test_; }
 

@@ -89,7 +89,7 @@ void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
     QCOMPARE(domande.messaggi.size(), 1);
     QVERIFY(domande.messaggi.first().testo.startsWith(
         QStringLiteral("Errore di comunicazione. Non è stata riscontrata")));
-    QVERIFY(!c.porta().isOpen());
+    QVERIFY(!c.linea().isOpen());
     QVERIFY(!c.finestraAvanzamento().isVisible());
     QVERIFY(principale.isEnabled());
     QCOMPARE(ripristini, 0);

@@ -42,6 +42,7 @@ struct PortaCheNotaIlPuntatore : PortaFinta {
 // ports "Cerca periferica" opens kept for the test to answer on.
 struct Banco {
     PortaFinta porta;
+    comunicazione::Linea linea{porta};
     DomandeScriptate domande;
     QList<comunicazione::PortaDiSistema> sistema{
         {QStringLiteral("/dev/ttyS0"), QStringLiteral("ttyS0")}};
@@ -52,7 +53,7 @@ struct Banco {
         c = std::make_unique<comunicazione::Configurazione>(
             corrente,
             [this](int n, const QString& d) {
-                return comunicazione::provaPortaEAvvisa(porta, domande, n, d);
+                return comunicazione::provaPortaEAvvisa(linea, domande, n, d);
             },
             [this] {
                 auto p = std::make_unique<PortaFinta>();
@@ -272,13 +273,14 @@ void TestFinestreLink::cercaPeriferica() {
 void TestFinestreLink::frecciaSulleFinestreInAttesa() {
     PortaCheNotaIlPuntatore porta;
     porta.esitoProssimaApertura = comunicazione::EsitoApertura::InUso;
+    comunicazione::Linea linea{porta};
     DomandeCheNotanoIlPuntatore domande;
     comunicazione::statoFrm stato;
     auto occupato = std::make_unique<finestre::Clessidra>();
     auto* c = new comunicazione::Configurazione(
         1,
         [&](int n, const QString& d) {
-            return comunicazione::provaPortaEAvvisa(porta, domande, n, d);
+            return comunicazione::provaPortaEAvvisa(linea, domande, n, d);
         },
         [] { return std::make_unique<PortaFinta>(); });
     c->setAttribute(Qt::WA_DeleteOnClose);

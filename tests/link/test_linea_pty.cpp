@@ -1,6 +1,7 @@
 // The transfer engine through the real serial port, against the simulated unit on a
 // pseudo-terminal. Time-outs are shortened by kDivisore.
 
+#include "Apparato.h"
 #include "CercaPeriferica.h"
 #include "DomandeScriptate.h"
 #include "ErroriPorta.h"
@@ -64,27 +65,29 @@ QByteArray conRiempimento(QByteArray contenuto, int n) {
     return contenuto;
 }
 
+comunicazione::Apparato::Parti tempiBrevi() {
+    comunicazione::Apparato::Parti p;
+    p.divisoreTempi = kDivisore;
+    return p;
+}
+
 struct Linea {
     simulatore::SimulatorePty unita;
-    comunicazione::PortaSeriale porta;
-    comunicazione::TemporizzatoreQt timer1{kDivisore};
-    comunicazione::TemporizzatoreQt timer2{kDivisore};
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
     ImmagineMemoria daProgrammare = immagineDiProva();
     std::optional<ImmagineMemoria> letta;
-    MotoreTrasferimento motore{porta,
-                               timer1,
-                               timer2,
-                               statoFrm,
-                               domande,
-                               [this] { return daProgrammare; },
-                               [this](const ImmagineMemoria& i) { letta = i; }};
+    comunicazione::Apparato apparato{statoFrm, domande, [this] { return daProgrammare; },
+                                     [this](const ImmagineMemoria& i) { letta = i; }, tempiBrevi()};
+    comunicazione::Porta& porta = apparato.porta();
+    comunicazione::Temporizzatore& timer1 = apparato.timer1();
+    comunicazione::Temporizzatore& timer2 = apparato.timer2();
+    MotoreTrasferimento& motore = apparato.motore();
 
     bool avvia(const simulatore::Opzioni& opzioni) {
         if (!unita.avvia(opzioni))
             return false;
-        porta.setDispositivo(unita.percorsoDispositivo());
+        apparato.linea().setDispositivo(unita.percorsoDispositivo());
         return true;
     }
     QStringList messaggi() const {
@@ -208,7 +211,7 @@ void TestLineaPty::cavoStaccato() {
 
 void TestLineaPty::portaNonApribile() {
     Linea l;
-    l.porta.setDispositivo(QStringLiteral("/dev/nessuna-porta-59347"));
+    l.apparato.linea().setDispositivo(QStringLiteral("/dev/nessuna-porta-59347"));
     l.motore.Leggi();
     QCOMPARE(l.messaggi(),
              QStringList{QStringLiteral("Impossibile accedere alla porta di comunicazione")});

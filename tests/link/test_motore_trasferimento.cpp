@@ -3,8 +3,8 @@
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
+#include "PartiFinte.h"
 #include "PortaFinta.h"
-#include "RicevitoreTest.h"
 #include "TemporizzatoreManuale.h"
 
 #include <QRandomGenerator>
@@ -52,7 +52,7 @@ public:
     }
 };
 
-class TestRicevitore : public comunicazione::RicevitoreTest {
+class TestRicevitore : public comunicazione::DetentoreLinea {
 public:
     void ricevi(const QByteArray& dati) override { ricevuti.append(dati); }
     void portaGuasta(comunicazione::Guasto) override { ++guasti; }
@@ -61,21 +61,19 @@ public:
 };
 
 struct Banco {
-    PortaFinta porta;
-    TemporizzatoreManuale timer1;
-    TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeOsservate domande;
     ImmagineMemoria daProgrammare = immagineDiProva('a');
     ImmagineMemoria memoriaUnita = immagineDiProva('k');
     QList<ImmagineMemoria> ripristini;
-    MotoreTrasferimento motore{porta,
-                               timer1,
-                               timer2,
-                               statoFrm,
-                               domande,
-                               [this] { return daProgrammare; },
-                               [this](const ImmagineMemoria& i) { ripristini.append(i); }};
+    comunicazione::Apparato apparato{statoFrm, domande, [this] { return daProgrammare; },
+                                     [this](const ImmagineMemoria& i) { ripristini.append(i); },
+                                     partiFinte()};
+    PortaFinta& porta = parte<PortaFinta>(apparato.porta());
+    TemporizzatoreManuale& timer1 = parte<TemporizzatoreManuale>(apparato.timer1());
+    TemporizzatoreManuale& timer2 = parte<TemporizzatoreManuale>(apparato.timer2());
+    comunicazione::Linea& linea = apparato.linea();
+    MotoreTrasferimento& motore = apparato.motore();
 
     Banco() {
         domande.tuttoFermo = [this] {
@@ -706,8 +704,8 @@ void TestMotoreTrasferimento::lineaDelTest() {
     Banco b;
     TestRicevitore ricevitore;
     TestRicevitore altro;
-    QVERIFY(b.motore.prendiLinea(ricevitore));
-    QVERIFY(!b.motore.prendiLinea(altro)); // one holder at a time
+    QVERIFY(b.linea.prendi(ricevitore, Operazione::Test, {}));
+    QVERIFY(!b.linea.prendi(altro, Operazione::Test, {})); // one holder at a time
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
     b.motore.Programma(); // the test holds the line: no run starts meanwhile
     QVERIFY(!b.statoFrm.aperto);
@@ -722,13 +720,13 @@ void TestMotoreTrasferimento::lineaDelTest() {
     QVERIFY(!b.porta.isOpen());
     QVERIFY(b.domande.messaggi.isEmpty());
 
-    b.motore.lasciaLinea(altro); // not the holder: nothing changes
+    b.linea.lascia(altro); // not the holder: nothing changes
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Test);
-    b.motore.lasciaLinea(ricevitore);
+    b.linea.lascia(ricevitore);
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
     b.motore.Leggi();
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Lettura);
-    QVERIFY(!b.motore.prendiLinea(ricevitore)); // nor can the test take over a run
+    QVERIFY(!b.linea.prendi(ricevitore, Operazione::Test, {})); // nor can the test take over a run
 }
 
 void TestMotoreTrasferimento::byteQualsiasiNonRompono() {

@@ -3,6 +3,7 @@
 #include "DomandeScriptate.h"
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
+#include "PartiFinte.h"
 #include "PortaFinta.h"
 #include "TemporizzatoreManuale.h"
 #include "TracciaLinea.h"
@@ -31,13 +32,16 @@ public:
 };
 
 struct Banco {
-    PortaCheGuarda porta;
-    TemporizzatoreManuale timer1;
-    TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeScriptate domande;
-    comunicazione::MotoreTrasferimento motore{
-        porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
+    comunicazione::Apparato apparato{statoFrm,
+                                     domande,
+                                     [] { return image::ImmagineMemoria(); },
+                                     {},
+                                     partiFinte(std::make_unique<PortaCheGuarda>())};
+    PortaCheGuarda& porta = parte<PortaCheGuarda>(apparato.porta());
+    TemporizzatoreManuale& timer1 = parte<TemporizzatoreManuale>(apparato.timer1());
+    comunicazione::MotoreTrasferimento& motore = apparato.motore();
 };
 
 QStringList messaggiDellaCategoria;
@@ -71,7 +75,7 @@ void TestTracciaLinea::corsaNelFile() {
     const QString percorso = dir.filePath(QStringLiteral("traccia.log"));
     Banco b;
     b.porta.traccia = percorso;
-    QVERIFY(b.motore.traccia().setFile(percorso));
+    QVERIFY(b.apparato.linea().traccia().setFile(percorso));
     b.motore.Programma();
     b.porta.ricevi("A");
     b.porta.ricevi("A");
@@ -92,12 +96,12 @@ void TestTracciaLinea::corsaNelFile() {
 
     // Another file for the next run; the first keeps what it had.
     const QByteArray primo = contenuto(percorso);
-    QVERIFY(b.motore.traccia().setFile({}));
+    QVERIFY(b.apparato.linea().traccia().setFile({}));
     b.porta.ricevi("\xE4");
     QCOMPARE(contenuto(percorso), primo);
     QString errore;
-    QVERIFY(
-        !b.motore.traccia().setFile(dir.filePath(QStringLiteral("manca/traccia.log")), &errore));
+    QVERIFY(!b.apparato.linea().traccia().setFile(dir.filePath(QStringLiteral("manca/traccia.log")),
+                                                  &errore));
     QVERIFY(!errore.isEmpty());
 }
 

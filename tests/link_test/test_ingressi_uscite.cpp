@@ -5,6 +5,7 @@
 #include "IndicatoreFinto.h"
 #include "MotoreTrasferimento.h"
 #include "Pacchetti.h"
+#include "PartiFinte.h"
 #include "PortaFinta.h"
 #include "Puntatore.h"
 #include "TemporizzatoreManuale.h"
@@ -54,13 +55,12 @@ QString disattiva(int n) {
 }
 
 struct Banco {
-    PortaFinta porta;
-    TemporizzatoreManuale timer1;
-    TemporizzatoreManuale timer2;
     IndicatoreFinto statoFrm;
     DomandeCheNotanoIlPuntatore domande;
-    comunicazione::MotoreTrasferimento motore{
-        porta, timer1, timer2, statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}};
+    comunicazione::Apparato apparato{
+        statoFrm, domande, [] { return image::ImmagineMemoria(); }, {}, partiFinte()};
+    PortaFinta& porta = parte<PortaFinta>(apparato.porta());
+    comunicazione::MotoreTrasferimento& motore = apparato.motore();
     QWidget principale;
     QPointer<comunicazione::frmTest> finestra;
 
@@ -68,7 +68,7 @@ struct Banco {
     ~Banco() { delete finestra; }
 
     comunicazione::frmTest& apri() {
-        finestra = new comunicazione::frmTest(motore, domande, &principale);
+        finestra = new comunicazione::frmTest(apparato.linea(), domande, &principale);
         finestra->setAttribute(Qt::WA_DeleteOnClose);
         finestra->show();
         return *finestra;

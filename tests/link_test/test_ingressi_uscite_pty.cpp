@@ -51,7 +51,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QVERIFY(f && f->isVisible() && f->isEnabled());
     QVERIFY(!principale.isEnabled());
     QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor); // the window waits for the user
-    QVERIFY(c.porta().isOpen());
+    QVERIFY(c.linea().isOpen());
     QVERIFY(!comunicazione::apriTest(c, domande, &principale)); // one test at a time
     const auto uscita = [&](int i) {
         return f->findChild<QPushButton*>(QStringLiteral("cmdUscita(%1)").arg(i));
@@ -75,7 +75,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     // The cable comes out: the port is closed, the user is told once, the window goes on and
     // offers to retry.
     unita.scollega();
-    QTRY_VERIFY_WITH_TIMEOUT(!c.porta().isOpen(), kAttesa);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.linea().isOpen(), kAttesa);
     QTRY_COMPARE_WITH_TIMEOUT(domande.messaggi.size(), 1, kAttesa);
     QCOMPARE(domande.messaggi.first().testo,
              QStringLiteral("Impossibile accedere alla porta di comunicazione"));
@@ -95,7 +95,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QVERIFY(unita.avvia(opzioni));
     comunicazione::legaDispositivo(3, unita.percorsoDispositivo());
     f = comunicazione::apriTest(c, domande, &principale);
-    QVERIFY(f && c.porta().isOpen());
+    QVERIFY(f && c.linea().isOpen());
     QCOMPARE(uscita(0)->text(), QStringLiteral("Attiva Uscita 1"));
     unita.inviaIngresso(8, 0);
     auto* ingresso8 = f->findChild<QCheckBox*>(QStringLiteral("chkIngresso(7)"));
@@ -104,7 +104,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     QVERIFY(!ingresso8->isChecked());
     f->close();
     QTRY_VERIFY_WITH_TIMEOUT(!f, kAttesa);
-    QVERIFY(!c.porta().isOpen());
+    QVERIFY(!c.linea().isOpen());
     QVERIFY(principale.isEnabled());
 }
 
