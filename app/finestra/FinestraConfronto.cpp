@@ -32,6 +32,7 @@ QString intestazione(int numero, const LatoConfronto& lato) {
 QTreeWidget* elenco(const QList<Differenza>& differenze, const LatoConfronto& lato) {
     auto* t = new QTreeWidget;
     t->setObjectName(QStringLiteral("lstDifferenze"));
+    t->setAccessibleName(QStringLiteral("Parametri diversi"));
     t->setRootIsDecorated(false);
     t->setAlternatingRowColors(true);
     t->setHeaderLabels(

@@ -1,7 +1,10 @@
 #include "NomiAccessibili.h"
 
+#include "ListaAccessibile.h"
 #include "NomiUmani.h"
 
+#include <QComboBox>
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -58,9 +61,25 @@ QString nomeAccessibile(const Controllo& controllo) {
 }
 
 void nominaControlli(QWidget& radice) {
+    QList<std::pair<QWidget*, Controllo>> nominati;
+    QHash<QString, int> volte;
     for (QWidget* w : radice.findChildren<QWidget*>()) {
-        if (const auto controllo = trovaControllo(w->objectName()))
-            w->setAccessibleName(nomeAccessibile(*controllo));
+        if (const auto controllo = trovaControllo(w->objectName())) {
+            nominati.append({w, *controllo});
+            ++volte[nomeAccessibile(*controllo)];
+        }
+    }
+    for (const auto& [w, controllo] : std::as_const(nominati)) {
+        QString nome = nomeAccessibile(controllo);
+        // Two fields under one caption in different frames ("Intervallo test periodico" for
+        // the data and for the ring): the frame tells them apart.
+        const QStringList cornici = parti(controllo).cornici;
+        if (volte.value(nome) > 1 && !cornici.isEmpty())
+            nome += QStringLiteral(", ") + didascaliaPulita(cornici.last());
+        if (auto* lista = qobject_cast<QComboBox*>(w))
+            finestre::nominaLista(*lista, nome);
+        else
+            w->setAccessibleName(nome);
     }
 }
 

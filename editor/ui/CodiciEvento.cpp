@@ -63,6 +63,7 @@ CodiciEvento::CodiciEvento(DatiProgrammazione& dati, int destinazioneCodice, QWi
 void CodiciEvento::creaControlli() {
     lstCodici_ = new QListWidget(this);
     lstCodici_->setObjectName(QStringLiteral("lstCodici"));
+    lstCodici_->setAccessibleName(QStringLiteral("Codici evento"));
     lstCodici_->setFont(fontCodici());
     lstCodici_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstCodici_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 
 #include "FinestraFissa.h"
 #include "ImpostazioniPorta.h"
+#include "ListaAccessibile.h"
 #include "Puntatore.h"
 #include "Rotella.h"
 
@@ -31,6 +32,7 @@ Configurazione::Configurazione(int portaCorrente, Prova prova, CercaPeriferica::
 
     auto* SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Configurazione Parametri"));
     SSTab1->addTab(paginaComunicazione(), QStringLiteral("Comunicazione"));
     SSTab1->setCurrentIndex(0);
 
@@ -95,6 +97,9 @@ QWidget* Configurazione::rigaDispositivo() {
     cmbDispositivo_->setInsertPolicy(QComboBox::NoInsert);
     cmbDispositivo_->setMinimumContentsLength(18);
     etichetta->setBuddy(cmbDispositivo_);
+    // Named by its label, not by the device it shows.
+    finestre::nominaLista(*cmbDispositivo_, QStringLiteral("Dispositivo"));
+    cmbDispositivo_->lineEdit()->setAccessibleName(QStringLiteral("Dispositivo"));
     lblDescrizione_ = new QLabel(riga);
     lblDescrizione_->setObjectName(QStringLiteral("lblDescrizione"));
     connect(cmbDispositivo_, &QComboBox::currentTextChanged, this,

@@ -62,7 +62,7 @@ QPalette paletta(const QPalette& base, bool comeAbilitato) {
 } // namespace
 
 frmTest::frmTest(Linea& linea, editor::Domande& domande, QWidget* parent)
-    : QWidget(parent, finestre::flagsFinestraFissa()), test_(linea, domande) {
+    : QDialog(parent, finestre::flagsFinestraFissa()), test_(linea, domande) {
     setObjectName(QStringLiteral("frmTest"));
     setWindowTitle(QStringLiteral("Test ingressi / uscite"));
 
@@ -135,7 +135,7 @@ QWidget* frmTest::colonnaUscite() {
 }
 
 void frmTest::showEvent(QShowEvent* evento) {
-    QWidget::showEvent(evento);
+    QDialog::showEvent(evento);
     if (!caricato_) {
         caricato_ = true;
         Form_Load();
@@ -148,6 +148,11 @@ void frmTest::Form_Load() {
         mostraCollegamento(false);
 }
 
+void frmTest::reject() {
+    close();
+}
+
+// Not QDialog's, which would turn the close into a rejection and back.
 void frmTest::closeEvent(QCloseEvent* evento) {
     test_.termina();
     evento->accept();

@@ -3,13 +3,13 @@
 // The window "Test ingressi / uscite": the unit's eight inputs on the left, as the unit reports
 // them, and eight buttons on the right that switch its outputs. Loading it makes the test the
 // operation in progress and opens the port; closing it, whatever closes it, ends the test and
-// frees the port.
+// frees the port. A dialog, not a modal one: Esc closes it like "Ok".
 
 #include "TestIngressiUscite.h"
 
+#include <QDialog>
 #include <QList>
 #include <QPalette>
-#include <QWidget>
 
 class QCheckBox;
 class QLabel;
@@ -17,12 +17,15 @@ class QPushButton;
 
 namespace comunicazione {
 
-class frmTest : public QWidget {
+class frmTest : public QDialog {
     Q_OBJECT
 public:
     frmTest(Linea& linea, editor::Domande& domande, QWidget* parent = nullptr);
 
     TestIngressiUscite& test() { return test_; }
+
+    // Esc, as for every dialog, does what "Ok" does.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent* evento) override;

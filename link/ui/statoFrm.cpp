@@ -12,12 +12,22 @@
 
 namespace comunicazione {
 
+namespace {
+
+// An empty title is one the system fills with the program's name; a blank shows nothing.
+const QString kTitoloVuoto = QStringLiteral(" ");
+
+} // namespace
+
 statoFrm::statoFrm(QWidget* parent)
     : QWidget(parent, finestre::flagsFinestraFissa(finestre::Chiusura::Negata)),
       passaggio_(new QLabel(this)), SSPanel1_(new BarraPercentuale(this)),
       Label1_(new QLabel(this)), Command1_(new QPushButton(QStringLiteral("Annulla"), this)) {
     setObjectName(QStringLiteral("statoFrm"));
+    // The title bar shows nothing, yet a screen reader names the window and its bar.
+    setAccessibleName(QStringLiteral("Trasferimento con la periferica"));
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    SSPanel1_->setAccessibleName(QStringLiteral("Avanzamento"));
     Label1_->setObjectName(QStringLiteral("Label1"));
     Command1_->setObjectName(QStringLiteral("Command1"));
     Label1_->setAlignment(Qt::AlignCenter);
@@ -37,7 +47,7 @@ statoFrm::statoFrm(QWidget* parent)
 }
 
 void statoFrm::mostra() {
-    setWindowTitle(QString());
+    setWindowTitle(kTitoloVuoto);
     SSPanel1_->setPercentuale(0);
     SSPanel1_->setTestoVisibile(false);
     Label1_->clear();

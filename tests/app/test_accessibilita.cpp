@@ -1,13 +1,25 @@
-// The pages without a mouse and with a screen reader: every control the keyboard reaches has
-// a name, the twenty code buttons say what they fill, the tooltips repeat the buttons' hints
-// and "&Visualizza" marks the current page with a check.
+// The pages and the windows they open, without a mouse and with a screen reader: every control
+// the keyboard reaches has a name of its own, the twenty code buttons say what they fill, the
+// tooltips repeat the buttons' hints and "&Visualizza" marks the current page with a check.
 
 #include "BancoProva.h"
 #include "BarraPulsanti.h"
+#include "CodiciEvento.h"
+#include "Configurazione.h"
+#include "Confronto.h"
+#include "FinestraConfronto.h"
+#include "IndicatoreFinto.h"
+#include "MotoreTrasferimento.h"
+#include "PartiFinte.h"
+#include "PortaFinta.h"
+#include "frmTest.h"
+#include "statoFrm.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -16,10 +28,57 @@
 
 namespace {
 
-QString nomeAccessibile(QWidget* w) {
+QString nomeAccessibile(QObject* w) {
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Name) : QString();
 }
+
+// What a screen reader would miss in the windows walked: a window or a control the keyboard
+// reaches without a name, a name with filler dots, two controls of one window under one name,
+// a list named by the value it shows.
+struct Mancanze {
+    QStringList senzaNome;
+    QStringList conPuntini;
+    QStringList doppi;
+    QStringList perValore;
+
+    void esamina(QWidget& finestra) {
+        const QRegularExpression puntini(QStringLiteral("\\.\\.\\.\\.|\\s\\.+$"));
+        const QString titolo = finestra.objectName();
+        if (nomeAccessibile(&finestra).trimmed().isEmpty())
+            senzaNome << titolo;
+        QHash<QString, QString> nomi;
+        for (QWidget* w : finestra.findChildren<QWidget*>()) {
+            // A control that hands its focus on (an editable list's text) is the one it names.
+            if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+                continue;
+            const QString nome = nomeAccessibile(w);
+            const QString chi =
+                QStringLiteral("%1 %2 %3")
+                    .arg(titolo, QLatin1String(w->metaObject()->className()), w->objectName());
+            if (nome.trimmed().isEmpty())
+                senzaNome << chi;
+            else if (nome.contains(puntini))
+                conPuntini << chi + QStringLiteral(": ") + nome;
+            const QString altro = nomi.value(nome);
+            if (!nome.isEmpty() && !altro.isEmpty() && altro != w->objectName())
+                doppi << chi + QStringLiteral(" e ") + altro + QStringLiteral(": ") + nome;
+            nomi.insert(nome, w->objectName());
+            if (auto* lista = qobject_cast<QComboBox*>(w);
+                lista && !lista->currentText().isEmpty() && nome == lista->currentText())
+                perValore << chi + QStringLiteral(": ") + nome;
+        }
+    }
+
+    void verifica() {
+        for (QStringList* l : {&senzaNome, &conPuntini, &doppi, &perValore})
+            l->removeDuplicates();
+        QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral("; "))));
+        QVERIFY2(conPuntini.isEmpty(), qPrintable(conPuntini.join(QStringLiteral("; "))));
+        QVERIFY2(doppi.isEmpty(), qPrintable(doppi.join(QStringLiteral("; "))));
+        QVERIFY2(perValore.isEmpty(), qPrintable(perValore.join(QStringLiteral("; "))));
+    }
+};
 
 } // namespace
 
@@ -31,28 +90,58 @@ private slots:
     void initTestCase() { QVERIFY(b.avvia()); }
 
     void ogniControlloHaUnNome() {
-        QStringList senzaNome;
-        QStringList conPuntini;
-        const QRegularExpression puntini(QStringLiteral("\\.\\.\\.\\.|\\s\\.+$"));
+        Mancanze m;
         auto* schede = b.controllo<QTabWidget>(QStringLiteral("SSTab1"));
         for (int p = 0; p < schede->count(); ++p) {
             b.f().SelezionaTab(p);
-            for (QWidget* w : b.f().findChildren<QWidget*>()) {
-                if (!w->isVisible() || !(w->focusPolicy() & Qt::TabFocus))
-                    continue;
-                const QString nome = nomeAccessibile(w);
-                const QString chi = QStringLiteral("%1 %2").arg(
-                    QLatin1String(w->metaObject()->className()), w->objectName());
-                if (nome.trimmed().isEmpty())
-                    senzaNome << chi;
-                else if (nome.contains(puntini))
-                    conPuntini << chi + QStringLiteral(": ") + nome;
-            }
+            m.esamina(b.f());
         }
-        senzaNome.removeDuplicates();
-        conPuntini.removeDuplicates();
-        QVERIFY2(senzaNome.isEmpty(), qPrintable(senzaNome.join(QStringLiteral("; "))));
-        QVERIFY2(conPuntini.isEmpty(), qPrintable(conPuntini.join(QStringLiteral("; "))));
+        m.verifica();
+    }
+
+    // The windows the pages open, walked as the pages are.
+    void ogniControlloDeiDialoghiHaUnNome() {
+        Mancanze m;
+        comunicazione::Configurazione configurazione(
+            1, {}, [] { return std::make_unique<PortaFinta>(); }, &b.f(),
+            [] {
+                return QList<comunicazione::PortaDiSistema>{{"/dev/ttyUSB0", "Adattatore"}};
+            });
+        configurazione.show();
+        m.esamina(configurazione);
+        QCOMPARE(nomeAccessibile(configurazione.findChild<QTabWidget*>()),
+                 QStringLiteral("Configurazione Parametri"));
+
+        b.dati().setIndice(editor::Lista::cmbFormatoDati, 1); // Contact ID lists codes
+        editor::CodiciEvento codici(b.dati(), 0, &b.f());
+        codici.show();
+        m.esamina(codici);
+
+        editor::Valori altro = b.dati().valori();
+        editor::DatiProgrammazione diversi;
+        diversi.setTesto(editor::Testo::txtNome, QStringLiteral("Bianchi"));
+        app::FinestraConfronto confronto(
+            b.dati(), diversi.valori(), editor::confronta(b.dati().valori(), diversi.valori()),
+            app::latoFile(QStringLiteral("prova.krl")), editor::Ambito::Tutto, &b.f());
+        confronto.show();
+        m.esamina(confronto);
+
+        comunicazione::statoFrm stato(&b.f());
+        stato.mostra();
+        m.esamina(stato);
+        QCOMPARE(nomeAccessibile(&stato), QStringLiteral("Trasferimento con la periferica"));
+        QCOMPARE(nomeAccessibile(stato.findChild<QWidget*>(QStringLiteral("SSPanel1"))),
+                 QStringLiteral("Avanzamento"));
+        stato.chiudi();
+
+        IndicatoreFinto indicatore;
+        DomandeScriptate domande;
+        comunicazione::Apparato apparato{
+            indicatore, domande, [] { return image::ImmagineMemoria(); }, {}, partiFinte()};
+        comunicazione::frmTest test(apparato.linea(), domande, &b.f());
+        test.show();
+        m.esamina(test);
+        m.verifica();
     }
 
     void nomi_data() {
@@ -75,6 +164,14 @@ private slots:
                                       << "Fonia 1, Numero 3";
         QTest::newRow("opzione") << "optTone"
                                  << "Multifrequenza, Tipo selezione linea urbana";
+        QTest::newRow("lista") << "cmbFormatoDati"
+                               << "Formato dati";
+        QTest::newRow("intervallo dei dati")
+            << "txtTestPeriodico"
+            << "Intervallo test periodico, Segnalazione dati di sopravvivenza";
+        QTest::newRow("intervallo dello squillo")
+            << "txtTestGsm"
+            << "Intervallo test periodico, Segnalazione di sopravvivenza tramite squillo";
     }
     void nomi() {
         QFETCH(QString, controllo);
@@ -82,6 +179,18 @@ private slots:
         QWidget* w = b.controllo(controllo);
         QVERIFY(w);
         QCOMPARE(nomeAccessibile(w), nome);
+    }
+
+    // A list says which list it is by its name, and what it holds by its value.
+    void listaConIlValore() {
+        auto* lista = b.controllo<QComboBox>(QStringLiteral("cmbFormatoDati"));
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(lista);
+        b.dati().setIndice(editor::Lista::cmbFormatoDati, 1);
+        QCOMPARE(i->role(), QAccessible::ComboBox);
+        QVERIFY(lista->currentText().contains(QStringLiteral("Contact ID")));
+        QCOMPARE(i->text(QAccessible::Value), lista->currentText());
+        QVERIFY(i->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
     }
 
     void suggerimentiComeTooltip() {

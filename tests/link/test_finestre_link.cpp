@@ -92,7 +92,8 @@ void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
     QSignalSpy chiuso(&f, &comunicazione::statoFrm::chiuso);
     f.mostra();
     QVERIFY(f.isVisible());
-    QVERIFY(f.windowTitle().isEmpty());
+    // A title bar that shows nothing, not one the system fills with the program's name.
+    QVERIFY(!f.windowTitle().isEmpty() && f.windowTitle().trimmed().isEmpty());
     QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
     auto* Command1 = figlio<QPushButton>(f, QStringLiteral("Command1"));
     QVERIFY(Command1 && Command1->isEnabled());

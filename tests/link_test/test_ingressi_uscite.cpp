@@ -11,6 +11,7 @@
 #include "TemporizzatoreManuale.h"
 #include "frmTest.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -128,6 +129,7 @@ private slots:
     void apertura();
     void chiusura_data();
     void chiusura();
+    void ruoloDialogo();
     void riaperturaDaCapo();
     void uscitaAccesaESpenta();
     void soloLUltimoClicParte();
@@ -188,6 +190,7 @@ void TestIngressiUsciteFinestra::chiusura_data() {
     QTest::newRow("Ok") << 0;
     QTest::newRow("chiusura della finestra") << 1;
     QTest::newRow("finestra distrutta") << 2;
+    QTest::newRow("Esc") << 3;
 }
 
 void TestIngressiUsciteFinestra::chiusura() {
@@ -199,8 +202,10 @@ void TestIngressiUsciteFinestra::chiusura() {
         b.controllo<QPushButton>(QStringLiteral("cmdOk"))->click();
     else if (modo == 1)
         b.finestra->close();
-    else
+    else if (modo == 2)
         delete b.finestra;
+    else
+        QTest::keyClick(b.cmdUscita(0), Qt::Key_Escape);
     // At once, not only when the closed window is deleted.
     QCOMPARE(b.motore.tipoOperazione(), Operazione::Nessuna);
     QVERIFY(!b.porta.isOpen());
@@ -209,6 +214,14 @@ void TestIngressiUsciteFinestra::chiusura() {
     b.porta.apri();
     b.invia(kA);
     QVERIFY(b.porta.scritti.isEmpty());
+}
+
+// A screen reader announces it as the dialog it is.
+void TestIngressiUsciteFinestra::ruoloDialogo() {
+    Banco b;
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(&b.apri());
+    QVERIFY(i);
+    QCOMPARE(i->role(), QAccessible::Dialog);
 }
 
 void TestIngressiUsciteFinestra::riaperturaDaCapo() {
