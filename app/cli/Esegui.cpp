@@ -7,10 +7,10 @@
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
 #include "ImpostazioniPorta.h"
+#include "ProgrammazioneVerificata.h"
 #include "ScritturaRapporto.h"
 #include "TestiFile.h"
 #include "Trasferimento.h"
-#include "VerificaImmagine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -98,54 +98,68 @@ Linea linea(const Comando& c) {
             c.traccia};
 }
 
-// What the unit holds goes into the copy before anything is written; a copy that cannot be
-// made (the file's place refused, the unit not read, the file not written) writes nothing.
-bool copiaSicurezza(const Comando& c, QTextStream& err) {
-    if (const files::Esito e = files::verificaSalvataggio(c.copiaSicurezza);
-        e != files::Esito::Ok) {
-        err << app::testoErroreFile(e, c.copiaSicurezza) << '\n';
-        return false;
-    }
-    editor::DatiProgrammazione precedente;
-    if (!leggiPeriferica(linea(c), precedente, err) || !scrivi(precedente, c.copiaSicurezza, err)) {
-        err << QStringLiteral("Copia di sicurezza non riuscita: la periferica non è stata "
-                              "programmata.\n");
-        return false;
-    }
-    return true;
-}
-
-// The unit read back and compared block by block with what was written; each differing
-// parameter on a line of the standard output.
-bool verifica(const Comando& c, const editor::DatiProgrammazione& dati, QTextStream& out,
-              QTextStream& err) {
-    image::ImmagineMemoria letta;
-    if (!leggiImmagine(linea(c), letta, err)) {
+// What the sequence came to, on the standard error; the parameters that differ after the check
+// on the standard output.
+void riferisci(const app::ProgrammazioneVerificata::Resoconto& r, const Comando& c,
+               QTextStream& out, QTextStream& err) {
+    using Esito = app::ProgrammazioneVerificata::Esito;
+    const QString copiaMancata =
+        QStringLiteral("Copia di sicurezza non riuscita: la periferica non è stata programmata.\n");
+    switch (r.esito) {
+    case Esito::CopiaNonSalvata:
+        err << app::testoErroreFile(r.file, c.copiaSicurezza) << '\n' << copiaMancata;
+        break;
+    case Esito::CopiaNonLetta:
+        err << copiaMancata;
+        break;
+    case Esito::VerificaNonCompletata:
         err << QStringLiteral("Verifica non completata.\n");
-        return false;
-    }
-    const image::EsitoVerifica esito = image::verifica(image::costruisciImmagine(dati), letta);
-    if (!esito.riuscita()) {
-        for (const QString& d : esito.differenze)
+        break;
+    case Esito::VerificaDiversa:
+        for (const QString& d : r.differenze)
             out << d << '\n';
         err << QStringLiteral("Verifica non riuscita: la periferica contiene valori diversi da "
                               "quelli inviati.\n");
-        return false;
+        break;
+    case Esito::Riuscita:
+        if (c.verifica)
+            err << QStringLiteral("Verifica riuscita: la periferica contiene esattamente i "
+                                  "valori inviati.\n");
+        break;
+    case Esito::NonAvviata:
+    case Esito::CopiaImpossibile:          // told when the place was refused
+    case Esito::ProgrammazioneNonRiuscita: // the run has told why
+        break;
     }
-    err << QStringLiteral("Verifica riuscita: la periferica contiene esattamente i valori "
-                          "inviati.\n");
-    return true;
 }
 
+// With --copia-sicurezza what the unit holds goes into the copy before anything is written; a
+// copy that cannot be made (the file's place refused, the unit not read, the file not written)
+// writes nothing. With --verifica the unit is read back and compared block by block.
 int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     editor::DatiProgrammazione dati;
     if (!leggi(c.file, dati, err))
         return NonRiuscito;
-    if (!c.copiaSicurezza.isEmpty() && !copiaSicurezza(c, err))
-        return NonRiuscito;
-    if (!programmaPeriferica(linea(c), dati, err))
-        return NonRiuscito;
-    return !c.verifica || verifica(c, dati, out, err) ? Riuscito : NonRiuscito;
+    CorseRiga corse(linea(c), dati, err);
+    app::ProgrammazioneVerificata sequenza(corse, dati);
+    app::ProgrammazioneVerificata::Passi passi;
+    if (!c.copiaSicurezza.isEmpty()) {
+        passi.percorsoCopia = [&c] { return c.copiaSicurezza; };
+        passi.copiaPossibile = [&c, &err] {
+            const files::Esito e = files::verificaSalvataggio(c.copiaSicurezza);
+            if (e != files::Esito::Ok)
+                err << app::testoErroreFile(e, c.copiaSicurezza) << '\n';
+            return e == files::Esito::Ok;
+        };
+    }
+    passi.verifica = c.verifica;
+    passi.riferisci = [&](const app::ProgrammazioneVerificata::Resoconto& r) {
+        riferisci(r, c, out, err);
+    };
+    sequenza.avvia(std::move(passi));
+    return sequenza.resoconto().esito == app::ProgrammazioneVerificata::Esito::Riuscita
+               ? Riuscito
+               : NonRiuscito;
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot

@@ -69,4 +69,18 @@ bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextSt
         [&immagine](const image::ImmagineMemoria& letta) { immagine = letta; }, err);
 }
 
+bool CorseRiga::leggiPer(Ricevi ricevi, Fine fine) {
+    image::ImmagineMemoria immagine;
+    const bool letta = leggiImmagine(linea_, immagine, err_);
+    if (letta)
+        ricevi(immagine);
+    fine(letta);
+    return true;
+}
+
+bool CorseRiga::programmaPoi(Fine fine) {
+    fine(programmaPeriferica(linea_, dati_, err_));
+    return true;
+}
+
 } // namespace cli

@@ -4,6 +4,7 @@
 // the caller's core application: the same engine, serial port and timers as the window's, with
 // the progress and the messages on standard error.
 
+#include "CorsePeriferica.h"
 #include "DatiProgrammazione.h"
 #include "TabellaBlocchi.h"
 
@@ -28,5 +29,22 @@ bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QText
 
 // Reads the unit's 27 blocks as they come, for a comparison with what was written.
 bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextStream& err);
+
+// The runs of a sequence (the copy, the programming, the check) one after the other on the line,
+// each ended before the next begins.
+class CorseRiga : public app::CorsePeriferica {
+public:
+    CorseRiga(Linea linea, const editor::DatiProgrammazione& dati, QTextStream& err)
+        : linea_(std::move(linea)), dati_(dati), err_(err) {}
+
+    bool leggiPer(Ricevi ricevi, Fine fine) override;
+    bool programmaPoi(Fine fine) override;
+    void setPassaggio(const QString&) override {}
+
+private:
+    Linea linea_;
+    const editor::DatiProgrammazione& dati_;
+    QTextStream& err_;
+};
 
 } // namespace cli

@@ -8,7 +8,8 @@
 #include "CostruisciImmagine.h"
 #include "FinestraConfronto.h"
 #include "Form1.h"
-#include "ProgrammaConVerifica.h"
+#include "MessaggiVerifica.h"
+#include "ProgrammazioneVerificata.h"
 #include "RegistroComunicazione.h"
 #include "statoFrm.h"
 
@@ -33,7 +34,7 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
             &Form1::mostraTestoPorta);
     connect(&collegamento_->motore(), &comunicazione::MotoreTrasferimento::corsaTerminata, this,
             &PerifericaCollegata::corsaTerminata);
-    verifica_ = new ProgrammaConVerifica(*this, dati, domande, this);
+    verifica_ = new ProgrammazioneVerificata(*this, dati, this);
     collegamento_->caricaPortaCom();
 }
 
@@ -58,8 +59,20 @@ void PerifericaCollegata::testIngressiUscite() {
     comunicazione::apriTest(*collegamento_, domande_, &finestra_);
 }
 
+// The copies go into the copies folder, each under the time it was made; nothing is read or
+// written when the folder cannot be created or written.
 void PerifericaCollegata::programmaConVerifica() {
-    verifica_->avvia(cartellaCopie());
+    const QString cartella = cartellaCopie();
+    ProgrammazioneVerificata::Passi passi;
+    passi.percorsoCopia = [cartella] {
+        return percorsoNuovaCopia(cartella, QDateTime::currentDateTime());
+    };
+    passi.copiaPossibile = [cartella] { return cartellaScrivibile(cartella); };
+    passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
+        if (const auto messaggio = messaggioVerifica(r, cartella))
+            domande_.chiedi(*messaggio);
+    };
+    verifica_->avvia(std::move(passi));
 }
 
 void PerifericaCollegata::confrontaConPeriferica() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ComandiPeriferica.h"
+#include "CorsePeriferica.h"
 #include "Domande.h"
-#include "TabellaBlocchi.h"
 
 #include <QObject>
 #include <QString>
@@ -17,17 +17,14 @@ class Collegamento;
 namespace app {
 
 class Form1;
-class ProgrammaConVerifica;
+class ProgrammazioneVerificata;
 
 // The main window's commands towards the unit, carried out by the serial link: the image is
 // built from the window's parameter set and a read image is put back into it, unless a caller
 // has asked for the image itself.
-class PerifericaCollegata : public QObject, public ComandiPeriferica {
+class PerifericaCollegata : public QObject, public ComandiPeriferica, public CorsePeriferica {
     Q_OBJECT
 public:
-    using Ricevi = std::function<void(const image::ImmagineMemoria&)>;
-    using Fine = std::function<void(bool riuscita)>;
-
     PerifericaCollegata(Form1& finestra, editor::Domande& domande, int divisoreTempi = 1);
     ~PerifericaCollegata() override;
 
@@ -39,16 +36,14 @@ public:
     // The unit's values in the comparison window, beside the window's; nothing else changes.
     void confrontaConPeriferica() override;
 
-    // A reading run whose image goes to `ricevi`; the window's parameter set is not touched.
-    // `fine` follows once the run has ended and its window has closed. False, and neither is
-    // called, when a run or a dialog is in the way.
-    bool leggiPer(Ricevi ricevi, Fine fine);
-    // A programming run of the window's parameter set, with `fine` as above.
-    bool programmaPoi(Fine fine);
-    // The progress window's line for a sequence of runs; empty hides it.
-    void setPassaggio(const QString& testo);
+    // The runs of a sequence; `fine` follows once the run has ended and its window has closed.
+    // The reading run leaves the window's parameter set untouched; the programming run writes
+    // the window's parameter set.
+    bool leggiPer(Ricevi ricevi, Fine fine) override;
+    bool programmaPoi(Fine fine) override;
+    void setPassaggio(const QString& testo) override;
 
-    ProgrammaConVerifica& verifica() { return *verifica_; }
+    ProgrammazioneVerificata& verifica() { return *verifica_; }
 
     comunicazione::Collegamento& collegamento() { return *collegamento_; }
 
@@ -62,7 +57,7 @@ private:
     Form1& finestra_;
     editor::Domande& domande_;
     std::unique_ptr<comunicazione::Collegamento> collegamento_;
-    ProgrammaConVerifica* verifica_;
+    ProgrammazioneVerificata* verifica_;
     Ricevi ricevi_;
     Fine fine_;
 };

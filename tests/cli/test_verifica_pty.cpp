@@ -13,7 +13,7 @@
 #include "NomiUmani.h"
 #include "PerifericaCollegata.h"
 #include "PerifericaDimostrativa.h"
-#include "ProgrammaConVerifica.h"
+#include "ProgrammazioneVerificata.h"
 #include "RegistroComunicazione.h"
 #include "statoFrm.h"
 
@@ -59,7 +59,7 @@ class TestVerificaPty : public QObject {
         return true;
     }
     app::Form1& form() { return programma_->form1(); }
-    app::ProgrammaConVerifica& verifica() { return programma_->periferica().verifica(); }
+    app::ProgrammazioneVerificata& verifica() { return programma_->periferica().verifica(); }
     QLabel* passaggio() {
         return programma_->periferica().collegamento().finestraAvanzamento().findChild<QLabel*>(
             QStringLiteral("lblPassaggio"));
@@ -97,7 +97,7 @@ private slots:
         attendiCorsa();
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
         const Valori inFinestra = form().dati().valori();
-        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
 
         form().esegui("mnuProgrammaConVerifica");
         QCOMPARE(passaggio()->text(),
@@ -188,7 +188,7 @@ private slots:
         simulatore::Opzioni o = veloce();
         o.memorizzaErrato = {4, 3};
         QVERIFY(avvia(o, QStringLiteral("0612345")));
-        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
 
         form().esegui("mnuProgrammaConVerifica");
         QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
@@ -210,7 +210,7 @@ private slots:
         ostacolo.close();
         QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
         const QByteArray prima = programma_->simulatore()->memoria();
-        QSignalSpy terminata(&verifica(), &app::ProgrammaConVerifica::terminata);
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
 
         form().esegui("mnuProgrammaConVerifica");
         QCOMPARE(terminata.size(), 1);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "TabellaBlocchi.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace app {
+
+// The runs of the transfer engine that a sequence of runs is made of, as a front end carries
+// them out: the window with its progress window, the command line on standard error. `fine`
+// follows once the run has ended (at once, or later from the event loop). False, and `fine` is
+// not called, when a run or a dialog is in the way.
+class CorsePeriferica {
+public:
+    using Ricevi = std::function<void(const image::ImmagineMemoria&)>;
+    using Fine = std::function<void(bool riuscita)>;
+
+    virtual ~CorsePeriferica() = default;
+    // A reading run whose image goes to `ricevi`; the document is not touched.
+    virtual bool leggiPer(Ricevi ricevi, Fine fine) = 0;
+    // A programming run of the parameter set the front end programs.
+    virtual bool programmaPoi(Fine fine) = 0;
+    // The progress window's line for a sequence of runs; empty hides it.
+    virtual void setPassaggio(const QString& testo) = 0;
+};
+
+} // namespace app

@@ -1,0 +1,57 @@
+#include "MessaggiVerifica.h"
+
+#include <QDir>
+
+using namespace editor;
+
+namespace app {
+
+namespace {
+
+Messaggio avviso(const QString& testo) {
+    return {testo, QStringLiteral("Attenzione!"), Icona::Esclamazione, Pulsanti::Ok};
+}
+
+// Once the write has begun the installer is told where the copy is.
+QString dove(const QString& copia) {
+    return QStringLiteral("La programmazione precedente della periferica è salvata in %1.")
+        .arg(QDir::toNativeSeparators(copia));
+}
+
+} // namespace
+
+std::optional<Messaggio> messaggioVerifica(const ProgrammazioneVerificata::Resoconto& r,
+                                           const QString& cartella) {
+    using Esito = ProgrammazioneVerificata::Esito;
+    const QString nativa = QDir::toNativeSeparators(cartella);
+    switch (r.esito) {
+    case Esito::NonAvviata:
+    case Esito::CopiaNonLetta:
+        return std::nullopt;
+    case Esito::CopiaImpossibile:
+        return avviso(QStringLiteral("Impossibile creare o scrivere la cartella delle copie di "
+                                     "sicurezza %1. La periferica non è stata programmata.")
+                          .arg(nativa));
+    case Esito::CopiaNonSalvata:
+        return avviso(QStringLiteral("Impossibile salvare la copia di sicurezza nella cartella "
+                                     "%1. La periferica non è stata programmata.")
+                          .arg(nativa));
+    case Esito::ProgrammazioneNonRiuscita:
+        return avviso(QStringLiteral("La programmazione non è stata completata. ") + dove(r.copia));
+    case Esito::VerificaNonCompletata:
+        return avviso(QStringLiteral("La verifica non è stata completata. ") + dove(r.copia));
+    case Esito::VerificaDiversa:
+        return avviso(QStringLiteral("Verifica non riuscita: la periferica contiene valori "
+                                     "diversi da quelli inviati.\n\n") +
+                      r.differenze.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                      dove(r.copia));
+    case Esito::Riuscita:
+        break;
+    }
+    return Messaggio{QStringLiteral("Programmazione verificata: la periferica contiene "
+                                    "esattamente i valori inviati. ") +
+                         dove(r.copia),
+                     QStringLiteral("Programma con verifica"), Icona::Informazione, Pulsanti::Ok};
+}
+
+} // namespace app

@@ -1,0 +1,98 @@
+#include "ProgrammazioneVerificata.h"
+
+#include "AggiornaCampi.h"
+#include "CostruisciImmagine.h"
+#include "DatiProgrammazione.h"
+#include "VerificaImmagine.h"
+
+namespace app {
+
+ProgrammazioneVerificata::ProgrammazioneVerificata(CorsePeriferica& corse,
+                                                   const editor::DatiProgrammazione& dati,
+                                                   QObject* genitore)
+    : QObject(genitore), corse_(corse), dati_(dati) {}
+
+void ProgrammazioneVerificata::avvia(Passi passi) {
+    if (inCorso())
+        return;
+    passi_ = std::move(passi);
+    resoconto_ = {};
+    if (passi_.percorsoCopia && passi_.copiaPossibile && !passi_.copiaPossibile()) {
+        fine(Esito::CopiaImpossibile);
+        return;
+    }
+    passo(passi_.percorsoCopia ? Passo::Copia : Passo::Programmazione);
+}
+
+void ProgrammazioneVerificata::passo(Passo p) {
+    passo_ = p;
+    const auto prendi = [this](const image::ImmagineMemoria& i) { letta_ = i; };
+    bool avviato = false;
+    switch (p) {
+    case Passo::Copia:
+        corse_.setPassaggio(QStringLiteral("Passo 1 di 3: copia della programmazione attuale"));
+        avviato = corse_.leggiPer(prendi, [this](bool ok) { dopoCopia(ok); });
+        break;
+    case Passo::Programmazione:
+        corse_.setPassaggio(QStringLiteral("Passo 2 di 3: programmazione"));
+        scritta_ = image::costruisciImmagine(dati_);
+        avviato = corse_.programmaPoi([this](bool ok) { dopoProgrammazione(ok); });
+        break;
+    case Passo::Verifica:
+        corse_.setPassaggio(QStringLiteral("Passo 3 di 3: verifica"));
+        avviato = corse_.leggiPer(prendi, [this](bool ok) { dopoVerifica(ok); });
+        break;
+    case Passo::Fermo:
+        return;
+    }
+    if (!avviato)
+        fine(Esito::NonAvviata);
+}
+
+// The unit's programming as a file of its own: the user data are not in the unit.
+void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
+    if (!riuscita) {
+        fine(Esito::CopiaNonLetta);
+        return;
+    }
+    editor::DatiProgrammazione precedente;
+    image::AggiornaCampi(letta_, precedente);
+    const QString percorso = passi_.percorsoCopia();
+    resoconto_.file = files::Salva_Dati(precedente, percorso);
+    if (resoconto_.file != files::Esito::Ok) {
+        fine(Esito::CopiaNonSalvata);
+        return;
+    }
+    resoconto_.copia = percorso;
+    passo(Passo::Programmazione);
+}
+
+void ProgrammazioneVerificata::dopoProgrammazione(bool riuscita) {
+    if (!riuscita)
+        fine(Esito::ProgrammazioneNonRiuscita);
+    else if (passi_.verifica)
+        passo(Passo::Verifica);
+    else
+        fine(Esito::Riuscita);
+}
+
+void ProgrammazioneVerificata::dopoVerifica(bool riuscita) {
+    if (!riuscita) {
+        fine(Esito::VerificaNonCompletata);
+        return;
+    }
+    const image::EsitoVerifica esito = image::verifica(scritta_, letta_);
+    resoconto_.differenze = esito.differenze;
+    fine(esito.riuscita() ? Esito::Riuscita : Esito::VerificaDiversa);
+}
+
+void ProgrammazioneVerificata::fine(Esito esito) {
+    passo_ = Passo::Fermo;
+    corse_.setPassaggio({});
+    resoconto_.esito = esito;
+    if (passi_.riferisci)
+        passi_.riferisci(resoconto_);
+    emit terminata(esito == Esito::Riuscita);
+}
+
+} // namespace app

@@ -1,0 +1,83 @@
+#pragma once
+
+// Programming with a copy and a check, for the window ("Programma con verifica...") and the
+// command line (--copia-sicurezza, --verifica): the unit is read first and what it held is kept
+// as a programming file; only once that copy is saved is the programming written; then the unit
+// is read back and compared with what was written, block by block. A failure in any run ends
+// the sequence. The copy and the check are each optional; what the user is told is the front
+// end's.
+
+#include "CorsePeriferica.h"
+#include "FileProgrammazione.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace editor {
+class DatiProgrammazione;
+}
+
+namespace app {
+
+class ProgrammazioneVerificata : public QObject {
+    Q_OBJECT
+public:
+    enum class Esito {
+        Riuscita,
+        NonAvviata, // another window holds the line; nothing was done
+        CopiaImpossibile,
+        CopiaNonLetta,   // the run has told why; nothing was written
+        CopiaNonSalvata, // nothing was written
+        ProgrammazioneNonRiuscita,
+        VerificaNonCompletata,
+        VerificaDiversa, // the unit holds other values than were sent
+    };
+    struct Resoconto {
+        Esito esito = Esito::Riuscita;
+        files::Esito file = files::Esito::Ok; // why the copy was not saved
+        QString copia;                        // the copy saved; empty until then
+        QStringList differenze;               // with VerificaDiversa, by human name
+    };
+    struct Passi {
+        // Where the copy goes, asked when it is saved; without it no copy is made.
+        std::function<QString()> percorsoCopia;
+        // Whether the copy's place can take it, asked before anything is read.
+        std::function<bool()> copiaPossibile;
+        bool verifica = true;
+        // Told the outcome at the end, before `terminata`.
+        std::function<void(const Resoconto&)> riferisci;
+    };
+
+    ProgrammazioneVerificata(CorsePeriferica& corse, const editor::DatiProgrammazione& dati,
+                             QObject* genitore = nullptr);
+
+    void avvia(Passi passi);
+    bool inCorso() const { return passo_ != Passo::Fermo; }
+    // The copy this sequence made; empty until it is saved.
+    QString copia() const { return resoconto_.copia; }
+    const Resoconto& resoconto() const { return resoconto_; }
+
+signals:
+    void terminata(bool riuscita);
+
+private:
+    enum class Passo { Fermo, Copia, Programmazione, Verifica };
+
+    void passo(Passo p);
+    void dopoCopia(bool riuscita);
+    void dopoProgrammazione(bool riuscita);
+    void dopoVerifica(bool riuscita);
+    void fine(Esito esito);
+
+    CorsePeriferica& corse_;
+    const editor::DatiProgrammazione& dati_;
+    Passi passi_;
+    Passo passo_ = Passo::Fermo;
+    Resoconto resoconto_;
+    image::ImmagineMemoria letta_;
+    image::ImmagineMemoria scritta_;
+};
+
+} // namespace app
