@@ -66,14 +66,14 @@ const std::vector<Comando>& elencoComandi() {
             .conPulsante(6, "Carica", " Carica dati di programmazione dal dispositivo"),
         comando("mnuTest", Menu::Opzioni, "Test ingressi uscite", testIngressiUscite),
 
-        comando("mnuProgrammaConVerifica", Menu::Strumenti, "Programma con verifica...",
+        comando("mnuProgrammaConVerifica", Menu::Strumenti, "Programma con &verifica...",
                 programmaConVerifica),
-        comando("mnuConfrontaPeriferica", Menu::Strumenti, "Confronta con la periferica...",
+        comando("mnuConfrontaPeriferica", Menu::Strumenti, "Confronta con la &periferica...",
                 confrontaConPeriferica),
-        comando("mnuConfrontaFile", Menu::Strumenti, "Confronta con un file...", confrontaConFile),
-        comando("mnuCopieSicurezza", Menu::Strumenti, "Copie di sicurezza...", copieSicurezza),
-        comando("mnuEsportaRapporto", Menu::Strumenti, "Esporta rapporto...", esportaRapporto),
-        comando("mnuRegistraComunicazione", Menu::Strumenti, "Registra la comunicazione", nullptr)
+        comando("mnuConfrontaFile", Menu::Strumenti, "Confronta con un &file...", confrontaConFile),
+        comando("mnuCopieSicurezza", Menu::Strumenti, "&Copie di sicurezza...", copieSicurezza),
+        comando("mnuEsportaRapporto", Menu::Strumenti, "&Esporta rapporto...", esportaRapporto),
+        comando("mnuRegistraComunicazione", Menu::Strumenti, "&Registra la comunicazione", nullptr)
             .spuntabile(registraComunicazione, setRegistraComunicazione)
             .dopoSeparatore(),
 

@@ -79,6 +79,8 @@ void Collegamento::configura() {
         portaCom_, [this](int numero, const QString& d) { return provaPorta(numero, d); },
         [] { return std::make_unique<PortaSeriale>(); }, finestraPrincipale_);
     configurazione_->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dispositivoSostitutivo_.isEmpty())
+        configurazione_->sostituisci(portaCom_, dispositivoSostitutivo_);
     connect(configurazione_, &Configurazione::portaScelta, this, [this](int numero) {
         portaCom_ = numero;
         emit testoStatoCambiato(testoStato());
@@ -98,9 +100,16 @@ bool provaPortaEAvvisa(Linea& linea, editor::Domande& domande, int numero,
 }
 
 bool Collegamento::provaPorta(int numero, const QString& dispositivo) {
+    // The replacement stays for this run and is never stored; another device ends it.
+    if (!dispositivoSostitutivo_.isEmpty() && dispositivo == dispositivoSostitutivo_) {
+        portaCom_ = numero;
+        return true;
+    }
     if (!provaPortaEAvvisa(linea(), domande_, numero, dispositivo))
         return false;
     portaCom_ = numero;
+    dispositivoSostitutivo_.clear();
+    notaStato_.clear();
     return true;
 }
 

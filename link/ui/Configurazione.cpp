@@ -139,8 +139,15 @@ void Configurazione::aggiornaElenco() {
 }
 
 void Configurazione::mostraDispositivo(int numero) {
-    cmbDispositivo_->setEditText(dispositivoPorta(numero));
+    cmbDispositivo_->setEditText(numero == numeroSostituito_ ? sostituto_
+                                                             : dispositivoPorta(numero));
     aggiornaDescrizione();
+}
+
+void Configurazione::sostituisci(int numero, const QString& dispositivo) {
+    numeroSostituito_ = numero;
+    sostituto_ = dispositivo;
+    mostraDispositivo(portaSelezionata());
 }
 
 void Configurazione::aggiornaDescrizione() {

@@ -41,6 +41,10 @@ public:
     // The device the selected number will stand for.
     QString dispositivoScelto() const;
 
+    // For this run only, port `numero` stands for `dispositivo` (a simulated unit): the dialog
+    // shows it for that number instead of the stored binding.
+    void sostituisci(int numero, const QString& dispositivo);
+
 signals:
     // A trial succeeded and `numero` is stored.
     void portaScelta(int numero);
@@ -58,6 +62,8 @@ private:
     Prova prova_;
     ElencaPorte elenca_;
     QList<PortaDiSistema> porte_;
+    int numeroSostituito_ = 0;
+    QString sostituto_;
     QList<QRadioButton*> Option1_;
     QComboBox* cmbDispositivo_ = nullptr;
     QLabel* lblDescrizione_ = nullptr;

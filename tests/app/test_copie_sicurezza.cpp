@@ -127,9 +127,10 @@ private slots:
         QStringList voci;
         for (QAction* a : b.controllo<QMenu>(QStringLiteral("mnuStrumenti"))->actions())
             voci << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(voci, (QStringList{"Programma con verifica...", "Confronta con la periferica...",
-                                    "Confronta con un file...", "Copie di sicurezza...",
-                                    "Esporta rapporto...", "-", "Registra la comunicazione"}));
+        // Each with an access key of its own.
+        QCOMPARE(voci, (QStringList{"Programma con &verifica...", "Confronta con la &periferica...",
+                                    "Confronta con un &file...", "&Copie di sicurezza...",
+                                    "&Esporta rapporto...", "-", "&Registra la comunicazione"}));
     }
 };
 

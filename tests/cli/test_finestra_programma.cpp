@@ -9,6 +9,7 @@
 #include "FileProgrammazione.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
+#include "ImpostazioniPorta.h"
 #include "PerifericaCollegata.h"
 #include "PerifericaDimostrativa.h"
 #include "Shell.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -197,6 +199,20 @@ private slots:
         QCOMPARE(domande.messaggi.size(), 1);
         QCOMPARE(domande.messaggi[0].testo, QStringLiteral("Salvare le modifiche apportate ?"));
         QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
+
+        // The port dialog shows the simulated unit for its number, the stored binding for the
+        // others, and "Ok" on it keeps it for this run.
+        c.configura();
+        comunicazione::Configurazione* dialogo = c.configurazione();
+        QVERIFY(dialogo);
+        QCOMPARE(dialogo->dispositivoScelto(), programma.simulatore()->dispositivo());
+        dialogo->findChild<QRadioButton*>(QStringLiteral("Option1(1)"))->setChecked(true);
+        QCOMPARE(dialogo->dispositivoScelto(), comunicazione::dispositivoPorta(2));
+        dialogo->findChild<QRadioButton*>(QStringLiteral("Option1(0)"))->setChecked(true);
+        QCOMPARE(dialogo->dispositivoScelto(), programma.simulatore()->dispositivo());
+        dialogo->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
+        QTRY_VERIFY(!c.configurazione());
+        QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
 
         // Nothing of the simulated unit is stored.
         QSettings archivio = impostazioni::archivioUtente();
