@@ -6,7 +6,9 @@
 #include "BarraStato.h"
 #include "ComandiFile.h"
 #include "Comando.h"
+#include "EntroLoSchermo.h"
 #include "FileRecenti.h"
+#include "FileTrascinati.h"
 #include "FinestraConfronto.h"
 #include "FinestraCopie.h"
 #include "LegameDati.h"
@@ -16,49 +18,30 @@
 #include "PortaCom.h"
 #include "Puntatore.h"
 #include "SchedeParametri.h"
+#include "ScorciatoieOvunque.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QDropEvent>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusTipEvent>
-#include <QTimer>
 #include <QVBoxLayout>
-
-#include <optional>
 
 using namespace editor;
 
 namespace app {
 
 namespace {
-// How long after a restore the window manager may take to give the window its frame.
-constexpr int kAttesaCornice = 1000; // ms
-
 constexpr int kUscita = 0; // Command1(0), the window's cancel button
-
-// The one local ".krl" file a drag carries, with its folder; nothing for anything else.
-std::optional<QString> fileTrascinato(const QMimeData* dati) {
-    if (!dati || !dati->hasUrls() || dati->urls().size() != 1 || !dati->urls()[0].isLocalFile())
-        return std::nullopt;
-    const QString percorso = dati->urls()[0].toLocalFile();
-    if (!percorso.endsWith(QLatin1String(".krl"), Qt::CaseInsensitive))
-        return std::nullopt;
-    return QFileInfo(percorso).absoluteFilePath();
-}
 } // namespace
 
 Form1::Form1(Domande& domande, QWidget* genitore)
@@ -69,14 +52,12 @@ Form1::Form1(Domande& domande, QWidget* genitore)
     setWindowTitle(titoloIniziale());
     costruisci();
     collegaComandi();
-    qApp->installEventFilter(this);
-    setAcceptDrops(true);
+    new finestre::EntroLoSchermo(*this);
+    connect(new FileTrascinati(*this), &FileTrascinati::lasciato, this, &Form1::apriFile);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::fineSessione);
 }
 
-Form1::~Form1() {
-    qApp->removeEventFilter(this);
-}
+Form1::~Form1() = default;
 
 void Form1::costruisci() {
     pulsanti_ = new BarraPulsanti;
@@ -150,9 +131,11 @@ void Form1::collegaComandi() {
     connect(esc, &QAction::triggered, pulsanti_->pulsante(kUscita), &QPushButton::click);
     addAction(esc);
 
+    QList<QKeySequence> scorciatoie;
     for (QAction* a : menu_.conScorciatoia())
-        scorciatoie_.append(a->shortcut());
-    scorciatoie_.append(esc->shortcut());
+        scorciatoie.append(a->shortcut());
+    scorciatoie.append(esc->shortcut());
+    new ScorciatoieOvunque(*this, scorciatoie);
 
     connect(documento_, &Documento::titoloCambiato, this, &QWidget::setWindowTitle);
     connect(documento_, &Documento::fileUsato, recenti_, &FileRecenti::aggiungi);
@@ -271,11 +254,7 @@ void Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,
 
 bool Form1::chiediUscita() {
     correggiCampoConFuoco();
-    if (!file_->domandaSalvataggio())
-        return false;
-    return domande_.chiedi({QStringLiteral("Si vuol terminare l'esecuzione del programma?"),
-                            QStringLiteral("Fine Programma"), Icona::Domanda, Pulsanti::SiNo}) ==
-           Risposta::Si;
+    return file_->confermaUscita();
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {
@@ -305,58 +284,8 @@ void Form1::fineSessione(QSessionManager& sessione) {
 
 void Form1::changeEvent(QEvent* evento) {
     QMainWindow::changeEvent(evento);
-    if (evento->type() != QEvent::WindowStateChange)
-        return;
-    area_->centra();
-    const auto prima = static_cast<QWindowStateChangeEvent*>(evento)->oldState();
-    if ((prima & Qt::WindowMaximized) &&
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
-        // The window manager puts the frame back around the restored window a little later,
-        // moving it: the fit is made as the frame arrives.
-        ripristinata_ = true;
-        QTimer::singleShot(0, this, &Form1::entroLoSchermo);
-        bordiNoti_ = frameGeometry().size() - size();
-        attesaCornice_ = QDeadlineTimer(kAttesaCornice);
-        QTimer::singleShot(kAttesaCornice, this, [this] { ripristinata_ = false; });
-    }
-}
-
-// A window manager may add the borders and the title bar in more than one step: after the
-// first fit, the fit is made again only when the frame has grown since, never for a size or a
-// place that the user chose.
-void Form1::moveEvent(QMoveEvent* evento) {
-    QMainWindow::moveEvent(evento);
-    if (ripristinata_ || cornicePiuGrande())
-        entroLoSchermo();
-}
-
-void Form1::resizeEvent(QResizeEvent* evento) {
-    QMainWindow::resizeEvent(evento);
-    if (ripristinata_ || cornicePiuGrande())
-        entroLoSchermo();
-}
-
-bool Form1::cornicePiuGrande() const {
-    if (attesaCornice_.hasExpired())
-        return false;
-    const QSize bordi = frameGeometry().size() - size();
-    return bordi.width() > bordiNoti_.width() || bordi.height() > bordiNoti_.height();
-}
-
-// The normal window was given the whole free area of the screen; with its frame and title bar
-// around it, it would stand out of the screen.
-void Form1::entroLoSchermo() {
-    if (!screen() || isMaximized() || isMinimized())
-        return;
-    const QRect area = screen()->availableGeometry();
-    const QRect cornice = frameGeometry();
-    if (area.contains(cornice))
-        return;
-    const QSize bordi = cornice.size() - size();
-    ripristinata_ = false;
-    bordiNoti_ = bordi;
-    resize(cornice.size().boundedTo(area.size()) - bordi);
-    move(area.topLeft());
+    if (evento->type() == QEvent::WindowStateChange)
+        area_->centra();
 }
 
 bool Form1::event(QEvent* evento) {
@@ -372,44 +301,6 @@ bool Form1::event(QEvent* evento) {
         return true;
     }
     return QMainWindow::event(evento);
-}
-
-// The menu shortcuts act anywhere in the window: the line edits would otherwise keep Ctrl+A
-// and Ctrl+C (select all, copy) for themselves.
-bool Form1::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (trascinaFile(oggetto, evento))
-        return true;
-    if (evento->type() == QEvent::ShortcutOverride) {
-        auto* w = qobject_cast<QWidget*>(oggetto);
-        const auto* tasto = static_cast<QKeyEvent*>(evento);
-        if (w && w->window() == this &&
-            scorciatoie_.contains(QKeySequence(tasto->keyCombination()))) {
-            evento->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(oggetto, evento);
-}
-
-// A ".krl" file dragged over any part of the window is the window's, not the field's under the
-// pointer (a field would take its name as text). It is opened once the drop has ended: a
-// message box inside the drop would keep the file manager waiting for the drag to finish.
-bool Form1::trascinaFile(QObject* oggetto, QEvent* evento) {
-    const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::DragEnter && tipo != QEvent::DragMove && tipo != QEvent::Drop)
-        return false;
-    const auto* w = qobject_cast<QWidget*>(oggetto);
-    if (!w || w->window() != this || !isEnabled())
-        return false;
-    auto* trascinamento = static_cast<QDropEvent*>(evento);
-    const std::optional<QString> percorso = fileTrascinato(trascinamento->mimeData());
-    if (!percorso)
-        return false;
-    trascinamento->acceptProposedAction();
-    if (tipo == QEvent::Drop)
-        QMetaObject::invokeMethod(
-            this, [this, p = *percorso] { apriFile(p); }, Qt::QueuedConnection);
-    return true;
 }
 
 } // namespace app

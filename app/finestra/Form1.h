@@ -6,7 +6,6 @@
 #include "Domande.h"
 #include "MenuPrincipale.h"
 
-#include <QDeadlineTimer>
 #include <QMainWindow>
 
 class QLabel;
@@ -85,10 +84,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* evento) override;
     void changeEvent(QEvent* evento) override;
-    void moveEvent(QMoveEvent* evento) override;
-    void resizeEvent(QResizeEvent* evento) override;
     bool event(QEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisci();
@@ -100,9 +96,6 @@ private:
     void chiudi() override;
     void mostraCopie() override;
     void mostraInformazioni() override;
-    void entroLoSchermo();
-    bool cornicePiuGrande() const;
-    bool trascinaFile(QObject* oggetto, QEvent* evento);
     void fineSessione(QSessionManager& sessione);
 
     editor::Domande& domande_;
@@ -119,11 +112,7 @@ private:
     Navigazione* navigazione_ = nullptr;
     SuggerimentiPulsanti* suggerimenti_ = nullptr;
     MenuPrincipale menu_{};
-    QList<QKeySequence> scorciatoie_;
     bool uscitaConfermata_ = false;
-    bool ripristinata_ = false;    // restored from maximised, until the frame fits
-    QSize bordiNoti_;              // the frame's size beyond the window at the last fit
-    QDeadlineTimer attesaCornice_; // how long after the restore the frame may still grow
     QString ultimoTip_;
 };
 

@@ -39,6 +39,14 @@ bool ComandiFile::domandaSalvataggio() {
     return false;
 }
 
+bool ComandiFile::confermaUscita() {
+    if (!domandaSalvataggio())
+        return false;
+    return domande_.chiedi({QStringLiteral("Si vuol terminare l'esecuzione del programma?"),
+                            QStringLiteral("Fine Programma"), Icona::Domanda, Pulsanti::SiNo}) ==
+           Risposta::Si;
+}
+
 bool ComandiFile::nuovo() {
     if (!domandaSalvataggio())
         return false;

@@ -25,6 +25,9 @@ public:
     // Asked before the data is discarded, only when it has changed. Yes saves, and a save
     // that is cancelled or fails abandons the command as Cancel does.
     bool domandaSalvataggio();
+    // The exit sequence's questions: the save question, then the exit confirmation. True when
+    // the program is to end.
+    bool confermaUscita();
     bool nuovo();
     bool apri();
     // A file chosen elsewhere (the command line, a drop on the window): the save question,
