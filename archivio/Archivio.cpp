@@ -414,19 +414,25 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     return r;
 }
 
-QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
+QList<Impianto> Archivio::conCodice(const QString& codice) const {
     QList<Impianto> r;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? "
-                             "ORDER BY attivita DESC, id")
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
-    q.addBindValue(chiave.trimmed());
+    q.addBindValue(codice);
     if (q.exec())
         while (q.next())
             r.append(impiantoDa(q));
+    return r;
+}
+
+QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
+    QList<Impianto> r = conCodice(chiave.trimmed());
     const QString prefisso = prefissoUuid(chiave);
     if (!r.isEmpty() || prefisso.isEmpty())
         return r;
+    QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE substr(id, 1, length(?)) = ? "
                              "ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
@@ -456,20 +462,10 @@ QList<QUuid> Archivio::risolviRegistrazione(const QString& chiave) const {
 }
 
 QList<Impianto> Archivio::adatti(const QString& codice, const QString& nome) const {
-    QList<Impianto> r;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
-                  .arg(QLatin1String(kColonneImpianto)));
-    q.addBindValue(codice);
-    if (!q.exec())
-        return r;
+    QList<Impianto> r = conCodice(codice);
     const QString cercato = perRicerca(nome.trimmed());
-    while (q.next()) {
-        Impianto i = impiantoDa(q);
-        if (perRicerca(i.cliente.nome.trimmed()) == cercato)
-            r.append(std::move(i));
-    }
+    r.removeIf(
+        [&cercato](const Impianto& i) { return perRicerca(i.cliente.nome.trimmed()) != cercato; });
     return r;
 }
 

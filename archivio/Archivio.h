@@ -59,6 +59,8 @@ public:
     QList<Impianto> risolviImpianto(const QString& chiave) const;
     // The records a key names: a UUID or a UUID's prefix.
     QList<QUuid> risolviRegistrazione(const QString& chiave) const;
+    // The installations with this unit's code, newest activity first.
+    QList<Impianto> conCodice(const QString& codice) const;
     // The installations with this unit's code and this customer's name (accents and case aside).
     QList<Impianto> adatti(const QString& codice, const QString& nome) const;
     // Whether the installation already holds a record of this kind with exactly these bytes.

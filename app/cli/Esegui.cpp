@@ -1,5 +1,7 @@
 #include "Esegui.h"
 
+#include "AggiornaCampi.h"
+#include "ArchivioRiga.h"
 #include "Confronto.h"
 #include "ConfrontoPeriferica.h"
 #include "CostruisciImmagine.h"
@@ -8,6 +10,7 @@
 #include "FileProgrammazione.h"
 #include "ImpostazioniPorta.h"
 #include "ProgrammazioneVerificata.h"
+#include "RegistraSequenza.h"
 #include "ScritturaRapporto.h"
 #include "TestiFile.h"
 #include "Trasferimento.h"
@@ -140,6 +143,10 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     editor::DatiProgrammazione dati;
     if (!leggi(c.file, dati, err))
         return NonRiuscito;
+    std::optional<RegistroRiga> registro;
+    if (c.archivio &&
+        (!registro.emplace().apri(err) || !registro->scegliImpianto(dati.valori(), false, err)))
+        return NonRiuscito;
     CorseRiga corse(linea(c), dati, err);
     app::ProgrammazioneVerificata sequenza(corse, dati);
     app::ProgrammazioneVerificata::Passi passi;
@@ -157,6 +164,11 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
         riferisci(r, c, out, err);
     };
     sequenza.avvia(std::move(passi));
+    if (registro &&
+        !registro->riferisci(app::registraSequenza(registro->archivio(), registro->impianto(),
+                                                   dati.valori(), c.verifica, sequenza.resoconto()),
+                             err))
+        return NonRiuscito;
     return sequenza.resoconto().esito == app::ProgrammazioneVerificata::Esito::Riuscita
                ? Riuscito
                : NonRiuscito;
@@ -169,10 +181,25 @@ int carica(const Comando& c, QTextStream& err) {
         err << app::testoErroreFile(e, c.file) << '\n';
         return NonRiuscito;
     }
-    editor::DatiProgrammazione dati;
-    if (!leggiPeriferica(linea(c), dati, err))
+    std::optional<RegistroRiga> registro;
+    if (c.archivio && !registro.emplace().apri(err))
         return NonRiuscito;
-    return scrivi(dati, c.file, err) ? Riuscito : NonRiuscito;
+    editor::DatiProgrammazione dati;
+    image::ImmagineMemoria letta;
+    if (!leggiImmagine(linea(c), letta, err))
+        return NonRiuscito;
+    image::AggiornaCampi(letta, dati);
+    if (!scrivi(dati, c.file, err))
+        return NonRiuscito;
+    // A unit holds no customer data: its code alone finds the installation.
+    if (registro &&
+        (!registro->scegliImpianto(dati.valori(), true, err) ||
+         !registro->riferisci(app::registraCorsa(registro->archivio(), registro->impianto(),
+                                                 archivio::Tipo::Lettura, archivio::Esito::Riuscita,
+                                                 dati.valori(), &letta),
+                              err)))
+        return NonRiuscito;
+    return Riuscito;
 }
 
 // A value on one line: line breaks and control characters escaped, an empty text named.
@@ -260,6 +287,14 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return confronta(c, out, err);
     case Azione::Rapporto:
         return rapporto(c, err);
+    case Azione::ArchivioElenco:
+        return elencoArchivio(c, out, err);
+    case Azione::ArchivioStoria:
+        return storiaArchivio(c, out, err);
+    case Azione::ArchivioImporta:
+        return importaArchivio(c, out, err);
+    case Azione::ArchivioEsporta:
+        return esportaArchivio(c, err);
     case Azione::Finestra:
         break;
     }

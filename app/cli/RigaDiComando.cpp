@@ -17,11 +17,20 @@ struct Opzione {
 // The actions: one per command line. Their files are the arguments that are not options, so
 // the modifiers may stand anywhere, also between an action and its files.
 constexpr Opzione kAzioni[] = {
-    {"mostra", Azione::Mostra, 1},     {"immagine", Azione::Immagine, 1},
-    {"converti", Azione::Converti, 2}, {"programma", Azione::Programma, 1},
-    {"carica", Azione::Carica, 1},     {"confronta", Azione::Confronta, 2},
-    {"rapporto", Azione::Rapporto, 2}, {"h", Azione::Aiuto, 0},
-    {"help", Azione::Aiuto, 0},        {"version", Azione::Versione, 0},
+    {"mostra", Azione::Mostra, 1},
+    {"immagine", Azione::Immagine, 1},
+    {"converti", Azione::Converti, 2},
+    {"programma", Azione::Programma, 1},
+    {"carica", Azione::Carica, 1},
+    {"confronta", Azione::Confronta, 2},
+    {"rapporto", Azione::Rapporto, 2},
+    {"archivio-elenco", Azione::ArchivioElenco, 0},
+    {"archivio-storia", Azione::ArchivioStoria, 1},
+    {"archivio-importa", Azione::ArchivioImporta, 1},
+    {"archivio-esporta", Azione::ArchivioEsporta, 2},
+    {"h", Azione::Aiuto, 0},
+    {"help", Azione::Aiuto, 0},
+    {"version", Azione::Versione, 0},
 };
 
 // The modifiers.
@@ -31,6 +40,7 @@ constexpr QLatin1String kPorta("porta");
 constexpr QLatin1String kTraccia("traccia");
 constexpr QLatin1String kCopiaSicurezza("copia-sicurezza");
 constexpr QLatin1String kVerifica("verifica");
+constexpr QLatin1String kArchivio("archivio");
 
 const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
@@ -62,6 +72,7 @@ void dichiaraOpzioni(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(kTraccia, QString(), QStringLiteral("FILE")));
     p.addOption(QCommandLineOption(kCopiaSicurezza, QString(), QStringLiteral("FILE")));
     p.addOption(QCommandLineOption(kVerifica));
+    p.addOption(QCommandLineOption(kArchivio));
 }
 
 QString mancaValore(const QString& opzione) {
@@ -109,6 +120,7 @@ Analisi analizza(const QStringList& argomenti) {
     c.json = p.isSet(kJson);
     c.simulatore = p.isSet(kSimulatore);
     c.verifica = p.isSet(kVerifica);
+    c.archivio = p.isSet(kArchivio);
     for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta},
                                           {kTraccia, &c.traccia},
                                           {kCopiaSicurezza, &c.copiaSicurezza}}) {
@@ -138,14 +150,22 @@ Analisi analizza(const QStringList& argomenti) {
         const int file =
             azione->azione == Azione::Confronta && !c.porta.isEmpty() ? 1 : azione->file;
         if (liberi.size() < file) {
-            r.errore = QStringLiteral("Manca il nome del file dopo --%1.")
-                           .arg(QLatin1String(azione->nome));
+            const QString cosa =
+                azione->azione == Azione::ArchivioStoria    ? QStringLiteral("l'impianto")
+                : azione->azione == Azione::ArchivioImporta ? QStringLiteral("la cartella")
+                : azione->azione == Azione::ArchivioEsporta && liberi.isEmpty()
+                    ? QStringLiteral("la registrazione")
+                    : QStringLiteral("il nome del file");
+            r.errore = QStringLiteral("Manca %1 dopo --%2.").arg(cosa, QLatin1String(azione->nome));
             return r;
         }
         if (file >= 1)
             c.file = liberi.takeFirst();
         if (file >= 2)
             c.fileUscita = liberi.takeFirst();
+        // The text searched is optional.
+        if (azione->azione == Azione::ArchivioElenco && !liberi.isEmpty())
+            c.file = liberi.takeFirst();
     } else if (liberi.size() == 1) {
         c.file = liberi.takeFirst();
     }
@@ -156,8 +176,12 @@ Analisi analizza(const QStringList& argomenti) {
     if (c.simulatore && c.azione != Azione::Finestra)
         r.errore = QStringLiteral("--simulatore vale solo per la finestra del programma.");
     else if (c.json && c.azione != Azione::Mostra && c.azione != Azione::Immagine &&
-             c.azione != Azione::Confronta)
-        r.errore = QStringLiteral("--json vale solo con --mostra, --immagine e --confronta.");
+             c.azione != Azione::Confronta && c.azione != Azione::ArchivioElenco &&
+             c.azione != Azione::ArchivioStoria)
+        r.errore = QStringLiteral("--json vale solo con --mostra, --immagine, --confronta, "
+                                  "--archivio-elenco e --archivio-storia.");
+    else if (c.archivio && c.azione != Azione::Programma && c.azione != Azione::Carica)
+        r.errore = QStringLiteral("--archivio vale solo con --programma e --carica.");
     else if (!c.porta.isEmpty() && !parlaConLaPeriferica(c))
         r.errore = QStringLiteral("--porta vale solo con --programma, --carica e --confronta.");
     else if (!c.traccia.isEmpty() && !parlaConLaPeriferica(c))
@@ -197,12 +221,32 @@ QString testoAiuto() {
         "  --rapporto FILE.krl USCITA.pdf|USCITA.html\n"
         "                                scrive il rapporto dell'intera programmazione\n"
         "                                in PDF o in HTML, secondo l'estensione\n"
+        "  --archivio-elenco [TESTO]     elenca gli impianti dell'archivio, dall'attivit\u00e0\n"
+        "                                pi\u00f9 recente: codice, cliente, localit\u00e0, ultima\n"
+        "                                attivit\u00e0, identificativo; con TESTO solo quelli\n"
+        "                                che lo contengono (nome, indirizzo, localit\u00e0,\n"
+        "                                telefoni, codice; senza badare ad accenti e\n"
+        "                                maiuscole)\n"
+        "  --archivio-storia IMPIANTO    elenca le registrazioni dell'impianto (per codice,\n"
+        "                                identificativo o sue prime cifre), dalla pi\u00f9\n"
+        "                                recente, con le differenze dalla precedente\n"
+        "  --archivio-importa CARTELLA   registra nell'archivio ogni file .krl sotto la\n"
+        "                                cartella; elenca i file illeggibili; importare\n"
+        "                                due volte non aggiunge nulla\n"
+        "  --archivio-esporta REGISTRAZIONE FILE.krl\n"
+        "                                salva in FILE.krl la programmazione della\n"
+        "                                registrazione (identificativo o sue prime cifre)\n"
         "  -h, --help                    mostra questo aiuto\n"
         "  --version                     mostra la versione\n"
         "\n"
         "Opzioni:\n"
-        "  --json                        con --mostra, --immagine e --confronta: uscita\n"
+        "  --json                        con --mostra, --immagine, --confronta,\n"
+        "                                --archivio-elenco e --archivio-storia: uscita\n"
         "                                in JSON\n"
+        "  --archivio                    con --programma e --carica: registra\n"
+        "                                nell'archivio degli impianti ci\u00f2 che \u00e8 stato\n"
+        "                                fatto (anche la copia di sicurezza e la\n"
+        "                                verifica)\n"
         "  --verifica                    con --programma: rilegge la periferica e la\n"
         "                                confronta blocco per blocco con ci\u00f2 che \u00e8\n"
         "                                stato scritto; elenca ogni parametro diverso\n"

@@ -8,16 +8,20 @@
 namespace cli {
 
 enum class Azione {
-    Finestra,  // the window, optionally with a file opened
-    Mostra,    // --mostra FILE.krl
-    Immagine,  // --immagine FILE.krl
-    Converti,  // --converti VECCHIO.krl NUOVO.krl
-    Programma, // --programma FILE.krl
-    Carica,    // --carica FILE.krl
-    Confronta, // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
-    Rapporto,  // --rapporto FILE.krl USCITA.pdf|USCITA.html
-    Aiuto,     // --help
-    Versione,  // --version
+    Finestra,        // the window, optionally with a file opened
+    Mostra,          // --mostra FILE.krl
+    Immagine,        // --immagine FILE.krl
+    Converti,        // --converti VECCHIO.krl NUOVO.krl
+    Programma,       // --programma FILE.krl
+    Carica,          // --carica FILE.krl
+    Confronta,       // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
+    Rapporto,        // --rapporto FILE.krl USCITA.pdf|USCITA.html
+    ArchivioElenco,  // --archivio-elenco [TESTO]: file holds the text searched
+    ArchivioStoria,  // --archivio-storia IMPIANTO: file holds the key
+    ArchivioImporta, // --archivio-importa CARTELLA
+    ArchivioEsporta, // --archivio-esporta RECORD FILE.krl
+    Aiuto,           // --help
+    Versione,        // --version
 };
 
 struct Comando {
@@ -28,6 +32,7 @@ struct Comando {
     QString traccia;        // --traccia FILE: the line's trace of this run goes there
     QString copiaSicurezza; // --copia-sicurezza COPIA.krl: the unit read there before writing
     bool verifica = false;  // --verifica: read back and compare after writing
+    bool archivio = false;  // --archivio: the run recorded in the installations archive
     bool json = false;
     bool simulatore = false; // the window with the demonstration unit
 };

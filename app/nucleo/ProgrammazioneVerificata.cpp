@@ -36,6 +36,7 @@ void ProgrammazioneVerificata::passo(Passo p) {
     case Passo::Programmazione:
         corse_.setPassaggio(QStringLiteral("Passo 2 di 3: programmazione"));
         scritta_ = image::costruisciImmagine(dati_);
+        resoconto_.immagineScritta = scritta_;
         avviato = corse_.programmaPoi([this](bool ok) { dopoProgrammazione(ok); });
         break;
     case Passo::Verifica:
@@ -55,6 +56,7 @@ void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
         fine(Esito::CopiaNonLetta);
         return;
     }
+    resoconto_.immagineCopia = letta_;
     editor::DatiProgrammazione precedente;
     image::AggiornaCampi(letta_, precedente);
     const QString percorso = passi_.percorsoCopia();
@@ -81,6 +83,7 @@ void ProgrammazioneVerificata::dopoVerifica(bool riuscita) {
         fine(Esito::VerificaNonCompletata);
         return;
     }
+    resoconto_.immagineVerifica = letta_;
     const image::EsitoVerifica esito = image::verifica(scritta_, letta_);
     resoconto_.differenze = esito.differenze;
     fine(esito.riuscita() ? Esito::Riuscita : Esito::VerificaDiversa);

@@ -39,6 +39,11 @@ public:
         files::Esito file = files::Esito::Ok; // why the copy was not saved
         QString copia;                        // the copy saved; empty until then
         QStringList differenze;               // with VerificaDiversa, by human name
+        // The memory images of the runs that went through, for the installations archive:
+        // the unit as the copy read it, as the programming sent it, as the check read it.
+        image::ImmagineMemoria immagineCopia;
+        image::ImmagineMemoria immagineScritta;
+        image::ImmagineMemoria immagineVerifica;
     };
     struct Passi {
         // Where the copy goes, asked when it is saved; without it no copy is made.

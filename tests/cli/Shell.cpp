@@ -20,12 +20,14 @@ Esecuzione attendi(QProcess& p) {
     return e;
 }
 
-// The programs a test starts keep their settings in a folder of the test's own, never in the
-// user's, also when the test runs outside CTest. A script may still name another folder.
+// The programs a test starts keep their settings and their data (the installations archive)
+// in folders of the test's own, never in the user's, also when the test runs outside CTest. A
+// script may still name other folders.
 void impostazioniProprie(QProcess& p) {
     static QTemporaryDir cartella;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella.path());
+    ambiente.insert(QStringLiteral("XDG_DATA_HOME"), cartella.filePath(QStringLiteral("dati")));
     p.setProcessEnvironment(ambiente);
 }
 

@@ -74,7 +74,8 @@ private slots:
                                      << "Indicare una sola operazione per volta.";
         QTest::newRow("json with convert")
             << QStringList{"--json", "--converti", "a", "b"}
-            << "--json vale solo con --mostra, --immagine e --confronta.";
+            << "--json vale solo con --mostra, --immagine, --confronta, --archivio-elenco e "
+               "--archivio-storia.";
         QTest::newRow("compare with one file")
             << QStringList{"--confronta", "a.krl"} << mancaFile.arg("--confronta");
         QTest::newRow("port without run")

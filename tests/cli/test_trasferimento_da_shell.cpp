@@ -242,6 +242,38 @@ private slots:
         QCOMPARE(esegui({"--confronta", prima, "--porta", dir.filePath("ttyNessuna")}).stato, 2);
     }
 
+    // --archivio: the backup, the verified programming and a later reading are records of the
+    // installation of the file's customer and code, newest first.
+    void registraNellArchivio() {
+        QTemporaryDir dir;
+        editor::DatiProgrammazione d;
+        d.setTesto(editor::Testo::txtNome, QStringLiteral("Archivio Prova"));
+        d.setTesto(editor::Testo::txtCodice, QStringLiteral("7301"));
+        const QString file = dir.filePath(QStringLiteral("impianto.krl"));
+        QCOMPARE(files::Salva_Dati(d, file), files::Esito::Ok);
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));
+        const QString porta = unita.dispositivo();
+        const Esecuzione p =
+            esegui({"--programma", file, "--copia-sicurezza", dir.filePath("copia.krl"),
+                    "--verifica", "--archivio", "--porta", porta});
+        QVERIFY2(p.stato == 0, p.err.constData());
+        const Esecuzione c =
+            esegui({"--carica", dir.filePath("letto.krl"), "--archivio", "--porta", porta});
+        QVERIFY2(c.stato == 0, c.err.constData());
+
+        const Esecuzione s = esegui({"--archivio-storia", "7301", "--json"});
+        QCOMPARE(s.stato, 0);
+        const QJsonObject impianto = QJsonDocument::fromJson(s.out).object();
+        QCOMPARE(impianto[QStringLiteral("nome")].toString(), QStringLiteral("Archivio Prova"));
+        QStringList tipi;
+        for (const QJsonValue v : impianto[QStringLiteral("registrazioni")].toArray()) {
+            tipi << v[QStringLiteral("tipo")].toString();
+            QCOMPARE(v[QStringLiteral("esito")].toString(), QStringLiteral("riuscita"));
+        }
+        QCOMPARE(tipi, (QStringList{"Lettura", "Programmazione verificata", "Copia di sicurezza"}));
+    }
+
     // A unit that keeps another byte than it acknowledged is caught and the parameter named;
     // a copy that cannot be saved writes nothing into the unit.
     void verificaECopiaNonRiuscite() {

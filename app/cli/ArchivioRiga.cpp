@@ -1,0 +1,231 @@
+#include "ArchivioRiga.h"
+
+#include "DatiProgrammazione.h"
+#include "Esegui.h"
+#include "FileProgrammazione.h"
+#include "Importazione.h"
+#include "Lettura.h"
+#include "TestiFile.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace cli {
+
+namespace {
+
+using archivio::Archivio;
+using archivio::Impianto;
+using archivio::Registrazione;
+
+// Opens the program's archive; its warnings (read-only, damaged, newer) go to err.
+bool apriArchivio(Archivio& a, bool scrittura, QTextStream& err) {
+    const archivio::Stato s = a.apri(archivio::percorsoPredefinito());
+    if (!a.avviso().isEmpty())
+        err << a.avviso() << '\n';
+    if (s == archivio::Stato::Chiuso)
+        return false;
+    return !scrittura || s == archivio::Stato::Scrittura;
+}
+
+QString oraLocale(const QDateTime& t) {
+    return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString uuid(const QUuid& id) {
+    return id.toString(QUuid::WithoutBraces);
+}
+
+QJsonObject impiantoJson(const Impianto& i) {
+    const archivio::DatiCliente& c = i.cliente;
+    return {{QStringLiteral("id"), uuid(i.id)},
+            {QStringLiteral("codice"), i.codice},
+            {QStringLiteral("nome"), c.nome},
+            {QStringLiteral("titolo"), c.titolo},
+            {QStringLiteral("indirizzo"), c.indirizzo},
+            {QStringLiteral("localita"), c.localita},
+            {QStringLiteral("telefono1"), c.telefono1},
+            {QStringLiteral("telefono2"), c.telefono2},
+            {QStringLiteral("etichetta"), i.etichetta},
+            {QStringLiteral("creato"), archivio::testoOra(i.creato)},
+            {QStringLiteral("attivita"), archivio::testoOra(i.attivita)}};
+}
+
+QJsonObject registrazioneJson(const Registrazione& r) {
+    QJsonArray differenze;
+    for (const archivio::Variazione& v : r.differenze)
+        differenze.append(QJsonObject{{QStringLiteral("nome"), v.nome},
+                                      {QStringLiteral("prima"), v.prima},
+                                      {QStringLiteral("dopo"), v.dopo}});
+    return {{QStringLiteral("id"), uuid(r.id)},
+            {QStringLiteral("quando"), archivio::testoOra(r.quando)},
+            {QStringLiteral("autore"), r.autore},
+            {QStringLiteral("tipo"), archivio::testoTipo(r.tipo)},
+            {QStringLiteral("esito"), archivio::testoEsito(r.esito)},
+            {QStringLiteral("differenze"), differenze}};
+}
+
+// One line for an installation: code, customer, locality, newest activity, UUID; tabs between.
+QString rigaImpianto(const Impianto& i) {
+    return QStringList{i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita),
+                       uuid(i.id)}
+        .join(QLatin1Char('\t'));
+}
+
+// The one installation a key names, or the reason on err.
+std::optional<Impianto> unicoImpianto(const Archivio& a, const QString& chiave, QTextStream& err) {
+    const QList<Impianto> trovati = a.risolviImpianto(chiave);
+    if (trovati.size() == 1)
+        return trovati.first();
+    if (trovati.isEmpty()) {
+        err << QStringLiteral("Nessun impianto corrisponde a \u00ab%1\u00bb.\n").arg(chiave);
+    } else {
+        err << QStringLiteral("Pi\u00f9 impianti corrispondono a \u00ab%1\u00bb: indicarne "
+                              "l'identificativo.\n")
+                   .arg(chiave);
+        for (const Impianto& i : trovati)
+            err << rigaImpianto(i) << '\n';
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    Archivio a;
+    if (!apriArchivio(a, false, err))
+        return NonRiuscito;
+    const QList<Impianto> impianti = a.cerca(c.file, -1);
+    if (!a.errore().isEmpty()) {
+        err << QStringLiteral("Ricerca nell'archivio non riuscita: %1.\n").arg(a.errore());
+        return NonRiuscito;
+    }
+    if (c.json) {
+        QJsonArray elenco;
+        for (const Impianto& i : impianti)
+            elenco.append(impiantoJson(i));
+        out << QJsonDocument(elenco).toJson(QJsonDocument::Indented);
+    } else {
+        for (const Impianto& i : impianti)
+            out << rigaImpianto(i) << '\n';
+    }
+    return Riuscito;
+}
+
+int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    Archivio a;
+    if (!apriArchivio(a, false, err))
+        return NonRiuscito;
+    const std::optional<Impianto> i = unicoImpianto(a, c.file, err);
+    if (!i)
+        return NonRiuscito;
+    const QList<Registrazione> storia = a.storia(i->id);
+    if (c.json) {
+        QJsonArray elenco;
+        for (const Registrazione& r : storia)
+            elenco.append(registrazioneJson(r));
+        QJsonObject o = impiantoJson(*i);
+        o.insert(QStringLiteral("registrazioni"), elenco);
+        out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+        return Riuscito;
+    }
+    out << rigaImpianto(*i) << '\n';
+    for (const Registrazione& r : storia) {
+        out << QStringList{oraLocale(r.quando), r.autore, archivio::testoTipo(r.tipo),
+                           archivio::testoEsito(r.esito), uuid(r.id)}
+                   .join(QLatin1Char('\t'))
+            << '\n';
+        for (const archivio::Variazione& v : r.differenze)
+            out << QStringLiteral("    %1: %2 \u2192 %3\n").arg(v.nome, v.prima, v.dopo);
+    }
+    return Riuscito;
+}
+
+int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    if (!QFileInfo(c.file).isDir()) {
+        err << QStringLiteral("La cartella %1 non esiste.\n").arg(c.file);
+        return NonRiuscito;
+    }
+    Archivio a;
+    if (!apriArchivio(a, true, err))
+        return NonRiuscito;
+    const archivio::EsitoImportazione esito = archivio::importaCartella(a, c.file);
+    for (const archivio::FileRifiutato& f : esito.illeggibili) {
+        // Each line names its file, also where the reason's words do not.
+        const QString motivo = app::testoErroreFile(f.motivo, f.percorso);
+        err << (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo)
+            << '\n';
+    }
+    out << QStringLiteral("Registrati: %1; gi\u00e0 presenti: %2; illeggibili: %3.\n")
+               .arg(esito.registrati)
+               .arg(esito.giaPresenti)
+               .arg(esito.illeggibili.size());
+    if (!esito.errore.isEmpty()) {
+        err << QStringLiteral("Importazione interrotta: %1.\n").arg(esito.errore);
+        return NonRiuscito;
+    }
+    return esito.illeggibili.isEmpty() ? Riuscito : NonRiuscito;
+}
+
+int esportaArchivio(const Comando& c, QTextStream& err) {
+    Archivio a;
+    if (!apriArchivio(a, false, err))
+        return NonRiuscito;
+    const QList<QUuid> trovate = a.risolviRegistrazione(c.file);
+    if (trovate.size() != 1) {
+        err << (trovate.isEmpty()
+                    ? QStringLiteral("Nessuna registrazione corrisponde a \u00ab%1\u00bb.\n")
+                    : QStringLiteral("Pi\u00f9 registrazioni corrispondono a \u00ab%1\u00bb: "
+                                     "indicarne pi\u00f9 cifre.\n"))
+                   .arg(c.file);
+        return NonRiuscito;
+    }
+    const std::optional<Registrazione> r = a.registrazione(trovate.first());
+    editor::DatiProgrammazione dati;
+    if (!r || files::leggiRecord(dati, r->record) != files::Esito::Ok) {
+        err << QStringLiteral("La registrazione non si legge dall'archivio.\n");
+        return NonRiuscito;
+    }
+    const files::Esito e = files::Salva_Dati(dati, c.fileUscita);
+    if (e != files::Esito::Ok) {
+        err << app::testoErroreFile(e, c.fileUscita) << '\n';
+        return NonRiuscito;
+    }
+    return Riuscito;
+}
+
+bool RegistroRiga::apri(QTextStream& err) {
+    if (apriArchivio(archivio_, true, err))
+        return true;
+    err << QStringLiteral("L'archivio non pu\u00f2 registrare: la periferica non \u00e8 stata "
+                          "usata.\n");
+    return false;
+}
+
+bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err) {
+    const archivio::DatiCliente cliente = archivio::datiCliente(valori);
+    const QString codice = valori.testo(editor::Testo::txtCodice);
+    const QList<Impianto> adatti =
+        soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
+    const std::optional<Impianto> scelto =
+        adatti.isEmpty() ? archivio_.creaImpianto(cliente, codice) : adatti.first();
+    if (!scelto) {
+        err << QStringLiteral("Impianto non creato nell'archivio: %1.\n").arg(archivio_.errore());
+        return false;
+    }
+    impianto_ = scelto->id;
+    return true;
+}
+
+bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
+    if (registrati)
+        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n").arg(uuid(impianto_));
+    else
+        err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
+                   .arg(archivio_.errore());
+    return registrati;
+}
+
+} // namespace cli

@@ -1,0 +1,74 @@
+#include "RegistraSequenza.h"
+
+#include "AggiornaCampi.h"
+#include "DatiProgrammazione.h"
+#include "ImmagineArchiviata.h"
+#include "Scrittura.h"
+
+namespace app {
+
+namespace {
+
+using Esito = ProgrammazioneVerificata::Esito;
+
+// The unit's programming as the copy read it, with the user data of `cliente`: a unit holds none.
+editor::Valori copiaConCliente(const image::ImmagineMemoria& letta, const editor::Valori& cliente) {
+    editor::DatiProgrammazione precedente;
+    image::AggiornaCampi(letta, precedente);
+    editor::Valori v = precedente.valori();
+    for (int g = 0; g < editor::kNumeroGruppiTesto; ++g) {
+        const auto t = editor::Testo(g);
+        for (int i = 0; editor::definizione(t).datiUtente && i < editor::elementi(t); ++i)
+            v.testi[editor::posizioneTesto(t, i)] = cliente.testo(t, i);
+    }
+    return v;
+}
+
+} // namespace
+
+bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
+                   archivio::Esito esito, const editor::Valori& valori,
+                   const image::ImmagineMemoria* immagine) {
+    archivio::Registrazione r;
+    r.impianto = impianto;
+    r.tipo = tipo;
+    r.esito = esito;
+    r.record = files::recordDa(valori);
+    if (immagine != nullptr)
+        r.immagine = archivio::immagineInByte(*immagine);
+    return archivio.aggiungi(r);
+}
+
+bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
+                      const editor::Valori& valori, bool verifica,
+                      const ProgrammazioneVerificata::Resoconto& r) {
+    if (!r.copia.isEmpty() &&
+        !registraCorsa(archivio, impianto, archivio::Tipo::CopiaSicurezza,
+                       archivio::Esito::Riuscita, copiaConCliente(r.immagineCopia, valori),
+                       &r.immagineCopia))
+        return false;
+    const archivio::Tipo tipo =
+        verifica ? archivio::Tipo::ProgrammazioneVerificata : archivio::Tipo::Programmazione;
+    switch (r.esito) {
+    case Esito::Riuscita:
+        return verifica ? registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
+                                        &r.immagineVerifica)
+                        : registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
+                                        &r.immagineScritta);
+    case Esito::VerificaDiversa:
+        return registraCorsa(archivio, impianto, tipo, archivio::Esito::Differenze, valori,
+                             &r.immagineVerifica);
+    case Esito::ProgrammazioneNonRiuscita:
+    case Esito::VerificaNonCompletata:
+        return registraCorsa(archivio, impianto, tipo, archivio::Esito::NonRiuscita, valori,
+                             &r.immagineScritta);
+    case Esito::NonAvviata:
+    case Esito::CopiaImpossibile:
+    case Esito::CopiaNonLetta:
+    case Esito::CopiaNonSalvata:
+        break; // nothing was written into the unit
+    }
+    return true;
+}
+
+} // namespace app

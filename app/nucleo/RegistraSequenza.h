@@ -1,0 +1,26 @@
+#pragma once
+
+// What a programming sequence (copy, programming, check) did, as records of the installations
+// archive, for the window and the command line alike.
+
+#include "Archivio.h"
+#include "ProgrammazioneVerificata.h"
+#include "Valori.h"
+
+namespace app {
+
+// Records into `impianto` each run of the sequence that touched the unit: the copy as it was
+// read (with the customer of `valori`, whose installation it belongs to), then the programming,
+// as verified when `verifica` was asked: riuscita, non riuscita, or differenze when the check
+// found the unit holding other values. A sequence that wrote nothing records the copy at most.
+// False at the first record the archive refuses (archivio.errore() tells why).
+bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
+                      const editor::Valori& valori, bool verifica,
+                      const ProgrammazioneVerificata::Resoconto& resoconto);
+
+// The record of one run, with the image as sent or read.
+bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
+                   archivio::Esito esito, const editor::Valori& valori,
+                   const image::ImmagineMemoria* immagine);
+
+} // namespace app
