@@ -20,6 +20,7 @@ void programmaConVerifica(Contesto&);
 void confrontaConPeriferica(Contesto&);
 void confrontaConFile(Contesto&);
 void copieSicurezza(Contesto&);
+void apriCartellaCopie(Contesto&);
 void esportaRapporto(Contesto&);
 void informazioni(Contesto&);
 } // namespace comandi
@@ -72,6 +73,8 @@ const std::vector<Comando>& elencoComandi() {
                 confrontaConPeriferica),
         comando("mnuConfrontaFile", Menu::Strumenti, "Confronta con un &file...", confrontaConFile),
         comando("mnuCopieSicurezza", Menu::Strumenti, "&Copie di sicurezza...", copieSicurezza),
+        comando("mnuApriCartellaCopie", Menu::Strumenti, "&Apri la cartella delle copie",
+                apriCartellaCopie),
         comando("mnuEsportaRapporto", Menu::Strumenti, "&Esporta rapporto...", esportaRapporto),
         comando("mnuRegistraComunicazione", Menu::Strumenti, "&Registra la comunicazione", nullptr)
             .spuntabile(registraComunicazione, setRegistraComunicazione)

@@ -6,6 +6,7 @@
 #include "FinestraCopie.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace editor;
 
@@ -22,6 +24,15 @@ bool crea(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
 }
+
+// Takes the folders the program hands to the desktop, in place of the file manager.
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> aperti;
+public slots:
+    void apri(const QUrl& url) { aperti << url; }
+};
 
 } // namespace
 
@@ -121,6 +132,29 @@ private slots:
         QVERIFY(!finestra->findChild<QPushButton*>(QStringLiteral("cmdApri"))->isEnabled());
     }
 
+    // The folder is made when no copy has been kept yet; one that cannot be made is told, and
+    // nothing goes to the file manager.
+    void apriCartellaCopie() {
+        Desktop desktop;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "apri");
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.controllo<QAction>(QStringLiteral("mnuApriCartellaCopie"))->trigger();
+        QCOMPARE(desktop.aperti, QList<QUrl>{QUrl::fromLocalFile(app::cartellaCopie())});
+        QVERIFY(QFileInfo(app::cartellaCopie()).isDir());
+        QVERIFY(b.domande.messaggi.isEmpty());
+
+        QVERIFY(QDir(app::cartellaCopie()).removeRecursively());
+        QVERIFY(crea(app::cartellaCopie()));
+        b.controllo<QAction>(QStringLiteral("mnuApriCartellaCopie"))->trigger();
+        QCOMPARE(desktop.aperti.size(), 1);
+        QCOMPARE(b.domande.messaggi.size(), 1);
+        QVERIFY(b.domande.messaggi.first().testo.startsWith(
+            QStringLiteral("Impossibile aprire la cartella delle copie di sicurezza")));
+        QFile::remove(app::cartellaCopie());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
     void vociDiStrumentiInOrdine() {
         BancoProva b;
         QVERIFY(b.avvia());
@@ -130,7 +164,8 @@ private slots:
         // Each with an access key of its own.
         QCOMPARE(voci, (QStringList{"Programma con &verifica...", "Confronta con la &periferica...",
                                     "Confronta con un &file...", "&Copie di sicurezza...",
-                                    "&Esporta rapporto...", "-", "&Registra la comunicazione"}));
+                                    "&Apri la cartella delle copie", "&Esporta rapporto...", "-",
+                                    "&Registra la comunicazione"}));
     }
 };
 
