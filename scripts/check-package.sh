@@ -13,6 +13,10 @@ errore() { echo "check-package: $*" >&2; exit 1; }
 
 desktop-file-validate "$cartella/usr/share/applications/programmatore-59347.desktop"
 appstreamcli validate --no-net "$cartella"/usr/share/metainfo/*.metainfo.xml
+# The description's screenshots are published from the repository's copies.
+for schermata in $(grep -oE '/schermate/[^<]+\.png' "$cartella"/usr/share/metainfo/*.metainfo.xml); do
+  [ -s "app/desktop$schermata" ] || errore "screenshot missing from app/desktop/schermate: $schermata"
+done
 # Info tags are not failures; the ones this package shows: the stripped binaries keep their
 # .comment section (CPack's plain strip), and hardening-no-fortify-functions where every call
 # the compiler could check is already checked.
@@ -22,6 +26,8 @@ contenuto=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for atteso in ./usr/bin/programmatore ./usr/bin/simulatore-periferica \
     ./usr/share/applications/programmatore-59347.desktop \
     ./usr/share/icons/hicolor/scalable/apps/programmatore-59347.svg \
+    ./usr/share/icons/hicolor/16x16/apps/programmatore-59347.png \
+    ./usr/share/icons/hicolor/256x256/apps/programmatore-59347.png \
     ./usr/share/mime/packages/programmatore-59347.xml \
     ./usr/share/man/man1/programmatore.1.gz ./usr/share/man/man1/simulatore-periferica.1.gz \
     ./usr/share/doc/programmatore-59347/copyright; do

@@ -8,8 +8,8 @@ set -euo pipefail
 # Courier (fonts-liberation): with the latter alone "sans-serif" is a monospaced face.
 # The installations archive: Qt SQL's SQLite driver, loaded as a plug-in.
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
-           fonts-liberation fonts-dejavu-core shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl
-           libqt6sql6-sqlite)
+           fonts-liberation fonts-dejavu-core shared-mime-info desktop-file-utils xdg-utils
+           libfile-mimeinfo-perl libqt6sql6-sqlite)
 case "${1:-}" in
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
   # (poppler-utils) to look at an exported report's pages as pictures.
@@ -23,10 +23,17 @@ mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
 done
-if [ ${#mancanti[@]} -gt 0 ]; then
-  echo "Installing: ${mancanti[*]}"
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+[ ${#mancanti[@]} -eq 0 ] && exit 0
+riga="apt-get update && apt-get install -y --no-install-recommends ${mancanti[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  sudo=(sudo)
+else
+  # No way to become root from here: the one line to run as root, then this script again.
+  echo "install-deps: missing packages; as root run: $riga" >&2
+  exit 1
 fi
+echo "Installing: ${mancanti[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"

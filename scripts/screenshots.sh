@@ -2,6 +2,8 @@
 # Renders every page of the main window and every dialog to PNG files under Xvfb with the X11
 # platform plugin, and fails when a picture is blank or a window is missing.
 # SCREENSHOT_DIR sets the folder of the pictures (default: <build dir>/screenshots).
+# --schermate also copies the pictures that the software-centre description shows into
+# app/desktop/schermate, the copies the project's site publishes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build}
@@ -40,4 +42,10 @@ for nome in "${attese[@]}"; do
   fi
 done
 [ "$esito" -eq 0 ] && echo "screenshots: ${#attese[@]} pictures in $cartella"
+if [ "$esito" -eq 0 ] && [ "${1:-}" = --schermate ]; then
+  for nome in Form1_pagina1 Form1_pagina3 Configurazione frmTest; do
+    cp "$cartella/$nome.png" app/desktop/schermate/
+  done
+  echo "screenshots: app/desktop/schermate renewed"
+fi
 exit "$esito"
