@@ -10,7 +10,7 @@ namespace impostazioni {
 
 // The store in the process's default settings format: the platform's own (the registry on
 // Windows) unless the process chose another, as the tests do to keep theirs in a temporary INI
-// file.
+// file, or the folder in the environment variable PROGRAMMATORE_IMPOSTAZIONI named.
 QSettings archivioUtente();
 
 } // namespace impostazioni

@@ -7,8 +7,9 @@
 namespace cli {
 
 // Attaches standard output and standard error that nobody redirected to the console of the
-// process that started the program, and makes that console show UTF-8 text. Does nothing
-// where programs always have their console (Linux) or when there is no console to attach to.
+// process that started the program, and makes that console show UTF-8 text; lines end in "\n"
+// on every system. Does nothing where programs always have their console (Linux) or when there
+// is no console to attach to.
 void collegaConsole();
 
 } // namespace cli

@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <io.h>
 
 namespace cli {
 
@@ -31,8 +33,16 @@ bool assegnato(DWORD quale) {
 
 void apriSuConsole(FILE* flusso) {
     FILE* riaperto = nullptr;
-    if (freopen_s(&riaperto, "CONOUT$", "w", flusso) == 0)
+    if (freopen_s(&riaperto, "CONOUT$", "wb", flusso) == 0)
         setvbuf(flusso, nullptr, _IONBF, 0); // each line shows at once, as on a terminal
+}
+
+// Lines end in "\n" alone, as on every other system, so that a listing or a --json document is
+// the same bytes wherever it was made; the console, findstr, PowerShell and JSON readers all
+// take it. The C run-time's text mode would make every "\n" "\r\n".
+void righeSenzaRitornoCarrello() {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
 }
 
 } // namespace
@@ -50,6 +60,7 @@ void collegaConsole() {
         if (!errori)
             apriSuConsole(stderr);
     }
+    righeSenzaRitornoCarrello();
     // The texts are written as UTF-8 (QTextStream's encoding); the console shows them so.
     codicePrecedente = GetConsoleOutputCP();
     if (codicePrecedente != 0 && codicePrecedente != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))

@@ -28,6 +28,10 @@ void impostazioniProprie(QProcess& p) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), cartella.path());
     ambiente.insert(QStringLiteral("XDG_DATA_HOME"), cartella.filePath(QStringLiteral("dati")));
+#ifdef Q_OS_WIN
+    // The registry is nobody's folder: the program's own switch to INI files.
+    ambiente.insert(QStringLiteral("PROGRAMMATORE_IMPOSTAZIONI"), cartella.path());
+#endif
     p.setProcessEnvironment(ambiente);
 }
 

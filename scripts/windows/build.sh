@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the Windows program here: Qt for Windows from the cache (built on the first run, see
+# qt.sh), then the program and its tests cross-compiled with MinGW-w64 into BUILD_DIR
+# (build-windows), the program installed complete into BUILD_DIR/installato and its NSIS
+# installer beside it. The tests run under wine with scripts/windows/test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+radice=$PWD
+source scripts/windows/comune.sh
+scripts/install-deps.sh --windows
+richiedi_strumenti_windows
+richiedi makensis "scripts/install-deps.sh --windows"
+qt=$(scripts/windows/qt.sh)
+build=${BUILD_DIR:-build-windows}
+lavori=${JOBS:-$(($(nproc) < 10 ? $(nproc) : 10))}
+
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$radice/cmake/windows/mingw-w64.cmake" \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$radice/scripts/windows/wine.sh" \
+  -DPROGRAMMATORE_BENCH=OFF > "$build.configure.log" 2>&1 ||
+  { tail -30 "$build.configure.log"; exit 1; }
+rm -f "$build.configure.log"
+nice -n 10 cmake --build "$build" --parallel "$lavori"
+rm -rf "$build/installato"
+cmake --install "$build" --component programma --prefix "$build/installato" > /dev/null
+(cd "$build" && cpack -G NSIS -C Release > cpack.log 2>&1) || { tail -30 "$build/cpack.log"; exit 1; }
+ls "$build"/programmatore-59347-*-win64.exe

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs the Windows build's tests (scripts/windows/build.sh) under wine, on Qt's offscreen
+# platform, with Qt's and MinGW's DLLs from the cache on the wine PATH.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source scripts/windows/comune.sh
+build=${BUILD_DIR:-build-windows}
+[ -f "$build/CTestTestfile.cmake" ] || manca "$build, the Windows build (scripts/windows/build.sh)"
+qt=$(scripts/windows/qt.sh)
+dll_mingw=$(dirname "$(${MINGW}-g++-posix -print-file-name=libstdc++-6.dll)")
+dll_pthread=$(dirname "$(${MINGW}-g++-posix -print-file-name=libwinpthread-1.dll)")
+source scripts/windows/ambiente-wine.sh
+export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread")"
+cd "$build"
+QT_QPA_PLATFORM=offscreen ctest -j "${JOBS:-8}" --output-on-failure --timeout 300 "$@"
