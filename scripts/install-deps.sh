@@ -24,7 +24,7 @@ case "${1:-}" in
   --windows) pacchetti=(cmake ninja-build xz-utils dpkg-dev qt6-base-dev qt6-base-dev-tools
                         qt6-translations-l10n g++-mingw-w64-x86-64-posix
                         gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis
-                        xvfb xauth) ;;
+                        xvfb xauth fonts-liberation fonts-dejavu-core) ;;
 esac
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -10,7 +10,8 @@
 
 namespace app {
 
-// The program's per-user data folder; "copie" and "registri" lie under it.
+// The program's per-user data folder, or the one PROGRAMMATORE_DATI names; "copie" and
+// "registri" lie under it.
 QString cartellaDati();
 QString cartellaCopie();
 

@@ -11,5 +11,10 @@ dll_mingw=$(dirname "$(${MINGW}-g++-posix -print-file-name=libstdc++-6.dll)")
 dll_pthread=$(dirname "$(${MINGW}-g++-posix -print-file-name=libwinpthread-1.dll)")
 source scripts/windows/ambiente-wine.sh
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread")"
+# Qt's offscreen platform on Windows knows only the fonts of the folder QT_QPA_FONTDIR names:
+# the free ones the window falls back to on Linux (the system's own stay out of the tests).
+mkdir "$TEMP_WINE/font"
+ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$TEMP_WINE/font/"
+export QT_QPA_FONTDIR=$(winepath -w "$TEMP_WINE/font")
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest -j "${JOBS:-8}" --output-on-failure --timeout 300 "$@"

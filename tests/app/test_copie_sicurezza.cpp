@@ -43,7 +43,7 @@ class TestCopieSicurezza : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(dati_.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(dati_.path()));
+        qputenv("PROGRAMMATORE_DATI", QFile::encodeName(dati_.path()));
         QVERIFY(app::cartellaCopie().startsWith(dati_.path()));
     }
     void cleanup() { QDir(app::cartellaCopie()).removeRecursively(); }

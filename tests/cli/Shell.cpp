@@ -31,6 +31,8 @@ void impostazioniProprie(QProcess& p) {
 #ifdef Q_OS_WIN
     // The registry is nobody's folder: the program's own switch to INI files.
     ambiente.insert(QStringLiteral("PROGRAMMATORE_IMPOSTAZIONI"), cartella.path());
+    ambiente.insert(QStringLiteral("PROGRAMMATORE_DATI"),
+                    cartella.filePath(QStringLiteral("dati")));
 #endif
     p.setProcessEnvironment(ambiente);
 }
@@ -46,6 +48,14 @@ Esecuzione esegui(const QStringList& argomenti) {
 
 Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
                          const QString& cartella) {
+#ifdef Q_OS_WIN
+    // A POSIX shell found there (Git's, or Linux's own under wine) cannot start Windows
+    // programs as one starts them on POSIX, and its ulimit and byte names mean nothing there.
+    Q_UNUSED(script)
+    Q_UNUSED(argomenti)
+    Q_UNUSED(cartella)
+    return {kShellAssente, {}, {}};
+#else
     const QString shell = QStringLiteral("/bin/sh");
     if (!QFile::exists(shell))
         return {kShellAssente, {}, {}};
@@ -56,6 +66,7 @@ Esecuzione eseguiDaShell(const QString& script, const QStringList& argomenti,
             QStringList{QStringLiteral("-c"), script, QStringLiteral(PROGRAMMATORE_ESEGUIBILE)} +
                 argomenti);
     return attendi(p);
+#endif
 }
 
 void riempi(editor::DatiProgrammazione& d) {

@@ -22,6 +22,10 @@ bool creaSocket(const QString&) {
     return false;
 }
 
+bool creaLink(const QString&, const QString&) {
+    return false;
+}
+
 bool cambiaPermessi(const QString&, unsigned) {
     return false;
 }

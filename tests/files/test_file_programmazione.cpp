@@ -20,6 +20,8 @@ using files::Esito;
 
 namespace {
 
+const QString kNienteLink = QStringLiteral("this system makes no symbolic links for a test");
+
 QByteArray contenutoDi(const QString& percorso) {
     QFile f(percorso);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -261,7 +263,7 @@ private slots:
         if (nome == QLatin1String("tubo") || nome == QLatin1String("link")) {
             if (!creaFifo(cartella.filePath(QStringLiteral("tubo"))))
                 QSKIP("this system makes no pipes in a folder");
-            QVERIFY(QFile::link(QStringLiteral("tubo"), cartella.filePath(QStringLiteral("link"))));
+            QVERIFY(creaLink(QStringLiteral("tubo"), cartella.filePath(QStringLiteral("link"))));
         }
         if (nome == QLatin1String("nodo") && !creaDispositivo(cartella.filePath(nome)))
             QSKIP("device nodes can be made only by the administrator");
@@ -341,7 +343,11 @@ private:
             bloccata_ = percorso(sotto);
             QFile::setPermissions(bloccata_, QFile::ReadOwner | QFile::ExeOwner);
         }
-        // The arrangement holds only if a new file there really fails.
+        // The arrangement holds only if a new file there really fails; a read-only folder
+        // takes new files on Windows.
+#ifdef Q_OS_WIN
+        motivo = QStringLiteral("a read-only folder does not stop new files on this system");
+#endif
         return !QFile(percorso(sotto + QStringLiteral("/prova"))).open(QIODevice::WriteOnly);
     }
 
@@ -373,17 +379,20 @@ private:
             return QDir(cartella_->path()).mkdir(nome);
         case Situazione::LinkAFile:
             bersaglio = QStringLiteral("vero.krl");
-            return vecchio(bersaglio) && QFile::link(bersaglio, percorso(nome));
+            motivo = kNienteLink;
+            return vecchio(bersaglio) && creaLink(bersaglio, percorso(nome));
         case Situazione::LinkAFifo:
             motivo = QStringLiteral("this system makes no pipes in a folder");
             return creaFifo(percorso(QStringLiteral("tubo"))) &&
-                   QFile::link(QStringLiteral("tubo"), percorso(nome));
+                   creaLink(QStringLiteral("tubo"), percorso(nome));
         case Situazione::LinkPendente:
             bersaglio = QStringLiteral("manca.krl");
-            return QFile::link(bersaglio, percorso(nome));
+            motivo = kNienteLink;
+            return creaLink(bersaglio, percorso(nome));
         case Situazione::LinkInCerchio:
-            return QFile::link(QStringLiteral("altro"), percorso(nome)) &&
-                   QFile::link(nome, percorso(QStringLiteral("altro")));
+            motivo = kNienteLink;
+            return creaLink(QStringLiteral("altro"), percorso(nome)) &&
+                   creaLink(nome, percorso(QStringLiteral("altro")));
         case Situazione::CartellaMancante:
             nome = QStringLiteral("manca/impianto.krl");
             return true;

@@ -15,9 +15,10 @@
 
 namespace {
 
+// The trace is a text file: its lines end as the system's do ("\r\n" on Windows).
 QByteArray contenuto(const QString& percorso) {
     QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? f.readAll() : QByteArray();
 }
 
 // A port that notes how much of the trace file exists whenever the engine writes to it.
