@@ -12,29 +12,43 @@ namespace {
 void perOgniControllo(
     const Valori& v,
     const std::function<void(const QString&, const QJsonValue&, const QString&)>& visita) {
-    for (int g = 0; g < kNumeroGruppiTesto; ++g)
-        for (int i = 0; i < kTesti[g].elementi; ++i) {
-            const QString& t = v.testo(Testo(g), i);
-            visita(nomeControllo(Testo(g), i), t, testoEscapato(t));
-        }
-    for (int o = 0; o < kNumeroOpzioni; ++o) {
-        const bool s = v.selezionata(Opzione(o));
-        visita(nomeControllo(Opzione(o)), s, QString::number(int(s)));
-    }
-    const auto spunta = [&](Spunta s, int i) {
-        const int stato = v.spunta(s, i);
-        visita(nomeControllo(s, i), stato == Grigio ? QJsonValue(2) : QJsonValue(stato == Spuntato),
-               QString::number(stato));
+    const auto controllo = [&](const Controllo& c) {
+        const QJsonValue valore = valoreJson(v, c);
+        visita(nomeControllo(c), valore,
+               valore.isString() ? testoEscapato(valore.toString())
+                                 : QString::number(valore.toInt(int(valore.toBool()))));
     };
+    using T = Controllo::Tipo;
+    for (int g = 0; g < kNumeroGruppiTesto; ++g)
+        for (int i = 0; i < kTesti[g].elementi; ++i)
+            controllo({T::Testo, std::uint8_t(g), i});
+    for (int o = 0; o < kNumeroOpzioni; ++o)
+        controllo({T::Opzione, std::uint8_t(o), 0});
     for (int n = 0; n < kNumeriTelefono; ++n)
         for (int s = 0; s < kAssociazioniPerNumero; ++s)
-            spunta(Spunta(s), n);
-    spunta(Spunta::chkScarsoCredito, 0);
+            controllo({T::Spunta, std::uint8_t(s), n});
+    controllo({T::Spunta, std::uint8_t(Spunta::chkScarsoCredito), 0});
     for (int l = 0; l < kNumeroListe; ++l)
-        visita(nomeControllo(Lista(l)), v.liste[l], QString::number(v.liste[l]));
+        controllo({T::Lista, std::uint8_t(l), 0});
 }
 
 } // namespace
+
+QJsonValue valoreJson(const Valori& v, const Controllo& c) {
+    switch (c.tipo) {
+    case Controllo::Tipo::Testo:
+        return v.testo(Testo(c.id), c.indice);
+    case Controllo::Tipo::Opzione:
+        return v.selezionata(Opzione(c.id));
+    case Controllo::Tipo::Spunta: {
+        const int stato = v.spunta(Spunta(c.id), c.indice);
+        return stato == Grigio ? QJsonValue(2) : QJsonValue(stato == Spuntato);
+    }
+    case Controllo::Tipo::Lista:
+        return v.indice(Lista(c.id));
+    }
+    return {};
+}
 
 QString testoEscapato(const QString& t) {
     QString r;

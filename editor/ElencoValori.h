@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 
 namespace editor {
@@ -19,6 +20,9 @@ QString elencoTesto(const Valori& v);
 // The same as one JSON object: texts as strings, option buttons and check boxes as true or
 // false (a grayed check box as the number 2), lists as integers.
 QJsonObject elencoJson(const Valori& v);
+
+// One control's value as elencoJson gives it (for an option button, whether it is the one set).
+QJsonValue valoreJson(const Valori& v, const Controllo& controllo);
 
 // The escaped form of a text: backslash, CR, LF, tab and other control characters as \\, \r,
 // \n, \t and \xHH.

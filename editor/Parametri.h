@@ -22,6 +22,9 @@ enum class Classe : std::uint8_t {
     UnaCifra,    // 1 to 9
     Esadecimale, // 0 to 9 and A to F; a to f are entered as capitals
     Libero,      // anything
+    // Anything but "ÿ": a text the unit holds ends at its fill byte 255, which is that
+    // character's byte in the code page, so the unit would cut the text there.
+    LiberoPeriferica,
 };
 
 // Correction applied when the input focus leaves a field.
@@ -74,7 +77,7 @@ constexpr int numeroVociElenco(std::initializer_list<int> voci) {
     /* Page 3 */                                                                                   \
     X(txtNumero, 8, 18, CifreEP, AssociazioniNumero, "", false)                                    \
     /* Page 4 */                                                                                   \
-    X(txtSMS, 10, 80, Libero, Nessuna, "", false)                                                  \
+    X(txtSMS, 10, 80, LiberoPeriferica, Nessuna, "", false)                                        \
     /* Page 5 */                                                                                   \
     X(txtTestPeriodico, 1, 3, Cifre, Massimo240, "0", false)                                       \
     X(txtInterrogazioneRemota, 3, 18, Cifre, Nessuna, "", false)                                   \

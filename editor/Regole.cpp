@@ -5,6 +5,8 @@ namespace editor {
 namespace {
 
 constexpr char16_t kBackspace = 8;
+// "ÿ", whose byte in the code page is the unit's fill byte.
+constexpr char16_t kRiempimentoPeriferica = 0xFF;
 
 bool cifra(char16_t u) {
     return u >= u'0' && u <= u'9';
@@ -34,6 +36,8 @@ std::optional<QChar> filtraCarattere(Classe c, QChar ch) {
         if (u >= u'a' && u <= u'f')
             return QChar(char16_t(u - 32));
         return (cifra(u) || (u >= u'A' && u <= u'F')) ? std::optional<QChar>(ch) : std::nullopt;
+    case Classe::LiberoPeriferica:
+        return u == kRiempimentoPeriferica ? std::nullopt : std::optional<QChar>(ch);
     case Classe::Libero:
         break;
     }

@@ -1,5 +1,7 @@
 #include "ValoriLeggibili.h"
 
+#include "ElencoValori.h"
+
 #include <algorithm>
 
 namespace editor {
@@ -102,6 +104,10 @@ QString valoreLeggibile(const Valori& v, const Controllo& parametro) {
 
 QString valoreMostrato(const QString& valore) {
     return valore.isEmpty() ? QStringLiteral("(vuoto)") : valore;
+}
+
+QString valoreInRiga(const QString& valore) {
+    return testoEscapato(valoreMostrato(valore));
 }
 
 } // namespace editor

@@ -36,4 +36,8 @@ QString valoreLeggibile(const Valori& v, const Controllo& parametro);
 // A value for a list of differences, where an empty text would read as nothing: "(vuoto)".
 QString valoreMostrato(const QString& valore);
 
+// A value on one line, as verification, comparison and report show it: "(vuoto)" when empty,
+// line breaks and control characters escaped as the command line's listing escapes them.
+QString valoreInRiga(const QString& valore);
+
 } // namespace editor

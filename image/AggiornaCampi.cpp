@@ -76,25 +76,45 @@ int voceSegnalazione(Lista l, unsigned char b) {
     return static_cast<int>(l) - static_cast<int>(Lista::cmbSegnalazione1);
 }
 
+bool eTesto(Codifica c) {
+    switch (c) {
+    case Codifica::Testo:
+    case Codifica::TestoSenzaRiempimento:
+    case Codifica::Cifre:
+    case Codifica::CifreSenzaRiempimento:
+    case Codifica::CodiceEvento:
+    case Codifica::Conteggio:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The text a field of a text coding holds, whole.
+QString testoDelCampo(const Campo& c, const QByteArray& byte) {
+    switch (c.codifica) {
+    case Codifica::Testo:
+    case Codifica::TestoSenzaRiempimento:
+        return editor::daCp1252(finoAlRiempimento(byte));
+    case Codifica::Cifre:
+    case Codifica::CifreSenzaRiempimento:
+        return cifre(byte);
+    case Codifica::CodiceEvento:
+        return codiceEvento(byte);
+    default:
+        return conteggio(primo(byte));
+    }
+}
+
 void ripristinaCampo(DatiProgrammazione& dati, const Campo& c, const QByteArray& byte) {
     // A text longer than the field's maximum (a count of 12 in a one-digit field, 20 characters
     // in a number field of 18) is cut at the maximum by setTesto, so a later save keeps the
     // file's layout.
+    if (eTesto(c.codifica)) {
+        dati.setTesto(c.testo, c.indice, testoDelCampo(c, byte));
+        return;
+    }
     switch (c.codifica) {
-    case Codifica::Testo:
-    case Codifica::TestoSenzaRiempimento:
-        dati.setTesto(c.testo, c.indice, editor::daCp1252(finoAlRiempimento(byte)));
-        return;
-    case Codifica::Cifre:
-    case Codifica::CifreSenzaRiempimento:
-        dati.setTesto(c.testo, c.indice, cifre(byte));
-        return;
-    case Codifica::CodiceEvento:
-        dati.setTesto(c.testo, c.indice, codiceEvento(byte));
-        return;
-    case Codifica::Conteggio:
-        dati.setTesto(c.testo, c.indice, conteggio(primo(byte)));
-        return;
     case Codifica::Scelta:
         dati.seleziona(primo(byte) == 0 ? c.zero : editor::altraOpzione(c.zero));
         return;
@@ -113,6 +133,8 @@ void ripristinaCampo(DatiProgrammazione& dati, const Campo& c, const QByteArray&
     case Codifica::Associazione2:
         AggiornaAssociazioneMessaggi2(dati, c.indice, primo(byte));
         return;
+    default:
+        return;
     }
 }
 
@@ -121,6 +143,17 @@ void ripristinaCampo(DatiProgrammazione& dati, const Campo& c, const QByteArray&
 void AggiornaCampi(const ImmagineMemoria& immagine, DatiProgrammazione& dati) {
     for (const Campo& c : kMappaMemoria)
         ripristinaCampo(dati, c, byteDelCampo(immagine, c));
+}
+
+editor::Valori valoriLetti(const ImmagineMemoria& immagine) {
+    DatiProgrammazione dati;
+    AggiornaCampi(immagine, dati);
+    editor::Valori v = dati.valori();
+    for (const Campo& c : kMappaMemoria)
+        if (eTesto(c.codifica))
+            v.testi[editor::posizioneTesto(c.testo, c.indice)] =
+                testoDelCampo(c, byteDelCampo(immagine, c));
+    return v;
 }
 
 } // namespace image

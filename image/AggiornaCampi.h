@@ -13,4 +13,9 @@ namespace image {
 // bytes past the length are ignored.
 void AggiornaCampi(const ImmagineMemoria& immagine, editor::DatiProgrammazione& dati);
 
+// The values a read image holds, for showing and comparing: those AggiornaCampi gives a new
+// parameter set, except that no text is cut at its field's maximum length (a count of 254 in a
+// two-digit field reads "254", not "25"). The page 0 user data are as "Nuovo" leaves them.
+editor::Valori valoriLetti(const ImmagineMemoria& immagine);
+
 } // namespace image

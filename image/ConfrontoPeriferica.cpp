@@ -6,9 +6,7 @@
 namespace image {
 
 editor::Valori valoriNellaPeriferica(const editor::DatiProgrammazione& dati) {
-    editor::DatiProgrammazione ritorno;
-    AggiornaCampi(costruisciImmagine(dati), ritorno);
-    return ritorno.valori();
+    return valoriLetti(costruisciImmagine(dati));
 }
 
 QList<editor::Differenza> confrontaConPeriferica(const editor::DatiProgrammazione& dati,

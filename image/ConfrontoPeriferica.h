@@ -15,7 +15,8 @@ namespace image {
 editor::Valori valoriNellaPeriferica(const editor::DatiProgrammazione& dati);
 
 // Every parameter the unit holds whose value would change if the set were written into it;
-// each difference shows the set's value as the page shows it and the unit's value.
+// each difference shows the set's value as the page shows it and the unit's value. `unita`
+// comes from valoriLetti, so that a value the unit holds beyond its field's width shows whole.
 QList<editor::Differenza> confrontaConPeriferica(const editor::DatiProgrammazione& dati,
                                                  const editor::Valori& unita);
 

@@ -52,11 +52,8 @@ bool delCampo(const Campo& c, const editor::Differenza& d) {
 // The values of both images as the page would show them, for the parameters that differ.
 QList<editor::Differenza> differenzeDiValore(const ImmagineMemoria& scritta,
                                              const ImmagineMemoria& letta) {
-    editor::DatiProgrammazione a;
-    editor::DatiProgrammazione b;
-    AggiornaCampi(scritta, a);
-    AggiornaCampi(letta, b);
-    return editor::confronta(a.valori(), b.valori(), editor::Ambito::SoloPeriferica);
+    return editor::confronta(valoriLetti(scritta), valoriLetti(letta),
+                             editor::Ambito::SoloPeriferica);
 }
 
 QString esadecimale(const QByteArray& b, qsizetype i) {
@@ -67,12 +64,27 @@ QString esadecimale(const QByteArray& b, qsizetype i) {
         .toUpper();
 }
 
-// The first byte of a field that differs, -1 when none does.
-int primoDiverso(const Campo& c, const QByteArray& scritto, const QByteArray& letto) {
+// The bits of a field's bytes that a parameter owns: all of them, but for the two lowest bits of
+// the second association byte, which the build always sets and no box reads.
+constexpr unsigned char kBitPosseduti = 0xFF;
+constexpr unsigned char kBitAssociazione2 = 0xFC;
+
+unsigned char bitPosseduti(const Campo& c) {
+    return c.codifica == Codifica::Associazione2 ? kBitAssociazione2 : kBitPosseduti;
+}
+
+// The first byte of a field that differs in `maschera`'s bits, -1 when none does.
+int primoDiverso(const Campo& c, const QByteArray& scritto, const QByteArray& letto,
+                 unsigned char maschera) {
     for (int i = c.offset; i < c.offset + c.larghezza; ++i)
-        if (i >= letto.size() || letto.at(i) != scritto.at(i))
+        if (i >= letto.size() || ((letto.at(i) ^ scritto.at(i)) & maschera) != 0)
             return i;
     return -1;
+}
+
+QString byteDiversi(int i, const QByteArray& scritto, const QByteArray& letto) {
+    return QStringLiteral("scritto %1, letto %2")
+        .arg(esadecimale(scritto, i), esadecimale(letto, i));
 }
 
 } // namespace
@@ -94,23 +106,33 @@ EsitoVerifica verifica(const ImmagineMemoria& scritta, const ImmagineMemoria& le
 
     const QList<editor::Differenza> valori = differenzeDiValore(scritta, letta);
     for (const editor::Differenza& d : valori)
-        e.differenze.append(QStringLiteral("%1: %2 → %3").arg(d.nome, d.valoreA, d.valoreB));
+        e.differenze.append(
+            QStringLiteral("%1: %2 → %3")
+                .arg(d.nome, editor::valoreInRiga(d.valoreA), editor::valoreInRiga(d.valoreB)));
     for (const int n : std::as_const(e.blocchiDiversi)) {
         const QByteArray scritto = bloccoInviato(scritta, n);
         const QByteArray& letto = letta[n];
         for (const Campo& c : kMappaMemoria) {
             if (c.blocco != n)
                 continue;
-            const int i = primoDiverso(c, scritto, letto);
-            if (i < 0 || std::any_of(valori.begin(), valori.end(),
-                                     [&](const editor::Differenza& d) { return delCampo(c, d); }))
-                continue;
-            const QString nome = editor::nomeParametro(parametroDelCampo(c));
-            e.differenze.append(QStringLiteral("%1: byte %2 del blocco %3 (scritto %4, letto %5)")
-                                    .arg(nome)
-                                    .arg(i)
-                                    .arg(n)
-                                    .arg(esadecimale(scritto, i), esadecimale(letto, i)));
+            const unsigned char posseduti = bitPosseduti(c);
+            if (const int i = primoDiverso(c, scritto, letto, posseduti);
+                i >= 0 && std::none_of(valori.begin(), valori.end(),
+                                       [&](const editor::Differenza& d) { return delCampo(c, d); }))
+                e.differenze.append(QStringLiteral("%1: byte %2 del blocco %3 (%4)")
+                                        .arg(editor::nomeParametro(parametroDelCampo(c)))
+                                        .arg(i)
+                                        .arg(n)
+                                        .arg(byteDiversi(i, scritto, letto)));
+            // Bits no parameter owns are the block's and the byte's, not a parameter's.
+            const auto liberi = static_cast<unsigned char>(~posseduti);
+            if (const int i = liberi == 0 ? -1 : primoDiverso(c, scritto, letto, liberi);
+                i >= 0 && i < letto.size())
+                e.differenze.append(QStringLiteral("Blocco %1, byte %2, bit che nessun parametro "
+                                                   "usa (%3)")
+                                        .arg(n)
+                                        .arg(i)
+                                        .arg(byteDiversi(i, scritto, letto)));
         }
         if (letto.size() != scritto.size())
             e.differenze.append(QStringLiteral("Blocco %1: letti %2 byte invece di %3")

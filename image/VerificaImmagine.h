@@ -16,9 +16,10 @@ QByteArray bloccoInviato(const ImmagineMemoria& immagine, int numero);
 
 struct EsitoVerifica {
     QList<int> blocchiDiversi; // numbers of the blocks the unit holds otherwise, in order
-    // One line per differing parameter, by human name: "nome: scritto → letto". A difference
-    // that changes no value as the page shows it (a fill byte, a spare bit) names the
-    // parameter with the block and byte.
+    // One line per differing parameter, by human name: "nome: scritto → letto", each value
+    // whole, escaped as the command line's listing escapes it, "(vuoto)" for an empty one. A
+    // difference that changes no value as the page shows it (a fill byte) names the parameter
+    // with the block and byte; bits that no parameter owns are named by block and byte alone.
     QStringList differenze;
 
     bool riuscita() const { return blocchiDiversi.isEmpty(); }

@@ -4,15 +4,18 @@
 #include "ArchivioRiga.h"
 #include "Confronto.h"
 #include "ConfrontoPeriferica.h"
+#include "CopiaEsatta.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "ElencoValori.h"
 #include "FileProgrammazione.h"
+#include "FileUscita.h"
 #include "ImpostazioniPorta.h"
 #include "ProgrammazioneVerificata.h"
 #include "RegistraSequenza.h"
 #include "ScritturaRapporto.h"
 #include "TestiFile.h"
+#include "TestiTagliati.h"
 #include "Trasferimento.h"
 
 #include <QCoreApplication>
@@ -103,14 +106,14 @@ Linea linea(const Comando& c) {
 
 // What the sequence came to, on the standard error; the parameters that differ after the check
 // on the standard output.
-void riferisci(const app::ProgrammazioneVerificata::Resoconto& r, const Comando& c,
-               QTextStream& out, QTextStream& err) {
+void riferisci(const app::ProgrammazioneVerificata::Resoconto& r, bool verifica, QTextStream& out,
+               QTextStream& err) {
     using Esito = app::ProgrammazioneVerificata::Esito;
     const QString copiaMancata =
         QStringLiteral("Copia di sicurezza non riuscita: la periferica non è stata programmata.\n");
     switch (r.esito) {
     case Esito::CopiaNonSalvata:
-        err << app::testoErroreFile(r.file, c.copiaSicurezza) << '\n' << copiaMancata;
+        err << app::testoErroreFile(r.file, r.fileNonSalvato) << '\n' << copiaMancata;
         break;
     case Esito::CopiaNonLetta:
         err << copiaMancata;
@@ -125,7 +128,7 @@ void riferisci(const app::ProgrammazioneVerificata::Resoconto& r, const Comando&
                               "quelli inviati.\n");
         break;
     case Esito::Riuscita:
-        if (c.verifica)
+        if (verifica)
             err << QStringLiteral("Verifica riuscita: la periferica contiene esattamente i "
                                   "valori inviati.\n");
         break;
@@ -133,6 +136,18 @@ void riferisci(const app::ProgrammazioneVerificata::Resoconto& r, const Comando&
     case Esito::CopiaImpossibile:          // told when the place was refused
     case Esito::ProgrammazioneNonRiuscita: // the run has told why
         break;
+    }
+}
+
+// 3 when the run went through and the unit holds something else; 1 for a run that failed.
+int statoUscita(const app::ProgrammazioneVerificata::Resoconto& r) {
+    switch (r.esito) {
+    case app::ProgrammazioneVerificata::Esito::Riuscita:
+        return Riuscito;
+    case app::ProgrammazioneVerificata::Esito::VerificaDiversa:
+        return Diversa;
+    default:
+        return NonRiuscito;
     }
 }
 
@@ -147,13 +162,15 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     if (c.archivio &&
         (!registro.emplace().apri(err) || !registro->scegliImpianto(dati.valori(), false, err)))
         return NonRiuscito;
-    CorseRiga corse(linea(c), dati, err);
+    // A text the unit would cut is told, not refused: the file is the installer's.
+    err << image::avvisoTestiTagliati(image::testiTagliati(dati.valori()));
+    CorseRiga corse(linea(c), err);
     app::ProgrammazioneVerificata sequenza(corse, dati);
     app::ProgrammazioneVerificata::Passi passi;
     if (!c.copiaSicurezza.isEmpty()) {
         passi.percorsoCopia = [&c] { return c.copiaSicurezza; };
         passi.copiaPossibile = [&c, &err] {
-            const files::Esito e = files::verificaSalvataggio(c.copiaSicurezza);
+            const files::Esito e = files::verificaCopiaEsatta(c.copiaSicurezza);
             if (e != files::Esito::Ok)
                 err << app::testoErroreFile(e, c.copiaSicurezza) << '\n';
             return e == files::Esito::Ok;
@@ -161,7 +178,7 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     }
     passi.verifica = c.verifica;
     passi.riferisci = [&](const app::ProgrammazioneVerificata::Resoconto& r) {
-        riferisci(r, c, out, err);
+        riferisci(r, c.verifica, out, err);
     };
     sequenza.avvia(std::move(passi));
     if (registro &&
@@ -169,9 +186,34 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
                                                    dati.valori(), c.verifica, sequenza.resoconto()),
                              err))
         return NonRiuscito;
-    return sequenza.resoconto().esito == app::ProgrammazioneVerificata::Esito::Riuscita
-               ? Riuscito
-               : NonRiuscito;
+    return statoUscita(sequenza.resoconto());
+}
+
+// The copy's exact image goes back into the unit as it stands, then is read back and compared
+// byte for byte.
+int ripristina(const Comando& c, QTextStream& out, QTextStream& err) {
+    image::ImmagineMemoria copia;
+    QString nome;
+    if (const files::Esito e = files::caricaCopiaEsatta(c.file, copia, &nome);
+        e != files::Esito::Ok) {
+        err << (e == files::Esito::FormatoNonValido
+                    ? QStringLiteral("Il file %1 non è l'immagine di una copia di sicurezza, o è "
+                                     "danneggiato: la periferica non è stata programmata.")
+                          .arg(nome)
+                    : app::testoErroreFile(e, nome))
+            << '\n';
+        return NonRiuscito;
+    }
+    editor::DatiProgrammazione nessuno;
+    CorseRiga corse(linea(c), err);
+    app::ProgrammazioneVerificata sequenza(corse, nessuno);
+    app::ProgrammazioneVerificata::Passi passi;
+    passi.immagine = copia;
+    passi.riferisci = [&](const app::ProgrammazioneVerificata::Resoconto& r) {
+        riferisci(r, true, out, err);
+    };
+    sequenza.avvia(std::move(passi));
+    return statoUscita(sequenza.resoconto());
 }
 
 // A new parameter set, as "Nuovo" leaves it, takes the unit's programming. A file that cannot
@@ -202,20 +244,19 @@ int carica(const Comando& c, QTextStream& err) {
     return Riuscito;
 }
 
-// A value on one line: line breaks and control characters escaped, an empty text named.
-QString inRiga(const QString& valore) {
-    return editor::testoEscapato(editor::valoreMostrato(valore));
-}
-
-QJsonObject differenzaJson(const editor::Differenza& d) {
+// The values as the text lines show them, and beside them as --mostra --json gives them.
+QJsonObject differenzaJson(const editor::Differenza& d, const editor::Valori& a,
+                           const editor::Valori& b) {
     QString controllo = editor::nomeControllo(d.parametro);
     if (d.parametro.tipo == editor::Controllo::Tipo::Opzione)
         controllo += QLatin1Char('/') +
                      editor::nomeControllo(editor::altraOpzione(editor::Opzione(d.parametro.id)));
     return {{QStringLiteral("controllo"), controllo},
             {QStringLiteral("nome"), d.nome},
-            {QStringLiteral("a"), d.valoreA},
-            {QStringLiteral("b"), d.valoreB}};
+            {QStringLiteral("a"), editor::valoreInRiga(d.valoreA)},
+            {QStringLiteral("b"), editor::valoreInRiga(d.valoreB)},
+            {QStringLiteral("a_grezzo"), editor::valoreJson(a, d.parametro)},
+            {QStringLiteral("b_grezzo"), editor::valoreJson(b, d.parametro)}};
 }
 
 // As diff does: 0 when the two programmings are equal, 1 when they differ, 2 when a file could
@@ -223,23 +264,33 @@ QJsonObject differenzaJson(const editor::Differenza& d) {
 // With --porta the second side is the unit, of which only what it holds is compared.
 int confronta(const Comando& c, QTextStream& out, QTextStream& err) {
     editor::DatiProgrammazione a;
-    editor::DatiProgrammazione b;
-    const bool periferica = c.fileUscita.isEmpty();
-    if (!leggi(c.file, a, err) ||
-        !(periferica ? leggiPeriferica(linea(c), b, err) : leggi(c.fileUscita, b, err)))
+    if (!leggi(c.file, a, err))
         return RigaErrata;
-    const QList<editor::Differenza> differenze = periferica
-                                                     ? image::confrontaConPeriferica(a, b.valori())
-                                                     : editor::confronta(a.valori(), b.valori());
+    editor::Valori b;
+    QList<editor::Differenza> differenze;
+    if (c.fileUscita.isEmpty()) {
+        // The unit's values whole, as its memory holds them.
+        image::ImmagineMemoria immagine;
+        if (!leggiImmagine(linea(c), immagine, err))
+            return RigaErrata;
+        b = image::valoriLetti(immagine);
+        differenze = image::confrontaConPeriferica(a, b);
+    } else {
+        editor::DatiProgrammazione fileB;
+        if (!leggi(c.fileUscita, fileB, err))
+            return RigaErrata;
+        b = fileB.valori();
+        differenze = editor::confronta(a.valori(), b);
+    }
     if (c.json) {
         QJsonArray elenco;
         for (const editor::Differenza& d : differenze)
-            elenco.append(differenzaJson(d));
+            elenco.append(differenzaJson(d, a.valori(), b));
         out << QJsonDocument(elenco).toJson(QJsonDocument::Indented);
     } else {
         for (const editor::Differenza& d : differenze)
-            out << d.nome << ": " << inRiga(d.valoreA) << QStringLiteral(" \u2192 ")
-                << inRiga(d.valoreB) << '\n';
+            out << d.nome << ": " << editor::valoreInRiga(d.valoreA) << QStringLiteral(" \u2192 ")
+                << editor::valoreInRiga(d.valoreB) << '\n';
     }
     return differenze.isEmpty() ? Riuscito : NonRiuscito;
 }
@@ -265,7 +316,16 @@ int rapporto(const Comando& c, QTextStream& err) {
 } // namespace
 
 int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
+    // An output that would overwrite what the run reads or writes otherwise is refused before
+    // any file or the port is touched.
+    const QString dispositivo = parlaConLaPeriferica(c) ? linea(c).dispositivo : QString();
+    if (const QString conflitto = conflittoFile(fileDellaCorsa(c, dispositivo));
+        !conflitto.isEmpty()) {
+        err << conflitto << '\n';
+        return RigaErrata;
+    }
     switch (c.azione) {
+
     case Azione::Aiuto:
         out << testoAiuto();
         return Riuscito;
@@ -295,6 +355,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return importaArchivio(c, out, err);
     case Azione::ArchivioEsporta:
         return esportaArchivio(c, err);
+    case Azione::Ripristina:
+        return ripristina(c, out, err);
     case Azione::Finestra:
         break;
     }

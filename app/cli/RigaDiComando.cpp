@@ -24,6 +24,7 @@ constexpr Opzione kAzioni[] = {
     {"carica", Azione::Carica, 1},
     {"confronta", Azione::Confronta, 2},
     {"rapporto", Azione::Rapporto, 2},
+    {"ripristina", Azione::Ripristina, 1},
     {"archivio-elenco", Azione::ArchivioElenco, 0},
     {"archivio-storia", Azione::ArchivioStoria, 1},
     {"archivio-importa", Azione::ArchivioImporta, 1},
@@ -99,13 +100,14 @@ QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argoment
     return mancaValore(argomenti.isEmpty() ? QString() : nomeOpzione(argomenti.last()));
 }
 
+} // namespace
+
 // --confronta talks to the unit when it names one file and the device.
 bool parlaConLaPeriferica(const Comando& c) {
     return c.azione == Azione::Programma || c.azione == Azione::Carica ||
+           c.azione == Azione::Ripristina ||
            (c.azione == Azione::Confronta && c.fileUscita.isEmpty());
 }
-
-} // namespace
 
 Analisi analizza(const QStringList& argomenti) {
     Analisi r;
@@ -183,10 +185,11 @@ Analisi analizza(const QStringList& argomenti) {
     else if (c.archivio && c.azione != Azione::Programma && c.azione != Azione::Carica)
         r.errore = QStringLiteral("--archivio vale solo con --programma e --carica.");
     else if (!c.porta.isEmpty() && !parlaConLaPeriferica(c))
-        r.errore = QStringLiteral("--porta vale solo con --programma, --carica e --confronta.");
+        r.errore = QStringLiteral(
+            "--porta vale solo con --programma, --carica, --ripristina e --confronta.");
     else if (!c.traccia.isEmpty() && !parlaConLaPeriferica(c))
-        r.errore = QStringLiteral("--traccia vale solo con --programma, --carica e --confronta "
-                                  "con la periferica.");
+        r.errore = QStringLiteral("--traccia vale solo con --programma, --carica, --ripristina e "
+                                  "--confronta con la periferica.");
     else if ((c.verifica || !c.copiaSicurezza.isEmpty()) && c.azione != Azione::Programma)
         r.errore = QStringLiteral("--verifica e --copia-sicurezza valgono solo con --programma.");
     return r;
@@ -236,6 +239,11 @@ QString testoAiuto() {
         "  --archivio-esporta REGISTRAZIONE FILE.krl\n"
         "                                salva in FILE.krl la programmazione della\n"
         "                                registrazione (identificativo o sue prime cifre)\n"
+        "  --ripristina COPIA            riscrive nella periferica l'immagine esatta di\n"
+        "                                una copia di sicurezza (COPIA.krl o\n"
+        "                                COPIA.immagine), poi la rilegge e la confronta\n"
+        "                                byte per byte; stato di uscita 3 se la\n"
+        "                                periferica contiene altro\n"
         "  -h, --help                    mostra questo aiuto\n"
         "  --version                     mostra la versione\n"
         "\n"
@@ -250,23 +258,34 @@ QString testoAiuto() {
         "  --verifica                    con --programma: rilegge la periferica e la\n"
         "                                confronta blocco per blocco con ci\u00f2 che \u00e8\n"
         "                                stato scritto; elenca ogni parametro diverso\n"
+        "                                e termina con stato di uscita 3\n"
         "  --copia-sicurezza COPIA.krl   con --programma: prima di scrivere legge la\n"
         "                                periferica e salva in COPIA.krl ci\u00f2 che\n"
-        "                                contiene; se non riesce non scrive nulla\n"
-        "  --porta DISPOSITIVO           con --programma, --carica e --confronta: il\n"
-        "                                dispositivo da usare (per esempio /dev/ttyUSB0\n"
-        "                                o COM3) senza cambiare l'impostazione salvata;\n"
-        "                                senza --porta vale la porta scelta in\n"
-        "                                Configurazione\n"
-        "  --traccia FILE                con --programma, --carica e --confronta con la\n"
-        "                                periferica: aggiunge a FILE la traccia della\n"
-        "                                linea (byte inviati e ricevuti in esadecimale,\n"
-        "                                con i millisecondi dall'inizio)\n"
+        "                                contiene, e accanto in COPIA.immagine la sua\n"
+        "                                memoria esatta (per --ripristina); se non\n"
+        "                                riesce non scrive nulla\n"
+        "  --porta DISPOSITIVO           con --programma, --carica, --ripristina e\n"
+        "                                --confronta: il dispositivo da usare (per\n"
+        "                                esempio /dev/ttyUSB0 o COM3) senza cambiare\n"
+        "                                l'impostazione salvata; senza --porta vale la\n"
+        "                                porta scelta in Configurazione\n"
+        "  --traccia FILE                con --programma, --carica, --ripristina e\n"
+        "                                --confronta con la periferica: aggiunge a FILE\n"
+        "                                la traccia della linea (byte inviati e\n"
+        "                                ricevuti in esadecimale, con i millisecondi\n"
+        "                                dall'inizio)\n"
         "  --simulatore                  apre la finestra con una periferica simulata,\n"
         "                                per provare il programma senza periferica\n"
         "\n"
+        "Nessun file di uscita (--copia-sicurezza, il file di --carica, --traccia, il\n"
+        "rapporto) pu\u00f2 essere un file che la stessa operazione legge o scrive\n"
+        "altrimenti, neppure attraverso un collegamento: la riga \u00e8 rifiutata prima di\n"
+        "aprire la porta.\n"
+        "\n"
         "Stato di uscita: 0 operazione riuscita, 1 operazione non riuscita (file o\n"
-        "periferica), 2 riga di comando errata; --confronta come detto sopra.\n");
+        "periferica), 2 riga di comando errata, 3 la periferica dopo --verifica o\n"
+        "--ripristina contiene altro da ci\u00f2 che \u00e8 stato scritto; --confronta come\n"
+        "detto sopra.\n");
 }
 
 } // namespace cli

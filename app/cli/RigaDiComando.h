@@ -20,6 +20,7 @@ enum class Azione {
     ArchivioStoria,  // --archivio-storia IMPIANTO: file holds the key
     ArchivioImporta, // --archivio-importa CARTELLA
     ArchivioEsporta, // --archivio-esporta RECORD FILE.krl
+    Ripristina,      // --ripristina COPIA: a backup's exact image written back, then verified
     Aiuto,           // --help
     Versione,        // --version
 };
@@ -44,6 +45,10 @@ struct Analisi {
 
 // Reads the arguments without the program's name.
 Analisi analizza(const QStringList& argomenti);
+
+// Whether the action talks to the unit: --programma, --carica, --ripristina, and --confronta
+// with one file.
+bool parlaConLaPeriferica(const Comando& c);
 
 // The Italian help text for --help.
 QString testoAiuto();

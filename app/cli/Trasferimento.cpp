@@ -2,7 +2,6 @@
 
 #include "AggiornaCampi.h"
 #include "Apparato.h"
-#include "CostruisciImmagine.h"
 #include "DomandeRiga.h"
 #include "FileProgrammazione.h"
 #include "IndicatoreRiga.h"
@@ -48,11 +47,10 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
 
 } // namespace
 
-bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& dati,
-                         QTextStream& err) {
+bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err) {
     return esegui(
-        linea, &comunicazione::MotoreTrasferimento::Programma,
-        [&dati] { return image::costruisciImmagine(dati); }, {}, err);
+        linea, &comunicazione::MotoreTrasferimento::Programma, [&immagine] { return immagine; }, {},
+        err);
 }
 
 bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err) {
@@ -78,8 +76,8 @@ bool CorseRiga::leggiPer(Ricevi ricevi, Fine fine) {
     return true;
 }
 
-bool CorseRiga::programmaPoi(Fine fine) {
-    fine(programmaPeriferica(linea_, dati_, err_));
+bool CorseRiga::programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) {
+    fine(scriviImmagine(linea_, immagine, err_));
     return true;
 }
 

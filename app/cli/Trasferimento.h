@@ -19,9 +19,8 @@ struct Linea {
     QString traccia;
 };
 
-// Programs the unit on the line with the parameter set. True when the unit took it all.
-bool programmaPeriferica(const Linea& linea, const editor::DatiProgrammazione& dati,
-                         QTextStream& err);
+// Writes the image into the unit exactly as it stands (a restore). True when the unit took it.
+bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err);
 
 // Reads the unit on the line into the parameter set. True when every block came in; on failure
 // the parameter set may hold part of the unit's programming.
@@ -34,16 +33,14 @@ bool leggiImmagine(const Linea& linea, image::ImmagineMemoria& immagine, QTextSt
 // each ended before the next begins.
 class CorseRiga : public app::CorsePeriferica {
 public:
-    CorseRiga(Linea linea, const editor::DatiProgrammazione& dati, QTextStream& err)
-        : linea_(std::move(linea)), dati_(dati), err_(err) {}
+    CorseRiga(Linea linea, QTextStream& err) : linea_(std::move(linea)), err_(err) {}
 
     bool leggiPer(Ricevi ricevi, Fine fine) override;
-    bool programmaPoi(Fine fine) override;
+    bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
     void setPassaggio(const QString&) override {}
 
 private:
     Linea linea_;
-    const editor::DatiProgrammazione& dati_;
     QTextStream& err_;
 };
 

@@ -22,7 +22,8 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
     : finestra_(finestra), domande_(domande) {
     editor::DatiProgrammazione& dati = finestra.dati();
     collegamento_ = std::make_unique<comunicazione::Collegamento>(
-        &finestra, domande, [&dati] { return image::costruisciImmagine(dati); },
+        &finestra, domande,
+        [this, &dati] { return daScrivere_ ? *daScrivere_ : image::costruisciImmagine(dati); },
         [this, &dati](const image::ImmagineMemoria& immagine) {
             if (ricevi_)
                 ricevi_(immagine);
@@ -98,8 +99,12 @@ bool PerifericaCollegata::leggiPer(Ricevi ricevi, Fine fine) {
     return false;
 }
 
-bool PerifericaCollegata::programmaPoi(Fine fine) {
-    return avvia(&comunicazione::Collegamento::programma, std::move(fine));
+bool PerifericaCollegata::programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) {
+    daScrivere_ = immagine;
+    if (avvia(&comunicazione::Collegamento::programma, std::move(fine)))
+        return true;
+    daScrivere_.reset();
+    return false;
 }
 
 bool PerifericaCollegata::avvia(void (comunicazione::Collegamento::*operazione)(), Fine fine) {
@@ -136,6 +141,7 @@ void PerifericaCollegata::preparaRegistro(const QString& operazione) {
 void PerifericaCollegata::corsaTerminata(bool riuscita) {
     collegamento_->linea().traccia().setFile({}); // one file per run
     ricevi_ = {};
+    daScrivere_.reset();
     const Fine fine = std::move(fine_);
     fine_ = {};
     if (fine)

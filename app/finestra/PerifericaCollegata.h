@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace comunicazione {
 class Collegamento;
@@ -38,9 +39,9 @@ public:
 
     // The runs of a sequence; `fine` follows once the run has ended and its window has closed.
     // The reading run leaves the window's parameter set untouched; the programming run writes
-    // the window's parameter set.
+    // the image it is given.
     bool leggiPer(Ricevi ricevi, Fine fine) override;
-    bool programmaPoi(Fine fine) override;
+    bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
     void setPassaggio(const QString& testo) override;
 
     ProgrammazioneVerificata& verifica() { return *verifica_; }
@@ -60,6 +61,7 @@ private:
     ProgrammazioneVerificata* verifica_;
     Ricevi ricevi_;
     Fine fine_;
+    std::optional<image::ImmagineMemoria> daScrivere_; // a sequence's image for the next run
 };
 
 } // namespace app

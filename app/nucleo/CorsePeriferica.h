@@ -20,8 +20,8 @@ public:
     virtual ~CorsePeriferica() = default;
     // A reading run whose image goes to `ricevi`; the document is not touched.
     virtual bool leggiPer(Ricevi ricevi, Fine fine) = 0;
-    // A programming run of the parameter set the front end programs.
-    virtual bool programmaPoi(Fine fine) = 0;
+    // A programming run that writes `immagine` exactly as it stands.
+    virtual bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) = 0;
     // The progress window's line for a sequence of runs; empty hides it.
     virtual void setPassaggio(const QString& testo) = 0;
 };

@@ -1,6 +1,6 @@
 #include "ProgrammazioneVerificata.h"
 
-#include "AggiornaCampi.h"
+#include "CopiaEsatta.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "VerificaImmagine.h"
@@ -35,9 +35,9 @@ void ProgrammazioneVerificata::passo(Passo p) {
         break;
     case Passo::Programmazione:
         corse_.setPassaggio(QStringLiteral("Passo 2 di 3: programmazione"));
-        scritta_ = image::costruisciImmagine(dati_);
+        scritta_ = passi_.immagine ? *passi_.immagine : image::costruisciImmagine(dati_);
         resoconto_.immagineScritta = scritta_;
-        avviato = corse_.programmaPoi([this](bool ok) { dopoProgrammazione(ok); });
+        avviato = corse_.programmaPoi(scritta_, [this](bool ok) { dopoProgrammazione(ok); });
         break;
     case Passo::Verifica:
         corse_.setPassaggio(QStringLiteral("Passo 3 di 3: verifica"));
@@ -50,17 +50,16 @@ void ProgrammazioneVerificata::passo(Passo p) {
         fine(Esito::NonAvviata);
 }
 
-// The unit's programming as a file of its own: the user data are not in the unit.
+// The unit's programming as a file of its own (the user data are not in the unit) and its exact
+// image beside it.
 void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
     if (!riuscita) {
         fine(Esito::CopiaNonLetta);
         return;
     }
     resoconto_.immagineCopia = letta_;
-    editor::DatiProgrammazione precedente;
-    image::AggiornaCampi(letta_, precedente);
     const QString percorso = passi_.percorsoCopia();
-    resoconto_.file = files::Salva_Dati(precedente, percorso);
+    resoconto_.file = files::salvaCopiaEsatta(letta_, percorso, &resoconto_.fileNonSalvato);
     if (resoconto_.file != files::Esito::Ok) {
         fine(Esito::CopiaNonSalvata);
         return;

@@ -2,10 +2,11 @@
 
 // Programming with a copy and a check, for the window ("Programma con verifica...") and the
 // command line (--copia-sicurezza, --verifica): the unit is read first and what it held is kept
-// as a programming file; only once that copy is saved is the programming written; then the unit
-// is read back and compared with what was written, block by block. A failure in any run ends
-// the sequence. The copy and the check are each optional; what the user is told is the front
-// end's.
+// as a programming file with the exact image beside it; only once that copy is saved is the
+// programming written; then the unit is read back and compared with what was written, block by
+// block. A failure in any run ends the sequence. The copy and the check are each optional; what
+// the user is told is the front end's. A restore is the same sequence writing a copy's exact
+// image in place of the parameter set's.
 
 #include "CorsePeriferica.h"
 #include "FileProgrammazione.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace editor {
 class DatiProgrammazione;
@@ -37,6 +39,7 @@ public:
     struct Resoconto {
         Esito esito = Esito::Riuscita;
         files::Esito file = files::Esito::Ok; // why the copy was not saved
+        QString fileNonSalvato;               // which of its two files that was
         QString copia;                        // the copy saved; empty until then
         QStringList differenze;               // with VerificaDiversa, by human name
         // The memory images of the runs that went through, for the installations archive:
@@ -51,6 +54,8 @@ public:
         // Whether the copy's place can take it, asked before anything is read.
         std::function<bool()> copiaPossibile;
         bool verifica = true;
+        // The image to write exactly (a restore); without it, the parameter set's.
+        std::optional<image::ImmagineMemoria> immagine;
         // Told the outcome at the end, before `terminata`.
         std::function<void(const Resoconto&)> riferisci;
     };

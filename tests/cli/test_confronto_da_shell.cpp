@@ -60,15 +60,23 @@ private slots:
         QCOMPARE(json.stato, 1);
         const QJsonArray elenco = QJsonDocument::fromJson(json.out).array();
         QCOMPARE(elenco.size(), 13);
-        const QJsonObject scelta = [&] {
+        const auto differenza = [&](const char* controllo) {
             for (const QJsonValue& v : elenco)
-                if (v["controllo"] == "optTone/optPulse")
+                if (v["controllo"] == QLatin1String(controllo))
                     return v.toObject();
             return QJsonObject();
-        }();
+        };
+        const QJsonObject scelta = differenza("optTone/optPulse");
         QCOMPARE(scelta["a"].toString(), QStringLiteral("Multifrequenza"));
         QCOMPARE(scelta["b"].toString(), QStringLiteral("Decadica"));
-        QCOMPARE(elenco[0]["a"].toString(), QString()); // empty is empty for scripts
+        QCOMPARE(scelta["a_grezzo"], QJsonValue(true)); // optTone, as --mostra --json has it
+        QCOMPARE(scelta["b_grezzo"], QJsonValue(false));
+        // Shown as the text lines show it; the raw value beside it as the file holds it.
+        const QJsonObject note = differenza("txtNote");
+        QCOMPARE(note["a"].toString(), QStringLiteral("(vuoto)"));
+        QCOMPARE(note["a_grezzo"].toString(), QString());
+        QCOMPARE(note["b"].toString(), QStringLiteral("riga 1\\r\\nriga \\\\2\\t"));
+        QCOMPARE(note["b_grezzo"].toString(), QStringLiteral("riga 1\r\nriga \\2\t"));
     }
 
     // As diff does: a file that cannot be read is trouble (2), not a difference (1).

@@ -15,9 +15,65 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
+
 class TestProgrammaDaShell : public QObject {
     Q_OBJECT
 private slots:
+    // An output naming a file the run reads or writes otherwise, by name, link or hard link:
+    // refused with 2 before the port is opened (the port here is not there, which would
+    // otherwise give 1), and the file stays as it was.
+    void uscitaSuUnFileDellaCorsa_data() {
+        QTest::addColumn<QStringList>("argomenti"); // %F the programming, %P the port
+        QTest::newRow("backup over the programmed file")
+            << QStringList{"--programma", "%F", "--copia-sicurezza", "%F"};
+        QTest::newRow("backup through a link")
+            << QStringList{"--programma", "%F", "--copia-sicurezza", "%D/collegamento.krl"};
+        QTest::newRow("backup through a hard link")
+            << QStringList{"--programma", "%F", "--copia-sicurezza", "%D/fisico.krl"};
+        QTest::newRow("backup over the programmed file's folder, named again")
+            << QStringList{"--programma", "%D/./sotto/../p.krl", "--copia-sicurezza", "%F"};
+        QTest::newRow("trace into the read file")
+            << QStringList{"--carica", "%F", "--traccia", "%F"};
+        QTest::newRow("trace into the port") << QStringList{"--programma", "%F", "--traccia", "%P"};
+        QTest::newRow("trace into the compared file")
+            << QStringList{"--confronta", "%F", "--traccia", "%D/collegamento.krl"};
+        QTest::newRow("report over its programming")
+            << QStringList{"--rapporto", "%F", "%D/fisico.pdf"};
+        QTest::newRow("trace into the copy restored")
+            << QStringList{"--ripristina", "%F", "--traccia", "%F"};
+    }
+    void uscitaSuUnFileDellaCorsa() {
+        QFETCH(QStringList, argomenti);
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QVERIFY(d.mkdir(QStringLiteral("sotto")));
+        const QString file = d.filePath(QStringLiteral("p.krl"));
+        editor::DatiProgrammazione dati;
+        riempi(dati);
+        QCOMPARE(files::Salva_Dati(dati, file), files::Esito::Ok);
+        const QByteArray prima = contenuto(file);
+        QVERIFY(QFile::link(file, d.filePath(QStringLiteral("collegamento.krl"))));
+        for (const char* nome : {"fisico.krl", "fisico.pdf"})
+            std::filesystem::create_hard_link(
+                QFile::encodeName(file).toStdString(),
+                QFile::encodeName(d.filePath(QString::fromLatin1(nome))).toStdString());
+        const QString porta = d.filePath(QStringLiteral("ttyFinta"));
+        QVERIFY(scriviFile(porta, QByteArray()));
+        argomenti.replaceInStrings(QStringLiteral("%F"), file);
+        argomenti.replaceInStrings(QStringLiteral("%D"), d.path());
+        argomenti.replaceInStrings(QStringLiteral("%P"), porta);
+        if (argomenti.first() != QLatin1String("--rapporto"))
+            argomenti << QStringLiteral("--porta") << porta;
+
+        const Esecuzione e = esegui(argomenti);
+        QCOMPARE(e.stato, 2);
+        QVERIFY2(e.err.contains(" sono lo stesso file: scegliere per "), e.err.constData());
+        QVERIFY(!e.err.contains("ATTENDERE"));
+        QCOMPARE(contenuto(file), prima);
+        QCOMPARE(contenuto(porta), QByteArray());
+    }
+
     void aiutoEVersione() {
         const Esecuzione aiuto = esegui({QStringLiteral("--help")});
         QCOMPARE(aiuto.stato, 0);

@@ -37,6 +37,8 @@ private slots:
             << Azione::Programma << "a.krl";
         QTest::newRow("report") << QStringList{"--rapporto", "a.krl", "r.pdf"} << Azione::Rapporto
                                 << "a.krl";
+        QTest::newRow("restore") << QStringList{"--ripristina", "k.krl", "--porta", "/dev/ttyUSB0"}
+                                 << Azione::Ripristina << "k.krl";
         QTest::newRow("help") << QStringList{"--help"} << Azione::Aiuto << QString();
         QTest::newRow("demo window")
             << QStringList{"--simulatore"} << Azione::Finestra << QString();
@@ -80,11 +82,11 @@ private slots:
             << QStringList{"--confronta", "a.krl"} << mancaFile.arg("--confronta");
         QTest::newRow("port without run")
             << QStringList{"--porta", "COM3", "--mostra", "a.krl"}
-            << "--porta vale solo con --programma, --carica e --confronta.";
+            << "--porta vale solo con --programma, --carica, --ripristina e --confronta.";
         QTest::newRow("missing trace file") << QStringList{"--carica", "c.krl", "--traccia"}
                                             << "Manca il nome del file dopo --traccia.";
-        const QString tracciaSenzaCorsa =
-            "--traccia vale solo con --programma, --carica e --confronta con la periferica.";
+        const QString tracciaSenzaCorsa = "--traccia vale solo con --programma, --carica, "
+                                          "--ripristina e --confronta con la periferica.";
         QTest::newRow("trace without run")
             << QStringList{"--traccia", "t.log", "a.krl"} << tracciaSenzaCorsa;
         QTest::newRow("trace comparing files")
@@ -99,6 +101,8 @@ private slots:
             << QStringList{"--carica", "c.krl", "--verifica"} << soloProgramma;
         QTest::newRow("backup of a read")
             << QStringList{"--carica", "c.krl", "--copia-sicurezza", "k.krl"} << soloProgramma;
+        QTest::newRow("restore verifies anyway")
+            << QStringList{"--ripristina", "k.krl", "--verifica"} << soloProgramma;
         QTest::newRow("missing backup file")
             << QStringList{"--programma", "a.krl", "--copia-sicurezza"}
             << mancaFile.arg("--copia-sicurezza");

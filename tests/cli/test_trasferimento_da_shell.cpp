@@ -6,6 +6,7 @@
 #include "FileProgrammazione.h"
 #include "NomiUmani.h"
 #include "Parametri.h"
+#include "Periferica.h"
 #include "Shell.h"
 #include "TabellaBlocchi.h"
 
@@ -274,6 +275,55 @@ private slots:
         QCOMPARE(tipi, (QStringList{"Lettura", "Programmazione verificata", "Copia di sicurezza"}));
     }
 
+    // A unit with memory no programming file gives back (all fill, a count of 200 in a
+    // two-digit field, the spare association bits clear, bytes past block 2's account code):
+    // its backup, restored after programming, gives the unit back byte for byte. The file
+    // programmed holds an "ÿ" the unit would cut: it loads as it is and programming names it.
+    void copiaEsattaRipristinata() {
+        QTemporaryDir dir;
+        QByteArray insolita(simulatore::Periferica::kDimensioneMemoria, char(0xFF));
+        insolita[107] = char(200);
+        insolita[256 + 19] = char(0xFC);
+        insolita[84 + 20] = 0;
+        insolita[600] = 'x';
+        const QString memoria = dir.filePath(QStringLiteral("memoria.bin"));
+        QVERIFY(scriviFile(memoria, insolita));
+
+        editor::DatiProgrammazione d;
+        riempi(d);
+        d.setTesto(editor::Testo::txtSMS, 2, QStringLiteral("Prezzo 5\u00ff fine"));
+        const QString file = dir.filePath(QStringLiteral("nuovo.krl"));
+        QCOMPARE(files::Salva_Dati(d, file), files::Esito::Ok);
+        const QString copia = dir.filePath(QStringLiteral("nuovo.krl.prima.krl"));
+        QVERIFY(esegui({"--converti", file, copia}).stato == 0);
+        QCOMPARE(contenuto(copia), contenuto(file)); // read and written byte for byte
+        QVERIFY(QFile::remove(copia));
+
+        Simulatore unita;
+        QVERIFY(unita.avvia(memoria));
+        const QString porta = unita.dispositivo();
+        const QString backup = dir.filePath(QStringLiteral("copia.krl"));
+        const Esecuzione p =
+            esegui({"--programma", file, "--copia-sicurezza", backup, "--porta", porta});
+        QVERIFY2(p.stato == 0, p.err.constData());
+        QVERIFY2(p.err.startsWith((editor::nomeUmano(editor::Testo::txtSMS, 2) +
+                                   QStringLiteral(": contiene il carattere \u00ff"))
+                                      .toUtf8()),
+                 p.err.constData());
+        QVERIFY(p.err.contains("soltanto \u00abPrezzo 5\u00bb"));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("copia.immagine"))));
+
+        const Esecuzione r = esegui({"--ripristina", backup, "--porta", porta});
+        QVERIFY2(r.stato == 0, r.err.constData());
+        QVERIFY(r.err.endsWith("Verifica riuscita: la periferica contiene esattamente i valori "
+                               "inviati.\n"));
+        QVERIFY(unita.ferma());
+        QByteArray dopo;
+        QString motivo;
+        QVERIFY2(simulatore::caricaMemoria(memoria, dopo, motivo), qPrintable(motivo));
+        QCOMPARE(dopo.toHex(' '), insolita.toHex(' '));
+    }
+
     // A unit that keeps another byte than it acknowledged is caught and the parameter named;
     // a copy that cannot be saved writes nothing into the unit.
     void verificaECopiaNonRiuscite() {
@@ -290,8 +340,9 @@ private slots:
         QCOMPARE(nessuna.stato, 1);
         QVERIFY(!nessuna.err.contains("PROGRAMMAZIONE IN CORSO"));
 
+        // 3, not 1: the run went through and the unit holds something else.
         const Esecuzione v = esegui({"--programma", file, "--verifica", "--porta", porta});
-        QCOMPARE(v.stato, 1);
+        QCOMPARE(v.stato, 3);
         QVERIFY(v.err.contains("PROGRAMMAZIONE TERMINATA."));
         QVERIFY(v.err.endsWith("Verifica non riuscita: la periferica contiene valori diversi da "
                                "quelli inviati.\n"));

@@ -46,6 +46,13 @@ private slots:
                                            << "";
         QTest::newRow("free takes anything")
             << Classe::Libero << QString(QChar(0x20AC)) << QString(QChar(0x20AC));
+        // "ÿ" is the unit's fill byte: a text the unit holds would end there.
+        QTest::newRow("unit text refuses ÿ") << Classe::LiberoPeriferica << "\u00ff"
+                                             << "";
+        QTest::newRow("unit text takes Ÿ") << Classe::LiberoPeriferica << "\u0178"
+                                           << "\u0178";
+        QTest::newRow("user data take ÿ") << Classe::Libero << "\u00ff"
+                                          << "\u00ff";
         QTest::newRow("free takes tab") << Classe::Libero << "\t"
                                         << "\t";
         QTest::newRow("digits refuse tab") << Classe::Cifre << "\t"

@@ -54,13 +54,25 @@ private slots:
         // Bit 7 of the first association byte is chkF1's, 1 for an unticked box.
         QTest::newRow("casella associata")
             << 4 << 18 << 0x7F << nomeUmano(Spunta::chkF1, 0) + ": no → sì";
-        // The two lowest bits of the second association byte belong to no box.
+        // The two lowest bits of the second association byte belong to no parameter.
         QTest::newRow("bit di riserva")
             << 5 << 19 << 0xFC
-            << nomeUmano(Testo::txtNumero, 1) + ": byte 19 del blocco 5 "
-                                                "(scritto FF, letto FC)";
+            << QStringLiteral("Blocco 5, byte 19, bit che nessun parametro usa "
+                              "(scritto FF, letto FC)");
+        QTest::newRow("bit di riserva e casella")
+            << 5 << 19 << 0x7C
+            << nomeUmano(Spunta::chkS5, 1) +
+                   ": no → sì | Blocco 5, byte 19, bit che nessun parametro usa "
+                   "(scritto FF, letto 7C)";
         QTest::newRow("ultimo blocco")
-            << 27 << 0 << int('3') << nomeUmano(Testo::txtNumeroInterrogazione, 0) + ":  → 3";
+            << 27 << 0 << int('3')
+            << nomeUmano(Testo::txtNumeroInterrogazione, 0) + ": (vuoto) → 3";
+        // A count beyond its field's two digits shows whole, not cut to "25".
+        QTest::newRow("conteggio oltre il campo")
+            << 3 << 0 << 254 << nomeUmano(Testo::txtNumeroSquilli, 0) + ": 15 → 254";
+        // A control character reads as the listing escapes it.
+        QTest::newRow("carattere di controllo")
+            << 4 << 7 << 0x09 << nomeUmano(Testo::txtNumero, 0) + ": 0612345 → 0612345\\t";
     }
     void differenzeNominate() {
         QFETCH(int, blocco);

@@ -14,7 +14,9 @@ using editor::Testo;
 namespace {
 
 QString testoPieno(Testo t, int indice) {
-    const bool libero = editor::definizione(t).classe == editor::Classe::Libero;
+    const editor::Classe classe = editor::definizione(t).classe;
+    const bool libero =
+        classe == editor::Classe::Libero || classe == editor::Classe::LiberoPeriferica;
     QString s;
     for (int k = 0; k < editor::lunghezzaMassima(t); ++k)
         s.append(libero ? QChar(u'a' + (k + indice) % 26) : QChar(u'1' + (k + indice) % 9));
@@ -36,8 +38,10 @@ QChar uno(QRandomGenerator& caso, const QString& tra) {
 QString digitato(QRandomGenerator& caso, editor::Classe classe, int lunghezza) {
     QString s;
     while (s.size() < lunghezza) {
-        if (classe == editor::Classe::Libero) {
-            s += editor::caratterePerByte(static_cast<unsigned char>(caso.bounded(255)));
+        if (classe == editor::Classe::Libero || classe == editor::Classe::LiberoPeriferica) {
+            const QChar c = editor::caratterePerByte(static_cast<unsigned char>(caso.bounded(255)));
+            if (editor::filtraCarattere(classe, c))
+                s += c;
             continue;
         }
         if (const auto c = editor::filtraCarattere(classe, uno(caso, kTasti)))
