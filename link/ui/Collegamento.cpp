@@ -134,6 +134,10 @@ bool Collegamento::eventFilter(QObject* oggetto, QEvent* evento) {
 void Collegamento::disabilitaFinestraPrincipale() {
     if (!finestraPrincipale_)
         return;
+    // A disabled window loses its focus, and gets it back on its first button: the control
+    // the user was in takes it again instead, where Space does not start "Nuovo".
+    if (finestraPrincipale_->isEnabled())
+        fuocoPrima_ = finestraPrincipale_->focusWidget();
     finestraPrincipale_->setEnabled(false);
 }
 
@@ -141,6 +145,8 @@ void Collegamento::riabilitaFinestraPrincipale() {
     if (!finestraPrincipale_)
         return;
     finestraPrincipale_->setEnabled(true);
+    if (fuocoPrima_ && fuocoPrima_->isVisibleTo(finestraPrincipale_) && fuocoPrima_->isEnabled())
+        fuocoPrima_->setFocus(Qt::OtherFocusReason);
     finestraPrincipale_->activateWindow();
 }
 

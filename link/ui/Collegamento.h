@@ -78,6 +78,7 @@ private:
     statoFrm* statoFrm_; // a child of the main window
     std::unique_ptr<Apparato> apparato_;
     QPointer<Configurazione> configurazione_;
+    QPointer<QWidget> fuocoPrima_; // the main window's focus before it was disabled
     int portaCom_ = 1;
     QString dispositivoSostitutivo_;
     QString notaStato_;

@@ -1,3 +1,4 @@
+#include "ApriTest.h"
 #include "ArchivioImpostazioni.h"
 #include "BarraPercentuale.h"
 #include "Collegamento.h"
@@ -7,18 +8,22 @@
 #include "ImpostazioniPorta.h"
 #include "PortaFinta.h"
 #include "Puntatore.h"
+#include "frmTest.h"
 #include "statoFrm.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -84,6 +89,7 @@ private slots:
     void porteDelSistema();
     void cercaPeriferica();
     void frecciaSulleFinestreInAttesa();
+    void fuocoDiNuovoSulCampo();
 };
 
 void TestFinestreLink::statoFrmSiChiudeSoloDalMotore() {
@@ -301,6 +307,50 @@ void TestFinestreLink::frecciaSulleFinestreInAttesa() {
     QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor);
     stato.chiudi();
     QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+// After each window the main window disables itself for, the focus is back in the field the
+// user was in, not on the first button of the window.
+void TestFinestreLink::fuocoDiNuovoSulCampo() {
+    QTemporaryDir cartella;
+    comunicazione::legaDispositivo(1, cartella.filePath(QStringLiteral("nessuna-porta")));
+    QWidget principale;
+    auto* nuovo = new QPushButton(QStringLiteral("Nuovo"), &principale);
+    auto* primo = new QLineEdit(&principale);
+    auto* campo = new QLineEdit(&principale);
+    auto* colonna = new QVBoxLayout(&principale);
+    for (QWidget* w : std::initializer_list<QWidget*>{nuovo, primo, campo})
+        colonna->addWidget(w);
+    principale.show();
+    principale.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&principale));
+    DomandeScriptate domande;
+    comunicazione::Collegamento c(&principale, domande, {}, {});
+    c.caricaPortaCom();
+    const auto fuocoSulCampo = [&] {
+        return principale.isEnabled() && principale.focusWidget() == campo;
+    };
+
+    campo->setFocus();
+    c.configura();
+    QVERIFY(c.configurazione());
+    c.configurazione()->reject();
+    QTRY_VERIFY(fuocoSulCampo());
+    QTRY_VERIFY(!c.configurazione()); // deleted once closed
+
+    // The port cannot be opened: the test window stays, told so, until closed.
+    QPointer<comunicazione::frmTest> test = comunicazione::apriTest(c, domande, &principale);
+    QVERIFY(test);
+    test->close();
+    QTRY_VERIFY(fuocoSulCampo());
+
+    for (void (comunicazione::Collegamento::*comando)() :
+         {&comunicazione::Collegamento::programma, &comunicazione::Collegamento::carica}) {
+        (c.*comando)();
+        QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+        QTRY_VERIFY(fuocoSulCampo());
+    }
+    QVERIFY(!domande.messaggi.isEmpty()); // each failed opening told
 }
 
 QTEST_MAIN(TestFinestreLink)
