@@ -2,6 +2,7 @@
 
 #include "ErroriPorta.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace comunicazione {
@@ -16,6 +17,7 @@ bool Linea::prendi(DetentoreLinea& detentore, Operazione operazione, const QStri
         return false;
     detentore_ = &detentore;
     operazione_ = operazione;
+    ecoAnnotato_ = false;
     traccia_.inizia(nome);
     return true;
 }
@@ -64,6 +66,29 @@ bool Linea::isOpen() const {
 void Linea::scrivi(const QByteArray& dati) {
     porta_.scrivi(dati);
     traccia_.annota(TracciaLinea::Direzione::Inviati, dati);
+    inviato_ = dati;
+    ecoVisto_ = 0;
+}
+
+QByteArray Linea::senzaEco(const QByteArray& dati) {
+    if (ecoVisto_ >= inviato_.size())
+        return dati;
+    // Every answer of the unit begins with a byte other than the letter of the frame it
+    // answers, so the first byte that differs from the echo tells them apart.
+    const qsizetype confronto = std::min(dati.size(), inviato_.size() - ecoVisto_);
+    qsizetype uguali = 0;
+    while (uguali < confronto && dati.at(uguali) == inviato_.at(ecoVisto_ + uguali))
+        ++uguali;
+    if (uguali < confronto) {
+        ecoVisto_ = inviato_.size(); // no echo: nothing of this write will be looked for again
+        return dati;
+    }
+    ecoVisto_ += uguali;
+    if (ecoVisto_ == inviato_.size() && !ecoAnnotato_) {
+        ecoAnnotato_ = true;
+        traccia_.nota(QStringLiteral("il cavo restituisce i byte inviati: l'eco è ignorata"));
+    }
+    return dati.mid(uguali);
 }
 
 void Linea::suDati() {
@@ -71,7 +96,8 @@ void Linea::suDati() {
     if (dati.isEmpty())
         return;
     traccia_.annota(TracciaLinea::Direzione::Ricevuti, dati);
-    if (detentore_)
+    dati = senzaEco(dati);
+    if (detentore_ && !dati.isEmpty())
         detentore_->ricevi(dati);
     traccia_.scrivi(); // once the read has been answered, so that tracing never delays it
 }

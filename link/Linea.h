@@ -58,12 +58,18 @@ public:
 private:
     void suDati();
     void suGuasto(Guasto tipo);
+    // Some cables (two wires, some RS-485 links and adapters) give back every byte sent: the
+    // exact echo of the last write at the head of what arrives is no answer of the unit.
+    QByteArray senzaEco(const QByteArray& dati);
 
     Porta& porta_;
     TracciaLinea traccia_;
     DetentoreLinea* detentore_ = nullptr;
     Operazione operazione_ = Operazione::Nessuna;
     QString motivo_;
+    QByteArray inviato_;       // the last write, as an echoing cable would give it back
+    qsizetype ecoVisto_ = 0;   // how much of it has come back so far
+    bool ecoAnnotato_ = false; // the trace of this holding says so already
 };
 
 } // namespace comunicazione

@@ -146,6 +146,10 @@ QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
         timer2_.avvia();
         return dati.mid(1);
     }
+    // A quick unit's late "A" may lead the acknowledgement in one read: it asks for nothing
+    // while a frame is out, and must not hide the answer behind it.
+    if (statoComunicazione_ == StatoComunicazione::Risposta && testa(dati) == kPronto)
+        return dati.mid(1);
     return {};
 }
 

@@ -79,7 +79,8 @@ private:
     void portaGuasta(Guasto tipo) override;
     // Each step takes the bytes from the head of `dati` that make one answer the run acts on,
     // and gives back those that follow it, to be handled as a read of their own. Bytes the
-    // run does not act on are dropped with everything behind them.
+    // run does not act on are dropped with everything behind them, except an "A" that asks for
+    // nothing in the run's state: it is skipped, and the read goes on from its next byte.
     QByteArray passoCorsa(const QByteArray& dati);
     void primaRisposta();
     QByteArray passiProgrammazione(const QByteArray& dati);

@@ -50,13 +50,19 @@ void TracciaLinea::inizia(const QString& operazione) {
 
 void TracciaLinea::annota(Direzione direzione, const QByteArray& dati) {
     if (attiva() && !dati.isEmpty())
-        inSospeso_.append({orologio_.elapsed(), direzione, dati});
+        inSospeso_.append({orologio_.elapsed(), direzione, dati, {}});
+}
+
+void TracciaLinea::nota(const QString& testo) {
+    if (attiva())
+        inSospeso_.append({orologio_.elapsed(), Direzione::Ricevuti, {}, testo});
 }
 
 void TracciaLinea::scrivi() {
     const QList<Voce> voci = std::exchange(inSospeso_, {});
     for (const Voce& v : voci)
-        emetti(riga(v.millisecondi, v.direzione, v.dati));
+        emetti(v.nota.isEmpty() ? riga(v.millisecondi, v.direzione, v.dati)
+                                : QStringLiteral("# ") + v.nota);
     if (file_ && !voci.isEmpty())
         file_->flush(); // a program that ends badly keeps its trace up to here
 }

@@ -37,6 +37,8 @@ public:
     // A run (or the live test) begins: the clock starts from 0, and a line says what began.
     void inizia(const QString& operazione);
     void annota(Direzione direzione, const QByteArray& dati);
+    // A line of its own that tells something about the line, in its place among the bytes.
+    void nota(const QString& testo);
     // Writes out what has been noted since the last call.
     void scrivi();
 
@@ -48,6 +50,7 @@ private:
         qint64 millisecondi;
         Direzione direzione;
         QByteArray dati;
+        QString nota; // a remark in place of bytes
     };
 
     bool attiva() const;

@@ -48,6 +48,8 @@ struct Opzioni {
     int latenzaMs = 0;
     // Every "A" becomes this many, in one write: a unit that floods the line while it waits.
     int raffica = 1;
+    // Every byte the PC sends comes back to it at once, as through a two-wire cable.
+    bool eco = false;
 };
 
 } // namespace simulatore

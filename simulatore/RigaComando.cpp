@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 17> kVoci{{
+constexpr std::array<VoceOpzione, 18> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -42,6 +42,9 @@ constexpr std::array<VoceOpzione, 17> kVoci{{
      "Raccoglie in una sola scrittura tutto ciò che invia entro MS millisecondi, come un "
      "adattatore USB."},
     {"inonda", "N", "Invia ogni \"A\" ripetuta N volte in una sola scrittura."},
+    {"eco", nullptr,
+     "Restituisce subito ogni byte ricevuto, come un cavo a due fili o certi cavi RS-485 e "
+     "adattatori."},
     {"pausa", "MS", "Pausa dopo ogni risposta e messaggio prima della successiva \"A\".",
      kPredefinite.pausaMs},
     {"intervallo", "MS", "Intervallo tra due \"A\" mentre la periferica attende un frame.",
@@ -57,6 +60,13 @@ QString testo(const char* s) {
     return QString::fromUtf8(s);
 }
 
+// The help answers to the names other programs use for it as well.
+const QStringList kNomiAiuto{QStringLiteral("aiuto"), QStringLiteral("help"), QStringLiteral("h")};
+
+bool eAiuto(const VoceOpzione& v) {
+    return testo(v.nome) == kNomiAiuto.first();
+}
+
 QString aiuto() {
     QString t = QStringLiteral(
         "Uso: simulatore-periferica [opzioni]\n\n"
@@ -64,6 +74,8 @@ QString aiuto() {
         "il dispositivo da usare come porta seriale.\n\nOpzioni:\n");
     for (const VoceOpzione& v : kVoci) {
         QString nome = QStringLiteral("  --") + testo(v.nome);
+        if (eAiuto(v))
+            nome = QStringLiteral("  --aiuto, --help, -h");
         if (v.valore)
             nome += QLatin1Char(' ') + testo(v.valore);
         QString descrizione = testo(v.descrizione);
@@ -134,7 +146,9 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const VoceOpzione& v : kVoci) {
-        if (v.valore)
+        if (eAiuto(v))
+            parser.addOption({kNomiAiuto, testo(v.descrizione)});
+        else if (v.valore)
             parser.addOption({testo(v.nome), testo(v.descrizione), testo(v.valore)});
         else
             parser.addOption({testo(v.nome), testo(v.descrizione)});
@@ -163,6 +177,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     o.muta = parser.isSet(QStringLiteral("muta"));
     o.velocitaLinea = parser.isSet(QStringLiteral("velocita-linea"));
     o.rispostaConPronto = parser.isSet(QStringLiteral("risposta-con-a"));
+    o.eco = parser.isSet(QStringLiteral("eco"));
     a.silenzioso = parser.isSet(QStringLiteral("silenzioso"));
     a.fileMemoria = parser.value(QStringLiteral("memoria"));
 

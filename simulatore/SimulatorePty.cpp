@@ -160,8 +160,11 @@ void SimulatorePty::leggi() {
             break;
         }
     }
-    if (!arrivati.isEmpty())
-        esegui(s_->periferica.ricevi(arrivati));
+    if (arrivati.isEmpty())
+        return;
+    if (s_->periferica.opzioni().eco)
+        scrivi(arrivati); // the cable gives it back before the unit can answer
+    esegui(s_->periferica.ricevi(arrivati));
 }
 
 void SimulatorePty::attesa() {

@@ -148,6 +148,13 @@ void TestLineaPty::corsaCompleta_data() {
     o.raffica = 64;
     QTest::newRow("programmazione, A a raffica") << programma << o;
     QTest::newRow("lettura, A a raffica") << leggi << o;
+    o = opzioniRapide();
+    o.eco = true;
+    QTest::newRow("programmazione, cavo con eco") << programma << o;
+    QTest::newRow("lettura, cavo con eco") << leggi << o;
+    o.pezzi = 3;
+    o.latenzaMs = 5;
+    QTest::newRow("lettura, eco e risposta a pezzi") << leggi << o;
 }
 
 void TestLineaPty::corsaCompleta() {
@@ -159,9 +166,17 @@ void TestLineaPty::corsaCompleta() {
     const QByteArray memoria = lettura ? memoriaDiProva() : l.unita.memoria();
     l.unita.setMemoria(memoria);
     QSignalSpy memorizzati(&l.unita, &simulatore::SimulatorePty::frameMemorizzato);
+    QTemporaryDir dir;
+    const QString traccia = dir.filePath(QStringLiteral("traccia.txt"));
+    QVERIFY(l.apparato.linea().traccia().setFile(traccia));
     lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
     QCOMPARE(l.messaggi(), QStringList());
+    l.apparato.linea().traccia().setFile({});
+    QFile letta(traccia);
+    QVERIFY(letta.open(QIODevice::ReadOnly));
+    // An echoing cable is told once in the trace, and only then.
+    QCOMPARE(letta.readAll().count("# il cavo restituisce"), opzioni.eco ? 1 : 0);
     QCOMPARE(l.statoFrm.testo, lettura ? QStringLiteral("LETTURA DATI TERMINATA.")
                                        : QStringLiteral("PROGRAMMAZIONE TERMINATA."));
     QCOMPARE(l.statoFrm.percento, 100);

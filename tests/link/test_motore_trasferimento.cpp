@@ -485,6 +485,8 @@ void TestMotoreTrasferimento::piuRisposteInUnaLettura_data() {
     QTest::newRow("228 e A") << p << kAck + kA << 2 << 5 << Stato::Risposta;
     QTest::newRow("228, A, 228") << p << kAck + kA + kAck << 2 << 6 << Stato::Pronto;
     QTest::newRow("228 e rumore") << p << kAck + "x" << 1 << 5 << Stato::Pronto;
+    QTest::newRow("A tardiva, 228, A") << p << kA + kAck + kA << 2 << 5 << Stato::Risposta;
+    QTest::newRow("due A tardive e 228") << p << kA + kA + kAck << 1 << 5 << Stato::Pronto;
     QTest::newRow("frame e A") << l << frame1 + kA << 2 << 5 << Stato::Risposta;
     QTest::newRow("frame e un byte") << l << frame1 + '\0' << 1 << 5 << Stato::Pronto;
     QTest::newRow("rumore, frame, A") << l << "\x01\x02" + frame1 + kA << 2 << 5 << Stato::Risposta;

@@ -35,7 +35,7 @@ private slots:
                            "--byte-in-piu 27:4 --memorizza-errato 2:21 --pezzi 3 --scollega-dopo 4 "
                            "--velocita-linea --pausa 0 --intervallo 10 --muta "
                            "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso "
-                           "--risposta-con-a --latenza 16 --inonda 40"),
+                           "--risposta-con-a --latenza 16 --inonda 40 --eco"),
             messaggio, errore);
         QVERIFY2(a, qPrintable(messaggio));
         const Opzioni& o = a->opzioni;
@@ -57,6 +57,7 @@ private slots:
         QCOMPARE(a->dimostrazioneMs, 500);
         QVERIFY(a->silenzioso);
         QVERIFY(o.rispostaConPronto);
+        QVERIFY(o.eco);
         QCOMPARE(o.latenzaMs, 16);
         QCOMPARE(o.raffica, 40);
     }
@@ -86,10 +87,18 @@ private slots:
         QVERIFY(!messaggio.isEmpty());
     }
 
+    void aiuto_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("--aiuto") << QStringLiteral("--aiuto");
+        QTest::newRow("--help") << QStringLiteral("--help");
+        QTest::newRow("-h") << QStringLiteral("-h");
+    }
+
     void aiuto() {
+        QFETCH(QString, nome);
         QString messaggio;
         bool errore = true;
-        QVERIFY(!leggi(QStringLiteral("--aiuto"), messaggio, errore));
+        QVERIFY(!leggi(nome, messaggio, errore));
         QVERIFY(!errore);
         QVERIFY(messaggio.startsWith(QStringLiteral("Uso: simulatore-periferica")));
         QVERIFY(messaggio.contains(QStringLiteral("--senza-risposta BLOCCO:VOLTE")));
