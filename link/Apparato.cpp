@@ -1,6 +1,6 @@
 #include "Apparato.h"
 
-#include "Dispositivo.h"
+#include "Detentori.h"
 #include "PortaSeriale.h"
 #include "TemporizzatoreQt.h"
 
@@ -24,7 +24,7 @@ Apparato::Apparato(IndicatoreAvanzamento& statoFrm, editor::Domande& domande,
       motore_(std::make_unique<MotoreTrasferimento>(*linea_, *timer1_, *timer2_, statoFrm, domande,
                                                     std::move(costruisciImmagine),
                                                     std::move(aggiornaCampi))) {
-    motore_->setProgrammiConcorrenti(programmiCheOccupanoLePorte);
+    motore_->setCercaDetentori(detentoriDi);
 }
 
 Apparato::~Apparato() {

@@ -33,12 +33,15 @@ InfoDispositivo infoDispositivo(const QString& percorso);
 std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo,
                                        const QStringList& cartelle = {});
 
-// True when an open port's error means that another program reading the same device took the
-// bytes the port was told of.
-bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descrizione);
+// The device itself that `percorso` names, links resolved (/dev/serial/by-id/... gives
+// /dev/ttyUSB0): opened by that name, the port shares its lock with every program that uses
+// the kernel's name. `percorso` itself when it cannot be resolved.
+QString dispositivoReale(const QString& percorso);
 
-// Programs running now that are known to take serial ports for themselves.
-QStringList programmiCheOccupanoLePorte();
+// True when an open port's error means that another program reading the same device took the
+// bytes the port was told of: the read found nothing, yet the line on `handle` still works.
+// Whatever error text the system left behind does not matter.
+bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle);
 
 // The name of `dispositivo` that survives replugging the adapter into another socket (Linux:
 // its link in `cartellaStabile`, /dev/serial/by-id when empty); `dispositivo` itself when it

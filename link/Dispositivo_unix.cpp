@@ -7,8 +7,7 @@
 
 #include "ProcessoAttivo.h"
 
-#include <cerrno>
-#include <cstring>
+#include <poll.h>
 
 namespace comunicazione {
 
@@ -79,10 +78,19 @@ QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile) 
     return dispositivo;
 }
 
-bool letturaSottratta(QSerialPort::SerialPortError errore, const QString& descrizione) {
-    // The port was told bytes were waiting, yet its read found none: "try again".
-    return (errore == QSerialPort::ResourceError || errore == QSerialPort::ReadError) &&
-           descrizione == QString::fromLocal8Bit(std::strerror(EAGAIN));
+QString dispositivoReale(const QString& percorso) {
+    const QString reale = QFileInfo(percorso).canonicalFilePath();
+    return reale.isEmpty() ? percorso : reale;
+}
+
+bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle) {
+    if (errore != QSerialPort::ResourceError && errore != QSerialPort::ReadError)
+        return false;
+    // A line that has gone (cable or adapter pulled, the other end closed) reports a hang-up
+    // or an error; one whose bytes another reader took has nothing to say.
+    pollfd p{int(handle), POLLIN, 0};
+    return handle >= 0 && ::poll(&p, 1, 0) >= 0 &&
+           (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
 } // namespace comunicazione

@@ -25,12 +25,13 @@ std::optional<BloccoPorta> bloccoPorta(const QString&, const QStringList&) {
     return std::nullopt;
 }
 
-bool letturaSottratta(QSerialPort::SerialPortError, const QString&) {
-    return false;
+QString dispositivoReale(const QString& percorso) {
+    return percorso;
 }
 
-QStringList programmiCheOccupanoLePorte() {
-    return {};
+// Windows opens a port for one program only: no other can read it meanwhile.
+bool letturaSottratta(QSerialPort::SerialPortError, qintptr) {
+    return false;
 }
 
 // A COM name stays with its adapter on Windows.

@@ -1,5 +1,7 @@
 #include "ErroriPorta.h"
 
+#include "Detentori.h"
+
 namespace comunicazione {
 
 namespace {
@@ -32,8 +34,11 @@ QString testoAccessoNegato(const DiagnosiApertura& d) {
 QString testoInUso(const DiagnosiApertura& d) {
     QString base =
         QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
-    if (!d.blocco)
-        return base;
+    if (!d.blocco) {
+        // No lock under this name: the holder may have locked another name, or nothing.
+        const QString chi = testoDetentori(d.dispositivo, d.detentori);
+        return chi.isEmpty() ? base : base + QLatin1Char('\n') + chi;
+    }
     const BloccoPorta& b = *d.blocco;
     if (!b.attivo)
         return QStringLiteral("Il dispositivo %1 risulta bloccato dal file %2, lasciato da un "

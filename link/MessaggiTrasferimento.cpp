@@ -12,18 +12,10 @@ editor::Messaggio attenzione(const QString& testo) {
             editor::Pulsanti::Ok};
 }
 
-} // namespace
-
-editor::Messaggio messaggioPortaInaccessibile() {
-    return {QStringLiteral("Impossibile accedere alla porta di comunicazione"),
-            QStringLiteral("Messaggio di errore"), editor::Icona::Critica, editor::Pulsanti::Ok};
-}
-
-editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti) {
-    QString testo = QStringLiteral("Errore di comunicazione. Non è stata riscontrata alcuna "
-                                   "periferica collegata alla porta seriale. ") +
-                    kVerifica;
-    for (const QString& programma : concorrenti) {
+// One line for each service that takes ports for itself, on how to keep it off this one.
+QString righeServizi(const QStringList& servizi) {
+    QString testo;
+    for (const QString& programma : servizi) {
         if (programma == QLatin1String("ModemManager"))
             testo += QStringLiteral("\nÈ in esecuzione ModemManager, che può occupare la porta "
                                     "seriale: fermarlo con «sudo systemctl stop ModemManager» "
@@ -34,15 +26,31 @@ editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti) {
                                     "stop brltty» (o rimuoverlo con «sudo apt remove brltty») "
                                     "e ricollegare l'adattatore.");
     }
-    return attenzione(testo);
+    return testo;
 }
 
-editor::Messaggio messaggioAltroLettore(const QString& dispositivo) {
-    return attenzione(QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo la "
-                                     "porta di comunicazione %1 (per esempio ModemManager, brltty "
-                                     "o un terminale) e ne prende i dati. Chiudere l'altro "
-                                     "programma e, quindi, ritentare.")
-                          .arg(dispositivo));
+} // namespace
+
+editor::Messaggio messaggioNessunaPeriferica(const QStringList& servizi) {
+    return attenzione(QStringLiteral("Errore di comunicazione. Non è stata riscontrata alcuna "
+                                     "periferica collegata alla porta seriale. ") +
+                      kVerifica + righeServizi(servizi));
+}
+
+editor::Messaggio messaggioAltroLettore(const QString& dispositivo, const Detentori& detentori) {
+    QString testo = QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo la "
+                                   "porta di comunicazione %1 (per esempio ModemManager, brltty "
+                                   "o un terminale) e ne prende i dati. Chiudere l'altro "
+                                   "programma e, quindi, ritentare.")
+                        .arg(dispositivo);
+    if (const QString chi = testoDetentori(dispositivo, detentori.processi); !chi.isEmpty())
+        testo += QLatin1Char('\n') + chi;
+    return attenzione(testo + righeServizi(serviziSospetti(detentori)));
+}
+
+editor::Messaggio messaggioPortaInaccessibile() {
+    return {QStringLiteral("Impossibile accedere alla porta di comunicazione"),
+            QStringLiteral("Messaggio di errore"), editor::Icona::Critica, editor::Pulsanti::Ok};
 }
 
 editor::Messaggio messaggioErrorePeriferica() {

@@ -2,6 +2,7 @@
 
 // The messages a transfer run ends with when it fails.
 
+#include "Detentori.h"
 #include "Domande.h"
 
 #include <QStringList>
@@ -9,11 +10,13 @@
 namespace comunicazione {
 
 editor::Messaggio messaggioPortaInaccessibile();
-// With one more line for each program named in `concorrenti` (see programmiCheOccupanoLePorte)
-// that says how to keep it off the port.
-editor::Messaggio messaggioNessunaPeriferica(const QStringList& concorrenti = {});
-// The port signals bytes but another program reading `dispositivo` takes them.
-editor::Messaggio messaggioAltroLettore(const QString& dispositivo);
+// With one more line for each service named in `servizi` (see serviziSospetti) that says how to
+// keep it off the port.
+editor::Messaggio messaggioNessunaPeriferica(const QStringList& servizi = {});
+// Another program reading `dispositivo` takes its bytes: a line names the processes of
+// `detentori` that hold it, and the services among them get their advice too.
+editor::Messaggio messaggioAltroLettore(const QString& dispositivo,
+                                        const Detentori& detentori = {});
 editor::Messaggio messaggioErrorePeriferica();
 
 } // namespace comunicazione

@@ -287,14 +287,22 @@ void MotoreTrasferimento::Annulla() {
 }
 
 editor::Messaggio MotoreTrasferimento::nessunaPeriferica() const {
-    return messaggioNessunaPeriferica(concorrenti_ ? concorrenti_() : QStringList());
+    const QString dispositivo = percorsoCompleto(linea_.dispositivo());
+    const Detentori detentori = cercaDetentori_ ? cercaDetentori_(dispositivo) : Detentori{};
+    if (!detentori.processi.isEmpty())
+        return messaggioAltroLettore(dispositivo, detentori);
+    return messaggioNessunaPeriferica(serviziSospetti(detentori));
+}
+
+editor::Messaggio MotoreTrasferimento::altroLettore() const {
+    const QString dispositivo = percorsoCompleto(linea_.dispositivo());
+    return messaggioAltroLettore(dispositivo,
+                                 cercaDetentori_ ? cercaDetentori_(dispositivo) : Detentori{});
 }
 
 void MotoreTrasferimento::portaGuasta(Guasto tipo) {
     if (inCorso() && statoComunicazione_ != StatoComunicazione::Completato) {
-        interrompi(tipo == Guasto::AltroLettore
-                       ? messaggioAltroLettore(percorsoCompleto(linea_.dispositivo()))
-                       : nessunaPeriferica());
+        interrompi(tipo == Guasto::AltroLettore ? altroLettore() : nessunaPeriferica());
     }
 }
 

@@ -8,6 +8,7 @@
 // A run holds the line from its start until it has ended, whichever way; meanwhile every read
 // of the port comes to the engine.
 
+#include "Detentori.h"
 #include "Domande.h"
 #include "Linea.h"
 #include "TabellaBlocchi.h"
@@ -37,7 +38,8 @@ class MotoreTrasferimento : public QObject, private DetentoreLinea {
 public:
     using CostruisciImmagine = std::function<image::ImmagineMemoria()>;
     using RipristinaImmagine = std::function<void(const image::ImmagineMemoria&)>;
-    using ProgrammiConcorrenti = std::function<QStringList()>;
+    // The other processes that hold a device open (see detentoriDi).
+    using CercaDetentori = std::function<Detentori(const QString& dispositivo)>;
 
     static constexpr int kTempoUnita = 5000;    // Timer1 during a run
     static constexpr int kTempoRisposta = 3000; // Timer2
@@ -62,8 +64,9 @@ public:
     int contatoreErrori() const { return contatoreErrori_; }
 
     Linea& linea() { return linea_; }
-    // The programs running now that may hold the port; the no-unit message names them.
-    void setProgrammiConcorrenti(ProgrammiConcorrenti cerca) { concorrenti_ = std::move(cerca); }
+    // Looked at whenever a run ends for want of the unit: a program that holds the port and
+    // takes every byte leaves only silence, and the installer is told its name instead.
+    void setCercaDetentori(CercaDetentori cerca) { cercaDetentori_ = std::move(cerca); }
     const image::ImmagineMemoria& immagine() const { return immagine_; }
 
 signals:
@@ -91,7 +94,9 @@ private:
     void FineComunicazione(const QString& operazione);
     void Timer1_Timer();
     void Timer2_Timer();
+    // The no-unit message, or the other-reader message when another program holds the port.
     editor::Messaggio nessunaPeriferica() const;
+    editor::Messaggio altroLettore() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
     void fermaTimer();
@@ -106,7 +111,7 @@ private:
     editor::Domande& domande_;
     CostruisciImmagine costruisciImmagine_;
     RipristinaImmagine ripristinaImmagine_;
-    ProgrammiConcorrenti concorrenti_;
+    CercaDetentori cercaDetentori_;
     StatoComunicazione statoComunicazione_ = StatoComunicazione::Pronto;
     int bloccoCorrente_ = 0;
     int contatoreErrori_ = 0;

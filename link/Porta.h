@@ -4,6 +4,7 @@
 // opened and closed as a whole, raw bytes in both directions.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -36,13 +37,20 @@ struct BloccoPorta {
     bool attivo = false; // the process that made it still runs
 };
 
+// Another process that has a device open.
+struct ProcessoDetentore {
+    qint64 pid = 0;
+    QString programma; // its name as the system gives it; empty when unknown
+};
+
 // Why an open failed, as far as the system tells.
 struct DiagnosiApertura {
     EsitoApertura esito = EsitoApertura::Aperta;
-    QString dispositivo; // the device's full path
+    QString dispositivo; // the device's full path, by the name the user knows it by
     QString dettaglio;   // the system's own description
     InfoDispositivo info;
     std::optional<BloccoPorta> blocco;
+    QList<ProcessoDetentore> detentori; // the other processes that have it open
 };
 
 // How an open port stopped working.
@@ -65,7 +73,7 @@ public:
     virtual QString descrizioneErrore() const = 0;
     // What is known about the last failed open.
     virtual DiagnosiApertura diagnosi() const {
-        return {{}, dispositivo(), descrizioneErrore(), {}, {}};
+        return {{}, dispositivo(), descrizioneErrore(), {}, {}, {}};
     }
     // Harmless when the port is closed.
     virtual void chiudi() = 0;

@@ -1,5 +1,6 @@
 #include "PortaSeriale.h"
 
+#include "Detentori.h"
 #include "Dispositivo.h"
 #include "ErroriPorta.h"
 
@@ -14,7 +15,6 @@ PortaSeriale::PortaSeriale(QObject* parent) : Porta(parent) {
 
 void PortaSeriale::setDispositivo(const QString& dispositivo) {
     dispositivo_ = dispositivo;
-    porta_.setPortName(dispositivo);
 }
 
 QString PortaSeriale::dispositivo() const {
@@ -31,13 +31,20 @@ EsitoApertura PortaSeriale::apri() {
     porta_.setFlowControl(QSerialPort::NoFlowControl);
     diagnosi_ = {};
     diagnosi_.dispositivo = percorsoCompleto(dispositivo_);
+    // Resolved at every open: a link may point elsewhere by now. The user goes on seeing the
+    // name he chose, the stable one.
+    reale_ = dispositivoReale(diagnosi_.dispositivo);
+    porta_.setPortName(reale_);
     if (!porta_.open(QIODevice::ReadWrite)) {
-        // The short name the port keeps would be looked up in the working folder.
-        diagnosi_.info = infoDispositivo(diagnosi_.dispositivo);
+        diagnosi_.info = infoDispositivo(reale_);
         diagnosi_.esito = esitoApertura(porta_.error(), diagnosi_.info);
         diagnosi_.dettaglio = porta_.errorString();
-        if (diagnosi_.esito == EsitoApertura::InUso)
-            diagnosi_.blocco = bloccoPorta(diagnosi_.dispositivo);
+        if (diagnosi_.esito == EsitoApertura::InUso) {
+            diagnosi_.blocco = bloccoPorta(reale_);
+            // A program that locked the port under another name, or locks nothing, still
+            // shows among the device's holders.
+            diagnosi_.detentori = detentoriDi(reale_).processi;
+        }
         return diagnosi_.esito;
     }
     porta_.clearError();
@@ -72,8 +79,7 @@ void PortaSeriale::suErrore(QSerialPort::SerialPortError errore) {
     if (!porta_.isOpen() || !guastoDurante(errore) || guastoSegnalato_)
         return;
     guastoSegnalato_ = true;
-    const Guasto tipo = letturaSottratta(errore, porta_.errorString()) &&
-                                infoDispositivo(diagnosi_.dispositivo).esiste
+    const Guasto tipo = letturaSottratta(errore, porta_.handle()) && infoDispositivo(reale_).esiste
                             ? Guasto::AltroLettore
                             : Guasto::Scollegata;
     QMetaObject::invokeMethod(

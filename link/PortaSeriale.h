@@ -29,6 +29,7 @@ private:
 
     QSerialPort porta_;
     QString dispositivo_; // as the user wrote it: the port itself keeps only the name
+    QString reale_;       // the device it stands for at the last open, links resolved
     DiagnosiApertura diagnosi_;
     bool guastoSegnalato_ = false;
 };

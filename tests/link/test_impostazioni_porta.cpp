@@ -9,8 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
-#include <cstring>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 Q_DECLARE_METATYPE(comunicazione::InfoDispositivo)
 Q_DECLARE_METATYPE(comunicazione::DiagnosiApertura)
@@ -247,11 +248,16 @@ void TestImpostazioniPorta::fileDiBlocco() {
 }
 
 void TestImpostazioniPorta::letturaSottratta() {
-    const QString riprova = QString::fromLocal8Bit(std::strerror(EAGAIN));
-    const QString io = QString::fromLocal8Bit(std::strerror(EIO));
-    QVERIFY(comunicazione::letturaSottratta(QSerialPort::ResourceError, riprova));
-    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::ResourceError, io));
-    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::TimeoutError, riprova));
+    // Whatever error text the read left, a line whose other end is still there has had its
+    // bytes taken; one that hung up has gone.
+    int fd[2];
+    QVERIFY(::pipe(fd) == 0);
+    QVERIFY(comunicazione::letturaSottratta(QSerialPort::ReadError, fd[0]));
+    QVERIFY(comunicazione::letturaSottratta(QSerialPort::ResourceError, fd[0]));
+    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::TimeoutError, fd[0]));
+    ::close(fd[1]);
+    QVERIFY(!comunicazione::letturaSottratta(QSerialPort::ReadError, fd[0]));
+    ::close(fd[0]);
 }
 #endif
 

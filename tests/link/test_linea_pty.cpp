@@ -3,6 +3,7 @@
 
 #include "Apparato.h"
 #include "CercaPeriferica.h"
+#include "Detentori.h"
 #include "DomandeScriptate.h"
 #include "ErroriPorta.h"
 #include "IndicatoreFinto.h"
@@ -14,6 +15,7 @@
 #include "TemporizzatoreQt.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,6 +121,8 @@ private slots:
     void esitiDellApertura_data();
     void esitiDellApertura();
     void cercaLaPeriferica();
+    void unAltroLettore_data();
+    void unAltroLettore();
 };
 
 void TestLineaPty::corsaCompleta_data() {
@@ -235,29 +239,32 @@ void TestLineaPty::portaNonApribile() {
 }
 
 void TestLineaPty::esitiDellApertura_data() {
-    QTest::addColumn<bool>("perCollegamento");
-    QTest::newRow("device") << false;
-    QTest::newRow("link to it, as in /dev/serial/by-id") << true;
+    // One device, one lock, by whichever name each program opens it.
+    QTest::addColumn<bool>("primaPerCollegamento");
+    QTest::addColumn<bool>("secondaPerCollegamento");
+    QTest::newRow("device") << false << false;
+    QTest::newRow("link to it, as in /dev/serial/by-id") << true << true;
+    QTest::newRow("device, then its link") << false << true;
+    QTest::newRow("link, then the device") << true << false;
 }
 
 void TestLineaPty::esitiDellApertura() {
-    QFETCH(bool, perCollegamento);
+    QFETCH(bool, primaPerCollegamento);
+    QFETCH(bool, secondaPerCollegamento);
     simulatore::SimulatorePty unita;
     QVERIFY(unita.avvia(opzioniRapide()));
     QTemporaryDir dir;
-    QString dispositivo = unita.percorsoDispositivo();
-    if (perCollegamento) {
-        const QString collegamento = dir.filePath(QStringLiteral("usb-Fabbrica_Adattatore-port0"));
-        QVERIFY(QFile::link(dispositivo, collegamento));
-        dispositivo = collegamento;
-    }
+    const QString collegamento = dir.filePath(QStringLiteral("usb-Fabbrica_Adattatore-port0"));
+    QVERIFY(QFile::link(unita.percorsoDispositivo(), collegamento));
     comunicazione::PortaSeriale prima;
-    prima.setDispositivo(dispositivo);
+    prima.setDispositivo(primaPerCollegamento ? collegamento : unita.percorsoDispositivo());
     QCOMPARE(prima.apri(), comunicazione::EsitoApertura::Aperta);
     QCOMPARE(prima.apri(), comunicazione::EsitoApertura::GiaAperta);
     comunicazione::PortaSeriale seconda;
+    const QString dispositivo = secondaPerCollegamento ? collegamento : unita.percorsoDispositivo();
     seconda.setDispositivo(dispositivo);
     QCOMPARE(seconda.apri(), comunicazione::EsitoApertura::InUso);
+    QCOMPARE(seconda.diagnosi().dispositivo, dispositivo); // the user's name in the messages
     // The serial module's own lock file names the holder: this very program.
     const std::optional<comunicazione::BloccoPorta> blocco = seconda.diagnosi().blocco;
     QVERIFY(blocco.has_value());
@@ -298,6 +305,52 @@ void TestLineaPty::cercaLaPeriferica() {
         comunicazione::PortaSeriale dopo;
         dopo.setDispositivo(d);
         QCOMPARE(dopo.apri(), comunicazione::EsitoApertura::Aperta);
+    }
+}
+
+void TestLineaPty::unAltroLettore_data() {
+    QTest::addColumn<QString>("modo");
+    QTest::newRow("lettura bloccante") << QStringLiteral("bloccante");
+    QTest::newRow("select") << QStringLiteral("select");
+}
+
+void TestLineaPty::unAltroLettore() {
+    // Another program reads the unit's device and takes some of its bytes or all: whichever way
+    // each run goes, it never ends with the no-unit message, and the other program is named.
+    QFETCH(QString, modo);
+    for (int corsa = 0; corsa < 4; ++corsa) {
+        Linea l;
+        QVERIFY(l.avvia(opzioniRapide()));
+        QProcess lettore;
+        lettore.start(QStringLiteral(LETTORE_PTY), {modo, l.unita.percorsoDispositivo()});
+        QVERIFY(lettore.waitForStarted());
+        QByteArray detto;
+        QTRY_VERIFY_WITH_TIMEOUT((detto += lettore.readAllStandardOutput()).contains("pronto"),
+                                 kAttesaCorsa);
+        if (corsa == 0) {
+            // Found by the device itself, whichever name it is looked for by.
+            QTemporaryDir dir;
+            const QString collegamento = dir.filePath(QStringLiteral("usb-Adattatore-port0"));
+            QVERIFY(QFile::link(l.unita.percorsoDispositivo(), collegamento));
+            const comunicazione::Detentori d = comunicazione::detentoriDi(collegamento);
+            QCOMPARE(d.processi.size(), 1);
+            QCOMPARE(d.processi.first().pid, lettore.processId());
+            QCOMPARE(d.processi.first().programma, QStringLiteral("lettore_pty"));
+        }
+        corsa % 2 ? l.motore.Leggi() : l.motore.Programma();
+        QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
+        const QStringList messaggi = l.messaggi();
+        const qint64 pid = lettore.processId();
+        lettore.kill();
+        lettore.waitForFinished();
+        if (messaggi.isEmpty())
+            continue; // the program won every byte it needed
+        QCOMPARE(messaggi.size(), 1);
+        QVERIFY2(messaggi.first().startsWith(
+                     QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo")),
+                 qPrintable(messaggi.first()));
+        QVERIFY2(messaggi.first().contains(QStringLiteral("lettore_pty (processo %1)").arg(pid)),
+                 qPrintable(messaggi.first()));
     }
 }
 

@@ -648,16 +648,37 @@ void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
                             "ritentare."));
     QVERIFY(b.tuttoChiuso());
 
-    // A service known to take ports adds its line to the no-unit message.
+    // A service known to take ports that may hold it unseen adds its line to the no-unit
+    // message; a process seen holding the port turns silence into the other-reader message.
+    const QString kRigaModemManager =
+        QStringLiteral("\nÈ in esecuzione ModemManager, che può occupare la porta seriale: "
+                       "fermarlo con «sudo systemctl stop ModemManager» prima di ritentare.");
     Banco c;
-    c.motore.setProgrammiConcorrenti([] { return QStringList{QStringLiteral("ModemManager")}; });
+    c.motore.setCercaDetentori([](const QString&) {
+        return comunicazione::Detentori{{}, {QStringLiteral("ModemManager")}};
+    });
     c.motore.Programma();
     QVERIFY(c.timer1.scatta());
-    QCOMPARE(c.ultimoMessaggio(),
-             kNessunaPeriferica + QStringLiteral("\nÈ in esecuzione ModemManager, che può "
-                                                 "occupare la porta seriale: fermarlo con «sudo "
-                                                 "systemctl stop ModemManager» prima di "
-                                                 "ritentare."));
+    QCOMPARE(c.ultimoMessaggio(), kNessunaPeriferica + kRigaModemManager);
+
+    Banco d;
+    QString cercato;
+    d.porta.setDispositivo(QStringLiteral("ttyUSB0"));
+    d.motore.setCercaDetentori([&cercato](const QString& dispositivo) {
+        cercato = dispositivo;
+        return comunicazione::Detentori{
+            {{812, QStringLiteral("minicom")}, {44, QStringLiteral("ModemManager")}}, {}};
+    });
+    d.avvia(Operazione::Programmazione);
+    QVERIFY(d.timer1.scatta());
+    QCOMPARE(cercato, QStringLiteral("/dev/ttyUSB0"));
+    QVERIFY2(d.ultimoMessaggio().startsWith(
+                 QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo")),
+             qPrintable(d.ultimoMessaggio()));
+    QVERIFY(d.ultimoMessaggio().endsWith(
+        QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da: minicom (processo 812), "
+                       "ModemManager (processo 44).") +
+        kRigaModemManager));
 }
 
 void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {

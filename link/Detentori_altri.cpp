@@ -1,0 +1,10 @@
+#include "Detentori.h"
+
+namespace comunicazione {
+
+// Only Linux lets a program look at the files other programs hold open.
+Detentori detentoriDi(const QString&) {
+    return {};
+}
+
+} // namespace comunicazione
