@@ -17,16 +17,12 @@ struct Didascalia {
 
 // Where a control stands: its page, up to three frames from the outermost in, its caption.
 struct Posto {
-    int pagina = 0;
+    Pagina pagina = Pagina::DatiUtente;
     std::array<Didascalia, 3> cornici{};
     Didascalia etichetta{};
     const char* unita = "";
     const char* posizione = "";
 };
-
-constexpr std::array<const char*, kNumeroPagineParametri> kPagine{
-    "Dati utente",  "Trasmissione digitale", "Altri parametri", "Numeri fonia e SMS",
-    "Messaggi SMS", "Sopravvivenza",         "Accesso remoto"};
 
 // Frames that hold more than one parameter.
 constexpr char kCentrali[] = "Numeri telefonici di centrale";
@@ -68,10 +64,40 @@ constexpr const char* kMessaggi[] = {
     "Messaggio SMS ingresso 7",       "Messaggio SMS ingresso 8",
     "Messaggio SMS batteria scarica", "Messaggio SMS assenza linea urbana"};
 
-// The fourteen association flags of a phone number, in the order of Spunta.
-constexpr std::array<const char*, kAssociazioniPerNumero> kAssociazioni{
-    "Fonia 1", "Fonia 2", "Fonia 3", "Fonia 4", "SMS 1", "SMS 2",  "SMS 3",
-    "SMS 4",   "SMS 5",   "SMS 6",   "SMS 7",   "SMS 8", "SMS BS", "SMS AL"};
+// A table's entry beside the identifier it belongs to; the tables are indexed by identifier,
+// and ordinate() checks at compile time that each entry stands at its identifier's index, so
+// that no caption can slip to another control.
+template <typename Id, typename Dato> struct Voce {
+    Id id;
+    Dato dato;
+};
+
+template <typename Id, typename Dato, std::size_t N>
+constexpr bool ordinate(const std::array<Voce<Id, Dato>, N>& voci) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (static_cast<std::size_t>(voci[i].id) != i)
+            return false;
+    return true;
+}
+
+// The fourteen association flags of a phone number.
+constexpr std::array<Voce<Spunta, const char*>, kAssociazioniPerNumero> kAssociazioni{{
+    {Spunta::chkF1, "Fonia 1"},
+    {Spunta::chkF2, "Fonia 2"},
+    {Spunta::chkF3, "Fonia 3"},
+    {Spunta::chkF4, "Fonia 4"},
+    {Spunta::chkS1, "SMS 1"},
+    {Spunta::chkS2, "SMS 2"},
+    {Spunta::chkS3, "SMS 3"},
+    {Spunta::chkS4, "SMS 4"},
+    {Spunta::chkS5, "SMS 5"},
+    {Spunta::chkS6, "SMS 6"},
+    {Spunta::chkS7, "SMS 7"},
+    {Spunta::chkS8, "SMS 8"},
+    {Spunta::chkSB, "SMS BS"},
+    {Spunta::chkSL, "SMS AL"},
+}};
+static_assert(ordinate(kAssociazioni));
 
 constexpr Didascalia d(const char* testo) {
     return Didascalia{testo, nullptr};
@@ -80,77 +106,148 @@ constexpr Didascalia perElemento(const char* const* testi) {
     return Didascalia{nullptr, testi};
 }
 
-// In the order of Testo.
-const std::array<Posto, kNumeroGruppiTesto> kPostiTesti{{
-    {0, {}, d("Cognome e Nome ....")},
-    {0, {}, d("Titolo / Rag. Sociale")},
-    {0, {}, d("Indirizzo ...................")},
-    {0, {}, d("Localit\u00e0 ....................")},
-    {0, {}, d("C.A.P. ......................")},
-    {0, {}, d(kTelefoni), "", "1"},
-    {0, {}, d(kTelefoni), "", "2"},
-    {0, {}, d("Numero Fax .............")},
-    {0, {}, d("E-mail .......................")},
-    {0, {}, d("Note ........................")},
-    {1, {d(kCentrali), perElemento(kNumeriCentrale)}, {}},
-    {1, {d(kDigitale)}, d("Codice periferica")},
-    {1, {d(kDigitale)}, d("Tentativi chiamate dati")},
-    {1, {d(kCodiciEvento), perElemento(kEventi)}, d("Allarme")},
-    {1, {d(kCodiciEvento), perElemento(kEventi)}, d("Ripristino")},
-    {2, {d(kFonia)}, d("Numero di chiamate fonia")},
-    {2, {d(kFonia)}, d("Numero di ripetizioni messaggio")},
-    {2, {d("Parametri trasmissione SMS")}, d("Numero di invio messaggi SMS")},
-    {2, {d(kAnomalie)}, d("Durata assenza linea telefonica"), "min"},
-    {2, {d(kAnomalie)}, d("Durata avaria cellulare"), "min"},
-    {2, {d("Codice di blocco ciclo chiamate")}, {}},
-    {3, {d(kNumeri), d(kNumeroN)}, d(kNumeroTelefonico)},
-    {4, {perElemento(kMessaggi)}, {}},
-    {5, {d(kPerDati)}, d(kIntervallo), "ore"},
-    {5, {d(kPerDati), d("Numeri abilitati all'interrogazione remota")}, d(kNumeroTelefonicoN)},
-    {5, {d(kPerSquillo)}, d(kIntervallo), "ore"},
-    {5, {d(kPerSquillo)}, d("Numero di chiamate")},
-    {5, {d(kPerSquillo), d("Numeri chiamati")}, d(kNumeroTelefonicoN)},
-    {6, {d(kLineaUrbana)}, d("Numero massimo di squilli")},
-    {6, {d(kLineaUrbana), d(kPrimoSquillo)}, d("Attesa max. seconda chiamata"), "sec"},
-    {6, {d(kLineaCellulare), d("Numeri abilitati alla chiamata remota")}, d(kNumeroTelefonicoN)},
-    {6, {d("Codice identificativo PC")}, {}},
-    {6, {d("Interrogazione remota")}, d("Numero di telefono centrale Arcovanti")},
+// Each text parameter with its place, in the order of Testo (checked below).
+constexpr std::array<Voce<Testo, Posto>, kNumeroGruppiTesto> kPostiTesti{{
+    {Testo::txtNome, {Pagina::DatiUtente, {}, d("Cognome e Nome ....")}},
+    {Testo::txtTitolo, {Pagina::DatiUtente, {}, d("Titolo / Rag. Sociale")}},
+    {Testo::txtIndirizzo, {Pagina::DatiUtente, {}, d("Indirizzo ...................")}},
+    {Testo::txtLocalita, {Pagina::DatiUtente, {}, d("Localit\u00e0 ....................")}},
+    {Testo::txtCap, {Pagina::DatiUtente, {}, d("C.A.P. ......................")}},
+    {Testo::txtTelefono1, {Pagina::DatiUtente, {}, d(kTelefoni), "", "1"}},
+    {Testo::txtTelefono2, {Pagina::DatiUtente, {}, d(kTelefoni), "", "2"}},
+    {Testo::txtFax, {Pagina::DatiUtente, {}, d("Numero Fax .............")}},
+    {Testo::txtEmail, {Pagina::DatiUtente, {}, d("E-mail .......................")}},
+    {Testo::txtNote, {Pagina::DatiUtente, {}, d("Note ........................")}},
+    {Testo::txtCentrale,
+     {Pagina::TrasmissioneDigitale, {d(kCentrali), perElemento(kNumeriCentrale)}, {}}},
+    {Testo::txtCodice, {Pagina::TrasmissioneDigitale, {d(kDigitale)}, d("Codice periferica")}},
+    {Testo::txtTentativiDati,
+     {Pagina::TrasmissioneDigitale, {d(kDigitale)}, d("Tentativi chiamate dati")}},
+    {Testo::txtAllarme,
+     {Pagina::TrasmissioneDigitale, {d(kCodiciEvento), perElemento(kEventi)}, d("Allarme")}},
+    {Testo::txtRipristino,
+     {Pagina::TrasmissioneDigitale, {d(kCodiciEvento), perElemento(kEventi)}, d("Ripristino")}},
+    {Testo::txtNumeroChiamate,
+     {Pagina::AltriParametri, {d(kFonia)}, d("Numero di chiamate fonia")}},
+    {Testo::txtNumeroRipetizioni,
+     {Pagina::AltriParametri, {d(kFonia)}, d("Numero di ripetizioni messaggio")}},
+    {Testo::txtNumeroSms,
+     {Pagina::AltriParametri,
+      {d("Parametri trasmissione SMS")},
+      d("Numero di invio messaggi SMS")}},
+    {Testo::txtAssenzaLinea,
+     {Pagina::AltriParametri, {d(kAnomalie)}, d("Durata assenza linea telefonica"), "min"}},
+    {Testo::txtAvariaCellulare,
+     {Pagina::AltriParametri, {d(kAnomalie)}, d("Durata avaria cellulare"), "min"}},
+    {Testo::txtCodiceBlocco, {Pagina::AltriParametri, {d("Codice di blocco ciclo chiamate")}, {}}},
+    {Testo::txtNumero, {Pagina::Numeri, {d(kNumeri), d(kNumeroN)}, d(kNumeroTelefonico)}},
+    {Testo::txtSMS, {Pagina::MessaggiSms, {perElemento(kMessaggi)}, {}}},
+    {Testo::txtTestPeriodico, {Pagina::Sopravvivenza, {d(kPerDati)}, d(kIntervallo), "ore"}},
+    {Testo::txtInterrogazioneRemota,
+     {Pagina::Sopravvivenza,
+      {d(kPerDati), d("Numeri abilitati all'interrogazione remota")},
+      d(kNumeroTelefonicoN)}},
+    {Testo::txtTestGsm, {Pagina::Sopravvivenza, {d(kPerSquillo)}, d(kIntervallo), "ore"}},
+    {Testo::txtNumeroChiamateTest,
+     {Pagina::Sopravvivenza, {d(kPerSquillo)}, d("Numero di chiamate")}},
+    {Testo::txtNumeroSopravvivenza,
+     {Pagina::Sopravvivenza, {d(kPerSquillo), d("Numeri chiamati")}, d(kNumeroTelefonicoN)}},
+    {Testo::txtNumeroSquilli,
+     {Pagina::AccessoRemoto, {d(kLineaUrbana)}, d("Numero massimo di squilli")}},
+    {Testo::txtAttesaChiamata,
+     {Pagina::AccessoRemoto,
+      {d(kLineaUrbana), d(kPrimoSquillo)},
+      d("Attesa max. seconda chiamata"),
+      "sec"}},
+    {Testo::txtNumeroRemoto,
+     {Pagina::AccessoRemoto,
+      {d(kLineaCellulare), d("Numeri abilitati alla chiamata remota")},
+      d(kNumeroTelefonicoN)}},
+    {Testo::txtCodicePC, {Pagina::AccessoRemoto, {d("Codice identificativo PC")}, {}}},
+    {Testo::txtNumeroInterrogazione,
+     {Pagina::AccessoRemoto,
+      {d("Interrogazione remota")},
+      d("Numero di telefono centrale Arcovanti")}},
 }};
 
-// A choice pair: the frame of its two buttons (the innermost one) and the buttons' captions.
+// Each text parameter has its place above.
+static_assert(ordinate(kPostiTesti));
+
+// A choice pair: the frame of its two buttons (the innermost one) and each button's caption.
 struct PostoScelta {
     Posto posto;
-    const char* prima;
-    const char* seconda;
+    Opzione prima;
+    const char* didascaliaPrima;
+    Opzione seconda;
+    const char* didascaliaSeconda;
 };
 
-// In the order of the pairs of Opzione.
-const std::array<PostoScelta, kNumeroScelte> kPostiScelte{{
-    {{1, {d(kDigitale), d("Formato trasmissione dati")}},
+constexpr std::array<PostoScelta, kNumeroScelte> kPostiScelte{{
+    {{Pagina::TrasmissioneDigitale, {d(kDigitale), d("Formato trasmissione dati")}},
+     Opzione::optFormatoStandard,
      "Formato standard (10 pps)",
+     Opzione::optFormatoKoraline,
      "Formato Quadrivel"},
-    {{1, {d(kDigitale), d("Trasmissione dati via cellulare")}},
+    {{Pagina::TrasmissioneDigitale, {d(kDigitale), d("Trasmissione dati via cellulare")}},
+     Opzione::optVeloce,
      "Protocollo standard (5 pps)",
+     Opzione::optLenta,
      "Protocollo Koraline"},
-    {{2, {d(kFonia), d("Modo utilizzo cellulare")}}, "Backup", "Normale"},
-    {{2, {d("Tipo selezione linea urbana")}}, "Multifrequenza", "Decadica"},
-    {{2, {d("Controllo toni di linea")}}, "Abilitato", "Disabilitato"},
-    {{2, {d(kCredito)}}, "Disabilitata", "Abilitata"},
-    {{5, {d(kPerDati), d("Trasmissione sempre via cellulare")}}, "Abilitata", "Disabilitata"},
-    {{6, {d(kLineaUrbana), d(kPrimoSquillo)}}, "Abilitata", "Disabilitata"},
+    {{Pagina::AltriParametri, {d(kFonia), d("Modo utilizzo cellulare")}},
+     Opzione::optBackup,
+     "Backup",
+     Opzione::optNormale,
+     "Normale"},
+    {{Pagina::AltriParametri, {d("Tipo selezione linea urbana")}},
+     Opzione::optTone,
+     "Multifrequenza",
+     Opzione::optPulse,
+     "Decadica"},
+    {{Pagina::AltriParametri, {d("Controllo toni di linea")}},
+     Opzione::optAbilitato,
+     "Abilitato",
+     Opzione::optDisabilitato,
+     "Disabilitato"},
+    {{Pagina::AltriParametri, {d(kCredito)}},
+     Opzione::optScOff,
+     "Disabilitata",
+     Opzione::optScOn,
+     "Abilitata"},
+    {{Pagina::Sopravvivenza, {d(kPerDati), d("Trasmissione sempre via cellulare")}},
+     Opzione::optTestSuCellulareSi,
+     "Abilitata",
+     Opzione::optTestSuCellulareNo,
+     "Disabilitata"},
+    {{Pagina::AccessoRemoto, {d(kLineaUrbana), d(kPrimoSquillo)}},
+     Opzione::optRispostaAbilitata,
+     "Abilitata",
+     Opzione::optRispostaDisabilitata,
+     "Disabilitata"},
 }};
 
-const std::array<Posto, kNumeroListe> kPostiListe{{
-    {1, {d(kDigitale)}, d("Formato dati")},
-    {2, {d(kSequenza)}, d("Prima segnalazione")},
-    {2, {d(kSequenza)}, d("Seconda segnalazione")},
-    {2, {d(kSequenza)}, d("Terza segnalazione")},
+// Each pair stands at its index, with its two buttons in their order.
+constexpr bool scelteOrdinate() {
+    for (int c = 0; c < kNumeroScelte; ++c)
+        if (static_cast<int>(kPostiScelte[c].prima) != 2 * c ||
+            kPostiScelte[c].seconda != altraOpzione(kPostiScelte[c].prima))
+            return false;
+    return true;
+}
+static_assert(scelteOrdinate());
+
+constexpr std::array<Voce<Lista, Posto>, kNumeroListe> kPostiListe{{
+    {Lista::cmbFormatoDati, {Pagina::TrasmissioneDigitale, {d(kDigitale)}, d("Formato dati")}},
+    {Lista::cmbSegnalazione1, {Pagina::AltriParametri, {d(kSequenza)}, d("Prima segnalazione")}},
+    {Lista::cmbSegnalazione2, {Pagina::AltriParametri, {d(kSequenza)}, d("Seconda segnalazione")}},
+    {Lista::cmbSegnalazione3, {Pagina::AltriParametri, {d(kSequenza)}, d("Terza segnalazione")}},
 }};
+static_assert(ordinate(kPostiListe));
 
 Posto postoSpunta(Spunta s) {
     if (s == Spunta::chkScarsoCredito)
-        return {2, {d(kCredito)}, d("Invia sempre messaggio credito")};
-    return {3, {d(kNumeri), d(kNumeroN), d(kAssociazione)}, d(kAssociazioni[int(s)])};
+        return {Pagina::AltriParametri, {d(kCredito)}, d("Invia sempre messaggio credito")};
+    return {
+        Pagina::Numeri, {d(kNumeri), d(kNumeroN), d(kAssociazione)}, d(kAssociazioni[int(s)].dato)};
 }
 
 QString testoDi(const Didascalia& didascalia, int indice) {
@@ -164,7 +261,7 @@ QString testoDi(const Didascalia& didascalia, int indice) {
 
 NomeUmano parti(const Posto& p, int indice) {
     NomeUmano n;
-    n.pagina = p.pagina;
+    n.pagina = static_cast<int>(p.pagina);
     for (const Didascalia& c : p.cornici)
         if (c.testo || c.perElemento)
             n.cornici << testoDi(c, indice);
@@ -177,7 +274,7 @@ NomeUmano parti(const Posto& p, int indice) {
 } // namespace
 
 QString nomePagina(int pagina) {
-    return QString::fromUtf8(kPagine[pagina]);
+    return QString::fromUtf8(kPagine[pagina].nome);
 }
 
 QString didascaliaPulita(const QString& didascalia) {
@@ -201,7 +298,7 @@ QString NomeUmano::testoNellaPagina() const {
 }
 
 NomeUmano partiNome(Testo t, int indice) {
-    NomeUmano n = parti(kPostiTesti[int(t)], indice);
+    NomeUmano n = parti(kPostiTesti[int(t)].dato, indice);
     n.numero = elementi(t) > 1 ? indice + 1 : 0;
     return n;
 }
@@ -212,7 +309,7 @@ NomeUmano partiNomeScelta(int scelta) {
 
 QString didascaliaOpzione(Opzione o) {
     const PostoScelta& p = kPostiScelte[scelta(o)];
-    return QString::fromUtf8(int(o) % 2 == 0 ? p.prima : p.seconda);
+    return QString::fromUtf8(o == p.prima ? p.didascaliaPrima : p.didascaliaSeconda);
 }
 
 NomeUmano partiNome(Opzione o) {
@@ -228,7 +325,7 @@ NomeUmano partiNome(Spunta s, int indice) {
 }
 
 NomeUmano partiNome(Lista l) {
-    return parti(kPostiListe[int(l)], 0);
+    return parti(kPostiListe[int(l)].dato, 0);
 }
 
 NomeUmano partiNome(const Controllo& c) {

@@ -5,14 +5,13 @@
 // build their captions from this table, and comparisons, reports and the command line name
 // parameters with it, so each caption is written here only.
 
+#include "CatalogoPagine.h"
 #include "Parametri.h"
 
 #include <QString>
 #include <QStringList>
 
 namespace editor {
-
-inline constexpr int kNumeroPagineParametri = 7;
 
 // A page's name as its tab shows it, without the tab's blanks: "Trasmissione digitale".
 QString nomePagina(int pagina);

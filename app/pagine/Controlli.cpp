@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QVariant>
 
 using namespace editor;
 
@@ -29,6 +30,22 @@ QLabel* etichetta(const QString& testo, const QString& nome) {
     if (!nome.isEmpty())
         l->setObjectName(nome);
     return l;
+}
+
+namespace {
+constexpr char kDipendenza[] = "dipendenza";
+} // namespace
+
+QWidget* dipendeDa(QWidget* controllo, Dipendenza dipendenza) {
+    controllo->setProperty(kDipendenza, static_cast<int>(dipendenza));
+    return controllo;
+}
+
+std::optional<Dipendenza> dipendenzaDi(const QWidget* controllo) {
+    const QVariant d = controllo->property(kDipendenza);
+    if (!d.isValid())
+        return std::nullopt;
+    return static_cast<Dipendenza>(d.toInt());
 }
 
 QGroupBox* cornice(const QString& titolo) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
@@ -53,6 +54,16 @@ QGridLayout* righe(std::initializer_list<Riga> elenco);
 // The row of a field or a list: its caption and unit from the table.
 Riga riga(editor::Testo t, int indice = 0);
 Riga riga(editor::Lista l);
+
+// A control enabled only while the parameter set allows what it sets: the page that builds the
+// control declares the rule, and LegameDati keeps the control's state to it.
+enum class Dipendenza {
+    Credito, // "Invia sempre messaggio credito": while the credit check is on
+    Attesa,  // the wait for a second call, with its labels: while the first ring is answered
+};
+QWidget* dipendeDa(QWidget* controllo, Dipendenza dipendenza);
+// The rule a control follows, if any.
+std::optional<Dipendenza> dipendenzaDi(const QWidget* controllo);
 
 // The frame of the three phone numbers of `numeri`, one row each.
 QGroupBox* corniceTreNumeri(editor::Testo numeri);

@@ -51,6 +51,8 @@ void LegameDati::trova(QWidget* radice) {
         testi_[posizioneTesto(c->testo(), c->indice())] = c;
     note_ = radice->findChild<CampoNote*>();
     for (QWidget* w : radice->findChildren<QWidget*>()) {
+        if (dipendenzaDi(w))
+            dipendenti_.append(w);
         const auto c = trovaControllo(w->objectName());
         if (!c)
             continue;
@@ -61,9 +63,6 @@ void LegameDati::trova(QWidget* radice) {
         else if (c->tipo == Controllo::Tipo::Lista)
             liste_[c->id] = qobject_cast<QComboBox*>(w);
     }
-    for (const char* nome : {"txtAttesaChiamata", "Label3(32)", "Label3(33)"})
-        if (auto* w = radice->findChild<QWidget*>(QLatin1String(nome)))
-            dipendentiAttesa_.append(w);
 }
 
 QWidget* LegameDati::campo(Testo t, int indice) const {
@@ -162,10 +161,16 @@ void LegameDati::mostraLista(Lista l) {
 }
 
 void LegameDati::mostraAbilitazioni() {
-    if (QCheckBox* c = spunte_[posizioneSpunta(Spunta::chkScarsoCredito)])
-        c->setEnabled(dati_.creditoAbilitato());
-    for (QWidget* w : dipendentiAttesa_)
-        w->setEnabled(dati_.attesaAbilitata());
+    for (QWidget* w : dipendenti_) {
+        switch (*dipendenzaDi(w)) {
+        case Dipendenza::Credito:
+            w->setEnabled(dati_.creditoAbilitato());
+            break;
+        case Dipendenza::Attesa:
+            w->setEnabled(dati_.attesaAbilitata());
+            break;
+        }
+    }
 }
 
 // A field on a page that is not shown, or in a disabled window, cannot take the focus: the

@@ -51,7 +51,7 @@ private:
     std::array<QRadioButton*, editor::kNumeroOpzioni> opzioni_{};
     std::array<QCheckBox*, editor::kNumeroSpunte> spunte_{};
     std::array<QComboBox*, editor::kNumeroListe> liste_{};
-    QList<QWidget*> dipendentiAttesa_;
+    QList<QWidget*> dipendenti_; // the controls the pages made dependent (dipendeDa)
     // True while a control is written from the record, so that it does not write back.
     bool scrivendo_ = false;
 };

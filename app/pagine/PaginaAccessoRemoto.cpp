@@ -24,9 +24,10 @@ QGroupBox* primoSquillo() {
     CampoTesto* attesa = campo(Testo::txtAttesaChiamata);
     QLabel* l = etichetta(nome.etichetta, QStringLiteral("Label3(32)"));
     l->setBuddy(attesa);
-    g->addWidget(l, 2, 0);
-    g->addWidget(attesa, 2, 1);
-    g->addWidget(etichetta(nome.unita, QStringLiteral("Label3(33)")), 2, 2);
+    g->addWidget(dipendeDa(l, Dipendenza::Attesa), 2, 0);
+    g->addWidget(dipendeDa(attesa, Dipendenza::Attesa), 2, 1);
+    g->addWidget(dipendeDa(etichetta(nome.unita, QStringLiteral("Label3(33)")), Dipendenza::Attesa),
+                 2, 2);
     g->setColumnStretch(3, 1);
     return c;
 }

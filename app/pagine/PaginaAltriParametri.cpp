@@ -51,7 +51,7 @@ QGroupBox* sequenza() {
 
 QGroupBox* credito() {
     QGroupBox* c = corniceScelta(Opzione::optScOff);
-    c->layout()->addWidget(spunta(Spunta::chkScarsoCredito));
+    c->layout()->addWidget(dipendeDa(spunta(Spunta::chkScarsoCredito), Dipendenza::Credito));
     return c;
 }
 

@@ -33,26 +33,37 @@ const PaginaScorrevole::Misure kMisure4{"Picture8", "Picture9", "VScroll3", 1078
 
 } // namespace
 
+// The page of the tab at `pagina`; the three tall ones in their scrolling viewports.
+QWidget* SchedeParametri::creaPagina(IndicePagina pagina, editor::DatiProgrammazione& dati) {
+    switch (pagina) {
+    case kPaginaDatiUtente:
+        return new PaginaDatiUtente;
+    case kPaginaTrasmissioneDigitale:
+        return scorrevoli_[pagina] =
+                   new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale(dati));
+    case kPaginaAltriParametri:
+        return new PaginaAltriParametri;
+    case kPaginaNumeri:
+        return scorrevoli_[pagina] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
+    case kPaginaMessaggiSms:
+        return scorrevoli_[pagina] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
+    case kPaginaSopravvivenza:
+        return new PaginaSopravvivenza;
+    case kPaginaAccessoRemoto:
+        return new PaginaAccessoRemoto;
+    }
+    return nullptr;
+}
+
 SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* genitore)
     : QTabWidget(genitore) {
     setObjectName(QStringLiteral("SSTab1"));
     setAccessibleName(QStringLiteral("Pagine dei parametri"));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
-    scorrevoli_[kPaginaTrasmissioneDigitale] =
-        new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale(dati));
-    scorrevoli_[kPaginaNumeri] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
-    scorrevoli_[kPaginaMessaggiSms] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
-    // In the order of the tabs.
-    QWidget* pagine[kNumeroPagine] = {new PaginaDatiUtente,
-                                      scorrevoli_[kPaginaTrasmissioneDigitale],
-                                      new PaginaAltriParametri,
-                                      scorrevoli_[kPaginaNumeri],
-                                      scorrevoli_[kPaginaMessaggiSms],
-                                      new PaginaSopravvivenza,
-                                      new PaginaAccessoRemoto};
     for (int p = 0; p < kNumeroPagine; ++p)
-        addTab(pagine[p], QLatin1Char(' ') + editor::nomePagina(p) + QLatin1String("  "));
+        addTab(creaPagina(IndicePagina(p), dati),
+               QLatin1Char(' ') + editor::nomePagina(p) + QLatin1String("  "));
     for (PaginaScorrevole* s : scorrevoli_)
         if (s) {
             s->adattaLarghezza();

@@ -24,6 +24,8 @@ public:
     void impostaScorrimento();
 
 private:
+    QWidget* creaPagina(IndicePagina pagina, editor::DatiProgrammazione& dati);
+
     std::array<PaginaScorrevole*, kNumeroPagine> scorrevoli_{};
 };
 
