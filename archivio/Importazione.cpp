@@ -16,7 +16,8 @@ namespace {
 // The time in a backup copy's name, local time; invalid for any other name.
 QDateTime oraDellaCopia(const QString& nome) {
     static const QRegularExpression kNome(
-        QStringLiteral("^periferica_(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})\\.krl$"),
+        QStringLiteral(
+            "^periferica_(?:[0-9A-Za-z-]+_)?(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})\\.krl$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = kNome.match(nome);
     if (!m.hasMatch())

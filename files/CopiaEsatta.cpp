@@ -29,12 +29,17 @@ Esito verificaCopiaEsatta(const QString& percorsoKrl) {
 }
 
 Esito salvaCopiaEsatta(const image::ImmagineMemoria& letta, const QString& percorsoKrl,
-                       QString* percorsoErrato) {
+                       QString* percorsoErrato, const editor::Valori* cliente) {
     const QString immagine = percorsoImmagine(percorsoKrl);
     if (const Esito e = salvaImmagine(letta, immagine); e != Esito::Ok)
         return conNome(e, immagine, percorsoErrato);
     editor::DatiProgrammazione dati;
     image::AggiornaCampi(letta, dati);
+    for (int g = 0; cliente != nullptr && g < editor::kNumeroGruppiTesto; ++g) {
+        const auto t = editor::Testo(g);
+        for (int i = 0; editor::definizione(t).datiUtente && i < editor::elementi(t); ++i)
+            dati.setTesto(t, i, cliente->testo(t, i));
+    }
     return conNome(Salva_Dati(dati, percorsoKrl), percorsoKrl, percorsoErrato);
 }
 

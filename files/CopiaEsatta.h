@@ -6,6 +6,7 @@
 
 #include "Esito.h"
 #include "TabellaBlocchi.h"
+#include "Valori.h"
 
 #include <QString>
 
@@ -15,10 +16,12 @@ namespace files {
 // save for the programming file and for its image.
 Esito verificaCopiaEsatta(const QString& percorsoKrl);
 
-// Saves the copy of `letta`: first its image, then the programming file. `percorsoErrato`, when
+// Saves the copy of `letta`: first its image, then the programming file, whose user data (no
+// unit holds any) are those of `cliente` when given: the customer of the programming written
+// over it, so that a list of copies can say whose unit each holds. `percorsoErrato`, when
 // given, receives the name of the file that failed.
 Esito salvaCopiaEsatta(const image::ImmagineMemoria& letta, const QString& percorsoKrl,
-                       QString* percorsoErrato = nullptr);
+                       QString* percorsoErrato = nullptr, const editor::Valori* cliente = nullptr);
 
 // The image of a copy named by its programming file or by its image file. A programming file
 // without its image gives FileInesistente with the image's name in `percorsoErrato`.

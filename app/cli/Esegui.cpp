@@ -168,7 +168,7 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     app::ProgrammazioneVerificata sequenza(corse, dati);
     app::ProgrammazioneVerificata::Passi passi;
     if (!c.copiaSicurezza.isEmpty()) {
-        passi.percorsoCopia = [&c] { return c.copiaSicurezza; };
+        passi.percorsoCopia = [&c](const editor::Valori&) { return c.copiaSicurezza; };
         passi.copiaPossibile = [&c, &err] {
             const files::Esito e = files::verificaCopiaEsatta(c.copiaSicurezza);
             if (e != files::Esito::Ok)

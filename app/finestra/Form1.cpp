@@ -5,6 +5,7 @@
 #include "BarraPulsanti.h"
 #include "BarraStato.h"
 #include "ComandiFile.h"
+#include "ComandiPeriferica.h"
 #include "Comando.h"
 #include "EntroLoSchermo.h"
 #include "FileRecenti.h"
@@ -237,6 +238,15 @@ void Form1::mostraCopie() {
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     // Once the list has closed: the save question and the file's messages stand on their own.
     connect(finestra, &FinestraCopie::scelta, this, &Form1::apriFile, Qt::QueuedConnection);
+    connect(
+        finestra, &FinestraCopie::ripristino, this,
+        [this](const Copia& copia) {
+            if (periferica_ != nullptr)
+                periferica_->ripristina(copia);
+        },
+        Qt::QueuedConnection);
+    connect(finestra, &FinestraCopie::cartellaRichiesta, this,
+            [this] { esegui("mnuApriCartellaCopie"); });
     finestra->show();
 }
 

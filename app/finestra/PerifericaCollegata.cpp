@@ -4,6 +4,7 @@
 #include "ApriTest.h"
 #include "Collegamento.h"
 #include "ConfrontoPeriferica.h"
+#include "CopiaEsatta.h"
 #include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
 #include "FinestraConfronto.h"
@@ -11,9 +12,11 @@
 #include "MessaggiVerifica.h"
 #include "ProgrammazioneVerificata.h"
 #include "RegistroComunicazione.h"
+#include "TestiFile.h"
 #include "statoFrm.h"
 
 #include <QDateTime>
+#include <QDir>
 
 namespace app {
 
@@ -65,12 +68,47 @@ void PerifericaCollegata::testIngressiUscite() {
 void PerifericaCollegata::programmaConVerifica() {
     const QString cartella = cartellaCopie();
     ProgrammazioneVerificata::Passi passi;
-    passi.percorsoCopia = [cartella] {
-        return percorsoNuovaCopia(cartella, QDateTime::currentDateTime());
+    passi.percorsoCopia = [cartella](const editor::Valori& letti) {
+        return percorsoNuovaCopia(cartella, letti.testo(editor::Testo::txtCodice),
+                                  QDateTime::currentDateTime());
     };
     passi.copiaPossibile = [cartella] { return cartellaScrivibile(cartella); };
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
+            domande_.chiedi(*messaggio);
+    };
+    verifica_->avvia(std::move(passi));
+}
+
+// The question first; then the copy's exact image is written and read back byte for byte.
+void PerifericaCollegata::ripristina(const Copia& copia) {
+    image::ImmagineMemoria immagine;
+    QString nome;
+    if (const files::Esito e = files::caricaCopiaEsatta(copia.percorso, immagine, &nome);
+        e != files::Esito::Ok) {
+        domande_.chiedi(
+            {e == files::Esito::FormatoNonValido
+                 ? QStringLiteral("Il file %1 non è l'immagine di una copia di sicurezza, o è "
+                                  "danneggiato. La periferica non è stata programmata.")
+                       .arg(QDir::toNativeSeparators(nome))
+                 : testoErroreFile(e, QDir::toNativeSeparators(nome)),
+             QStringLiteral("Attenzione!"), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+        return;
+    }
+    const QString codice =
+        copia.codice.isEmpty() ? QString() : QStringLiteral(" %1").arg(copia.codice);
+    if (domande_.chiedi({QStringLiteral("La programmazione attuale della periferica sarà "
+                                        "sostituita da quella della copia di sicurezza del %1 "
+                                        "(periferica%2), scritta byte per byte e poi verificata. "
+                                        "Continuare?")
+                             .arg(testoDataOra(copia.quando), codice),
+                         QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
+                         editor::Pulsanti::SiNo}) != editor::Risposta::Si)
+        return;
+    ProgrammazioneVerificata::Passi passi;
+    passi.immagine = immagine;
+    passi.riferisci = [this](const ProgrammazioneVerificata::Resoconto& r) {
+        if (const auto messaggio = messaggioRipristino(r))
             domande_.chiedi(*messaggio);
     };
     verifica_->avvia(std::move(passi));

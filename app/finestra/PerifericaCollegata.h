@@ -36,6 +36,7 @@ public:
     void programmaConVerifica() override;
     // The unit's values in the comparison window, beside the window's; nothing else changes.
     void confrontaConPeriferica() override;
+    void ripristina(const Copia& copia) override;
 
     // The runs of a sequence; `fine` follows once the run has ended and its window has closed.
     // The reading run leaves the window's parameter set untouched; the programming run writes

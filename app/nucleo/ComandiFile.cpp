@@ -3,6 +3,7 @@
 #include "ArchivioProgrammazioni.h"
 #include "Attesa.h"
 #include "CartellaFile.h"
+#include "CopieSicurezza.h"
 #include "TestiFile.h"
 
 #include <QFileInfo>
@@ -97,7 +98,8 @@ std::optional<QString> ComandiFile::scegliFileRapporto() {
 bool ComandiFile::salva() {
     if (!dati_.modificato())
         return true;
-    if (documento_.fileSenzaNome())
+    // A kept copy is what a unit held; it is never overwritten by "Salva".
+    if (documento_.fileSenzaNome() || eCopiaSicurezza(documento_.percorsoFile()))
         return salvaCome();
     return scrivi(documento_.percorsoFile());
 }

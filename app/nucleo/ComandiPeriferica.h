@@ -6,6 +6,8 @@ namespace app {
 // and corrects the field holding the focus before programma() and carica(); each
 // implementation disables the main window while its own window is shown and enables it again
 // when that window closes.
+struct Copia;
+
 class ComandiPeriferica {
 public:
     virtual ~ComandiPeriferica() = default;
@@ -17,6 +19,9 @@ public:
     virtual void programmaConVerifica() {}
     // "Confronta con la periferica...": read the unit and compare it with the parameter set.
     virtual void confrontaConPeriferica() {}
+    // "Ripristina nella periferica" of the copies' list: the copy's exact image written back
+    // into the unit and verified byte for byte, after the question.
+    virtual void ripristina(const Copia&) {}
 };
 
 } // namespace app

@@ -54,4 +54,26 @@ std::optional<Messaggio> messaggioVerifica(const ProgrammazioneVerificata::Resoc
                      QStringLiteral("Programma con verifica"), Icona::Informazione, Pulsanti::Ok};
 }
 
+std::optional<Messaggio> messaggioRipristino(const ProgrammazioneVerificata::Resoconto& r) {
+    using Esito = ProgrammazioneVerificata::Esito;
+    switch (r.esito) {
+    case Esito::Riuscita:
+        return Messaggio{QStringLiteral("Ripristino verificato: la periferica contiene "
+                                        "esattamente la copia di sicurezza, byte per byte."),
+                         QStringLiteral("Ripristina nella periferica"), Icona::Informazione,
+                         Pulsanti::Ok};
+    case Esito::ProgrammazioneNonRiuscita:
+        return avviso(QStringLiteral("Il ripristino non è stato completato: la periferica può "
+                                     "contenere solo una parte della copia."));
+    case Esito::VerificaNonCompletata:
+        return avviso(QStringLiteral("La verifica del ripristino non è stata completata."));
+    case Esito::VerificaDiversa:
+        return avviso(QStringLiteral("Verifica non riuscita: la periferica contiene valori "
+                                     "diversi da quelli della copia.\n\n") +
+                      r.differenze.join(QLatin1Char('\n')));
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace app

@@ -1,5 +1,6 @@
 #include "ProgrammazioneVerificata.h"
 
+#include "AggiornaCampi.h"
 #include "CopiaEsatta.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
@@ -58,8 +59,9 @@ void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
         return;
     }
     resoconto_.immagineCopia = letta_;
-    const QString percorso = passi_.percorsoCopia();
-    resoconto_.file = files::salvaCopiaEsatta(letta_, percorso, &resoconto_.fileNonSalvato);
+    const QString percorso = passi_.percorsoCopia(image::valoriLetti(letta_));
+    resoconto_.file =
+        files::salvaCopiaEsatta(letta_, percorso, &resoconto_.fileNonSalvato, &dati_.valori());
     if (resoconto_.file != files::Esito::Ok) {
         fine(Esito::CopiaNonSalvata);
         return;

@@ -49,8 +49,9 @@ public:
         image::ImmagineMemoria immagineVerifica;
     };
     struct Passi {
-        // Where the copy goes, asked when it is saved; without it no copy is made.
-        std::function<QString()> percorsoCopia;
+        // Where the copy goes, asked with the values read when it is saved; without it no
+        // copy is made.
+        std::function<QString(const editor::Valori& letti)> percorsoCopia;
         // Whether the copy's place can take it, asked before anything is read.
         std::function<bool()> copiaPossibile;
         bool verifica = true;
