@@ -6,10 +6,11 @@ set -euo pipefail
 # Qt's own texts (file dialogs, standard buttons, context menus) in Italian: qt6-translations-l10n.
 # A proportional face for the window (fonts-dejavu-core) beside the fields' metric-compatible
 # Courier (fonts-liberation): with the latter alone "sans-serif" is a monospaced face.
-# The installations archive: Qt SQL's SQLite driver, loaded as a plug-in.
+# The installations archive: Qt SQL's SQLite and PostgreSQL drivers, loaded as plug-ins, and the
+# PostgreSQL server whose initdb and pg_ctl the team-archive tests start a server of their own with.
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
            fonts-liberation fonts-dejavu-core shared-mime-info desktop-file-utils xdg-utils
-           libfile-mimeinfo-perl libqt6sql6-sqlite)
+           libfile-mimeinfo-perl libqt6sql6-sqlite libqt6sql6-psql postgresql)
 case "${1:-}" in
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
   # (poppler-utils) to look at an exported report's pages as pictures.

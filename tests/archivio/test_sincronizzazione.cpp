@@ -1,0 +1,251 @@
+#include "ArchivioProva.h"
+#include "ServerCondiviso.h"
+#include "ServerPostgres.h"
+#include "Sincronizzazione.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace archivio;
+
+namespace {
+
+// One laptop: its own SQLite archive in a folder of its own.
+struct Portatile {
+    QTemporaryDir cartella;
+    Archivio archivio;
+    Portatile() { archivio.apri(cartella.filePath("archivio.sqlite")); }
+
+    Registrazione registra(const QUuid& impianto, const QString& squilli) {
+        Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", squilli));
+        if (!archivio.aggiungi(r))
+            qFatal("registrazione rifiutata: %s", qPrintable(archivio.errore()));
+        return r;
+    }
+    QSet<QUuid> registrazioni(const QUuid& impianto) {
+        QSet<QUuid> r;
+        for (const Registrazione& x : archivio.storia(impianto))
+            r.insert(x.id);
+        return r;
+    }
+};
+
+// A connection that closes and goes with the object.
+class Connessione {
+public:
+    Connessione(const ImpostazioniServer& i) : nome_(QUuid::createUuid().toString()) {
+        db_ = connettiServer(i, QString(), nome_);
+    }
+    ~Connessione() {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(nome_);
+    }
+    QSqlDatabase& db() { return db_; }
+    bool esegui(const QString& sql) {
+        QSqlQuery q(db_);
+        return q.exec(sql);
+    }
+    int conta(const QString& sql) {
+        QSqlQuery q(db_);
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    }
+    int pid() { return conta("SELECT pg_backend_pid()"); }
+
+private:
+    QString nome_;
+    QSqlDatabase db_;
+};
+
+} // namespace
+
+// The team's archive on a real PostgreSQL server that the test starts, with laptops that work
+// offline and sync: the union of everybody's records, whatever happens to the line.
+class TestSincronizzazione : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServerPostgres> server_;
+
+    ImpostazioniServer come(const QString& utente, const QString& database = "archivio") const {
+        ImpostazioniServer i;
+        i.host = server_->host();
+        i.porta = server_->porta();
+        i.database = database;
+        i.utente = utente;
+        i.modoTls = "disable";
+        return i;
+    }
+
+private slots:
+    void initTestCase() {
+        server_ = std::make_unique<ServerPostgres>();
+        if (server_->binariAssenti())
+            QSKIP(qPrintable(server_->motivo()));
+        QVERIFY2(server_->motivo().isEmpty(), qPrintable(server_->motivo()));
+        {
+            Connessione c(come(ServerPostgres::amministratore(), "postgres"));
+            QVERIFY2(c.db().isOpen(), qPrintable(c.db().lastError().text()));
+            QVERIFY(c.esegui("CREATE DATABASE archivio"));
+        }
+        // The administrator's one run of the project's SQL file.
+        QFile sql(ARCHIVIO_SQL);
+        QVERIFY(sql.open(QIODevice::ReadOnly));
+        Connessione c(come(ServerPostgres::amministratore()));
+        QSqlQuery q(c.db());
+        QVERIFY2(q.exec(QString::fromUtf8(sql.readAll())), qPrintable(q.lastError().text()));
+        for (const char* utente : {"anna", "bruno"})
+            QVERIFY(c.esegui(QString("CREATE ROLE %1 LOGIN IN ROLE installatori").arg(utente)));
+    }
+
+    // Work done offline waits in the queue, then goes up signed by the server; the status
+    // line counts what waits.
+    void offlinePoiSincronizza() {
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Offline"), "1111");
+        a.registra(i.id, "3");
+        a.registra(i.id, "4");
+        QCOMPARE(daInviare(a.archivio), 2);
+        QCOMPARE(statoCondiviso(2, false),
+                 "Archivio condiviso: non raggiungibile, 2 registrazioni da inviare");
+        QCOMPARE(statoCondiviso(3, true), "Archivio condiviso: 3 registrazioni da inviare");
+
+        Connessione anna(come("anna"));
+        QVERIFY(anna.db().isOpen());
+        const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 2);
+        QCOMPARE(daInviare(a.archivio), 0);
+        for (const Registrazione& r : a.archivio.storia(i.id))
+            QCOMPARE(r.autore, "anna");
+        QCOMPARE(anna.conta("SELECT count(*) FROM registrazioni WHERE autore = 'anna' AND "
+                            "impianto = '" +
+                            i.id.toString(QUuid::WithoutBraces) + "'"),
+                 2);
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita); // again: nothing new
+        QCOMPARE(anna.conta("SELECT count(*) FROM registrazioni WHERE impianto = '" +
+                            i.id.toString(QUuid::WithoutBraces) + "'"),
+                 2);
+    }
+
+    // Two laptops write records for the same installation at the same time, offline, and end
+    // with the same history, each record signed by whoever made it.
+    void dueLaptopStessoImpianto() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Condiviso"), "2222");
+        a.registra(i.id, "5");
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        QCOMPARE(b.archivio.cerca("condiviso").size(), 1);
+
+        for (int n = 0; n < 3; ++n) {
+            a.registra(i.id, QString::number(n + 1));
+            b.registra(i.id, QString::number(n + 6));
+        }
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const EsitoSincronizzazione eb = sincronizza(b.archivio, bruno.db());
+        QVERIFY(eb.riuscita);
+        QCOMPARE(eb.inviate, 3);
+        QCOMPARE(eb.ricevute, 3);
+        QCOMPARE(sincronizza(a.archivio, anna.db()).ricevute, 3);
+
+        QCOMPARE(a.registrazioni(i.id).size(), 7);
+        QCOMPARE(a.registrazioni(i.id), b.registrazioni(i.id));
+        QStringList autoriA, autoriB;
+        for (const Registrazione& r : a.archivio.storia(i.id))
+            autoriA << r.autore;
+        for (const Registrazione& r : b.archivio.storia(i.id))
+            autoriB << r.autore;
+        QCOMPARE(autoriA, autoriB);
+        QCOMPARE(autoriA.count("anna"), 4);
+        QCOMPARE(autoriA.count("bruno"), 3);
+    }
+
+    // The server goes away in the middle of a sync, and the laptop's own archive refuses the
+    // mark after the server has committed a batch: the next sync ends with every record on the
+    // server exactly once and the queue empty.
+    void serverPersoAMeta() {
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Linea"), "3333");
+        for (int n = 0; n < 10; ++n)
+            a.registra(i.id, QString::number(n % 9 + 1));
+        const QString impianto = i.id.toString(QUuid::WithoutBraces);
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        const QString contaSulServer =
+            "SELECT count(*) FROM registrazioni WHERE impianto = '" + impianto + "'";
+        {
+            Connessione anna(come("anna"));
+            const int pid = anna.pid();
+            int lotti = 0;
+            const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db(), 3, [&] {
+                if (++lotti == 2) // installations, then the first records
+                    amministratore.esegui(QString("SELECT pg_terminate_backend(%1)").arg(pid));
+            });
+            QVERIFY(!e.riuscita);
+            QVERIFY(!e.errore.isEmpty());
+            QCOMPARE(e.inviate, 3);
+            QCOMPARE(daInviare(a.archivio), 7);
+        }
+        {
+            // Another program holds the laptop's archive: the server takes a batch, the mark
+            // cannot follow.
+            Connessione anna(come("anna"));
+            QSqlDatabase altro = QSqlDatabase::addDatabase("QSQLITE", "altro");
+            altro.setDatabaseName(a.archivio.percorso());
+            QVERIFY(altro.open());
+            QSqlQuery blocca(altro);
+            QVERIFY(blocca.exec("BEGIN IMMEDIATE"));
+            const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db(), 3);
+            QVERIFY(!e.riuscita);
+            QVERIFY2(e.errore.contains("bloccato"), qPrintable(e.errore));
+            QCOMPARE(daInviare(a.archivio), 7);
+            QCOMPARE(amministratore.conta(contaSulServer), 6);
+            blocca.exec("ROLLBACK");
+            blocca = QSqlQuery();
+            altro.close();
+            altro = QSqlDatabase();
+            QSqlDatabase::removeDatabase("altro");
+        }
+        Connessione anna(come("anna"));
+        const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db(), 3);
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(daInviare(a.archivio), 0);
+        QCOMPARE(amministratore.conta(contaSulServer), 10);
+        QCOMPARE(a.archivio.storia(i.id).size(), 10);
+    }
+
+    // Nobody signs as another, nor changes or removes what is on the server.
+    void firmaAltruiRifiutata() {
+        Portatile b;
+        const Impianto i = *b.archivio.creaImpianto(prova::cliente("Firma"), "4444");
+        b.registra(i.id, "2");
+        Connessione bruno(come("bruno"));
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        const QString impianto = i.id.toString(QUuid::WithoutBraces);
+        const QString valori = "('" + QUuid::createUuid().toString(QUuid::WithoutBraces) + "', '" +
+                               impianto +
+                               "', now(), 1, 1, decode(repeat('00', 2005), 'hex'), NULL, '[]'";
+        QVERIFY(!bruno.esegui("INSERT INTO registrazioni (id, impianto, quando, tipo, esito, "
+                              "record, immagine, differenze, autore) VALUES " +
+                              valori + ", 'anna')"));
+        QVERIFY(bruno.esegui("INSERT INTO registrazioni (id, impianto, quando, tipo, esito, "
+                             "record, immagine, differenze) VALUES " +
+                             valori + ")"));
+        QCOMPARE(bruno.conta("SELECT count(*) FROM registrazioni WHERE autore <> 'bruno' AND "
+                             "impianto = '" +
+                             impianto + "'"),
+                 0);
+        QVERIFY(!bruno.esegui("UPDATE registrazioni SET autore = 'anna'"));
+        QVERIFY(!bruno.esegui("DELETE FROM registrazioni"));
+        QVERIFY(!bruno.esegui("DELETE FROM impianti"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSincronizzazione)
+#include "test_sincronizzazione.moc"
