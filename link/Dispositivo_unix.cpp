@@ -40,7 +40,22 @@ QString percorsoCompleto(const QString& dispositivo) {
 
 InfoDispositivo infoDispositivo(const QString& percorso) {
     const QFileInfo f(percorso);
-    return {f.exists(), f.isReadable() && f.isWritable(), f.group()};
+    InfoDispositivo info{f.exists(), f.isReadable() && f.isWritable(), f.group(), true, {}, {}};
+    if (!info.esiste)
+        return info;
+    const QFile::Permissions gruppo = QFile::ReadGroup | QFile::WriteGroup;
+    info.gruppoAutorizzato = (f.permissions() & gruppo) == gruppo;
+    // The kernel names a device after its node under /dev, whatever link led to it.
+    QString reale = dispositivoReale(percorso);
+    const QString kCartellaDispositivi = QStringLiteral("/dev/");
+    if (reale.startsWith(kCartellaDispositivi))
+        reale.remove(0, kCartellaDispositivi.size());
+    info.nomeKernel = reale;
+    const QSerialPortInfo porta(reale);
+    if (porta.hasVendorIdentifier() && porta.hasProductIdentifier())
+        info.usb = AdattatoreUsb{porta.vendorIdentifier(), porta.productIdentifier(),
+                                 porta.serialNumber()};
+    return info;
 }
 
 std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QStringList& cartelle) {

@@ -12,19 +12,56 @@ const QStringList kGruppiAmministrativi{QStringLiteral("root"),  QStringLiteral(
                                         QStringLiteral("adm"),   QStringLiteral("disk"),
                                         QStringLiteral("staff"), QStringLiteral("shadow")};
 
+// The rule that gives the dialout group the device: by its kernel name, and for a USB adapter
+// by its vendor, product and serial number too, with the name's number left open, so that the
+// rule still holds when the adapter comes back under another number.
+QString regolaUdev(const InfoDispositivo& info) {
+    const QString dialout = QStringLiteral("GROUP=\"dialout\", MODE=\"0660\"");
+    if (!info.usb)
+        return QStringLiteral("KERNEL==\"%1\", %2").arg(info.nomeKernel, dialout);
+    QString nome = info.nomeKernel;
+    while (!nome.isEmpty() && nome.back().isDigit())
+        nome.chop(1);
+    QString regola =
+        QStringLiteral("SUBSYSTEM==\"tty\", KERNEL==\"%1[0-9]*\", ATTRS{idVendor}==\"%2\", "
+                       "ATTRS{idProduct}==\"%3\"")
+            .arg(nome)
+            .arg(info.usb->fabbricante, 4, 16, QLatin1Char('0'))
+            .arg(info.usb->prodotto, 4, 16, QLatin1Char('0'));
+    if (!info.usb->numeroDiSerie.isEmpty())
+        regola += QStringLiteral(", ATTRS{serial}==\"%1\"").arg(info.usb->numeroDiSerie);
+    return regola + QStringLiteral(", ") + dialout;
+}
+
+QString consiglioUdev(const InfoDispositivo& info) {
+    return QStringLiteral("Per darne l'accesso al gruppo dialout, l'amministratore può aggiungere "
+                          "una regola udev, per esempio il file "
+                          "/etc/udev/rules.d/50-porta-seriale.rules con la riga %1, poi "
+                          "ricollegare l'adattatore; l'utente deve appartenere al gruppo dialout.")
+        .arg(regolaUdev(info));
+}
+
 QString testoAccessoNegato(const DiagnosiApertura& d) {
     const QString& gruppo = d.info.gruppo;
     if (gruppo.isEmpty())
         return QStringLiteral("Accesso negato al dispositivo %1.").arg(d.dispositivo);
+    // A terminal's group may only write to it (to send messages to its user): no group helps.
+    if (gruppo == QLatin1String("tty"))
+        return QStringLiteral("Accesso negato al dispositivo %1: è un terminale, non una porta "
+                              "seriale. Scegliere il dispositivo della porta a cui è collegata "
+                              "la periferica.")
+            .arg(d.dispositivo);
     if (gruppoAmministrativo(gruppo))
-        return QStringLiteral(
-                   "Accesso negato al dispositivo %1: appartiene al gruppo «%2», e solo "
-                   "l'amministratore può usarlo. Per darne l'accesso al gruppo dialout, "
-                   "l'amministratore può aggiungere una regola udev, per esempio il file "
-                   "/etc/udev/rules.d/50-porta-seriale.rules con la riga "
-                   "KERNEL==\"%3\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
-                   "l'adattatore; l'utente deve appartenere al gruppo dialout.")
-            .arg(d.dispositivo, gruppo, d.dispositivo.section(QLatin1Char('/'), -1));
+        return QStringLiteral("Accesso negato al dispositivo %1: appartiene al gruppo «%2», e "
+                              "solo l'amministratore può usarlo. ")
+                   .arg(d.dispositivo, gruppo) +
+               consiglioUdev(d.info);
+    if (!d.info.gruppoAutorizzato)
+        return QStringLiteral("Accesso negato al dispositivo %1: nessun gruppo può usarlo, "
+                              "nemmeno «%2» che lo possiede, quindi entrare nel gruppo non "
+                              "basta. ")
+                   .arg(d.dispositivo, gruppo) +
+               consiglioUdev(d.info);
     return QStringLiteral("Accesso negato al dispositivo %1: l'utente non appartiene al gruppo "
                           "«%2», che lo possiede. Aggiungerlo al gruppo con «sudo adduser $USER "
                           "%2», poi uscire e rientrare nella sessione.")

@@ -22,11 +22,21 @@ enum class EsitoApertura {
     Altro = -2,         // any other failure of the system
 };
 
+// The USB adapter a device belongs to, as the system's rules can pick it out.
+struct AdattatoreUsb {
+    quint16 fabbricante = 0; // vendor identifier
+    quint16 prodotto = 0;
+    QString numeroDiSerie; // empty when the adapter has none
+};
+
 // What the system says about a device, for telling the user why it did not open.
 struct InfoDispositivo {
     bool esiste = false;
-    bool accessibile = false; // this user may read and write it
-    QString gruppo;           // the group that owns it; empty when unknown
+    bool accessibile = false;      // this user may read and write it
+    QString gruppo;                // the group that owns it; empty when unknown
+    bool gruppoAutorizzato = true; // members of that group may read and write it
+    QString nomeKernel;            // the kernel's name for it, links resolved (ttyUSB0)
+    std::optional<AdattatoreUsb> usb;
 };
 
 // The lock file through which another program holds a port.

@@ -127,8 +127,10 @@ void TestImpostazioniPorta::esitoApertura_data() {
     QTest::addColumn<QSerialPort::SerialPortError>("errore");
     QTest::addColumn<comunicazione::InfoDispositivo>("info");
     QTest::addColumn<comunicazione::EsitoApertura>("esito");
-    const comunicazione::InfoDispositivo usabile{true, true, QStringLiteral("dialout")};
-    const comunicazione::InfoDispositivo vietato{true, false, QStringLiteral("dialout")};
+    const comunicazione::InfoDispositivo usabile{true, true, QStringLiteral("dialout"),
+                                                 true, {},   {}};
+    const comunicazione::InfoDispositivo vietato{true, false, QStringLiteral("dialout"),
+                                                 true, {},    {}};
     const comunicazione::InfoDispositivo assente{};
     QTest::newRow("nessuno") << QSerialPort::NoError << usabile
                              << comunicazione::EsitoApertura::Aperta;
@@ -161,7 +163,7 @@ void TestImpostazioniPorta::messaggi_data() {
         d.esito = esito;
         d.dispositivo = usb;
         d.dettaglio = QStringLiteral("Errore di I/O");
-        d.info = {true, false, gruppo};
+        d.info = {true, false, gruppo, true, QStringLiteral("ttyUSB0"), {}};
         return d;
     };
     const QString inUso =
@@ -187,6 +189,34 @@ void TestImpostazioniPorta::messaggi_data() {
                           "esempio il file /etc/udev/rules.d/50-porta-seriale.rules con la riga "
                           "KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
                           "l'adattatore; l'utente deve appartenere al gruppo dialout.");
+    // The adapter by its stable name, its node readable by its owner alone: no group can help,
+    // and the rule picks the adapter out by the kernel's name and its USB attributes.
+    comunicazione::DiagnosiApertura riservato =
+        diagnosi(comunicazione::EsitoApertura::AccessoNegato, QStringLiteral("dialout"));
+    riservato.dispositivo = QStringLiteral("/dev/serial/by-id/usb-FTDI_FT232R-if00-port0");
+    riservato.info.gruppoAutorizzato = false;
+    riservato.info.usb = comunicazione::AdattatoreUsb{0x0403, 0x6001, QStringLiteral("A1B2C3")};
+    QTest::newRow("accesso negato, nessun gruppo può usarlo")
+        << riservato
+        << QStringLiteral(
+               "Accesso negato al dispositivo /dev/serial/by-id/usb-FTDI_FT232R-if00-port0: "
+               "nessun gruppo può usarlo, nemmeno «dialout» che lo possiede, quindi entrare nel "
+               "gruppo non basta. Per darne l'accesso al gruppo dialout, l'amministratore può "
+               "aggiungere una regola udev, per esempio il file "
+               "/etc/udev/rules.d/50-porta-seriale.rules con la riga SUBSYSTEM==\"tty\", "
+               "KERNEL==\"ttyUSB[0-9]*\", ATTRS{idVendor}==\"0403\", "
+               "ATTRS{idProduct}==\"6001\", ATTRS{serial}==\"A1B2C3\", GROUP=\"dialout\", "
+               "MODE=\"0660\", poi ricollegare l'adattatore; l'utente deve appartenere al "
+               "gruppo dialout.");
+    comunicazione::DiagnosiApertura terminale =
+        diagnosi(comunicazione::EsitoApertura::AccessoNegato, QStringLiteral("tty"));
+    terminale.dispositivo = QStringLiteral("/dev/pts/3");
+    terminale.info.gruppoAutorizzato = false;
+    QTest::newRow("accesso negato, un terminale")
+        << terminale
+        << QStringLiteral("Accesso negato al dispositivo /dev/pts/3: è un terminale, non una "
+                          "porta seriale. Scegliere il dispositivo della porta a cui è collegata "
+                          "la periferica.");
     comunicazione::DiagnosiApertura tenuta = diagnosi(comunicazione::EsitoApertura::InUso);
     tenuta.blocco = comunicazione::BloccoPorta{QStringLiteral("/run/lock/LCK..ttyUSB0"), 4242,
                                                QStringLiteral("minicom"), true};
@@ -194,6 +224,12 @@ void TestImpostazioniPorta::messaggi_data() {
         << tenuta
         << inUso + QStringLiteral(": il programma «minicom» (processo 4242) la tiene "
                                   "aperta.");
+    comunicazione::DiagnosiApertura senzaBlocco = diagnosi(comunicazione::EsitoApertura::InUso);
+    senzaBlocco.detentori = {{812, QStringLiteral("minicom")}};
+    QTest::newRow("tenuta sotto un altro nome")
+        << senzaBlocco
+        << inUso + QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da: minicom "
+                                  "(processo 812).");
     tenuta.blocco->attivo = false;
     QTest::newRow("file di blocco rimasto")
         << tenuta

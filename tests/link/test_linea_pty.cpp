@@ -4,6 +4,7 @@
 #include "Apparato.h"
 #include "CercaPeriferica.h"
 #include "Detentori.h"
+#include "Dispositivo.h"
 #include "DomandeScriptate.h"
 #include "ErroriPorta.h"
 #include "IndicatoreFinto.h"
@@ -265,6 +266,10 @@ void TestLineaPty::esitiDellApertura() {
     seconda.setDispositivo(dispositivo);
     QCOMPARE(seconda.apri(), comunicazione::EsitoApertura::InUso);
     QCOMPARE(seconda.diagnosi().dispositivo, dispositivo); // the user's name in the messages
+    // The advice on access names the device as the kernel does, whatever link led to it.
+    const comunicazione::InfoDispositivo info = comunicazione::infoDispositivo(collegamento);
+    QCOMPARE(info.nomeKernel, unita.percorsoDispositivo().mid(5));
+    QVERIFY(!info.usb);
     // The serial module's own lock file names the holder: this very program.
     const std::optional<comunicazione::BloccoPorta> blocco = seconda.diagnosi().blocco;
     QVERIFY(blocco.has_value());
