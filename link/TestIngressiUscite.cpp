@@ -48,6 +48,8 @@ bool TestIngressiUscite::riprova() {
 }
 
 bool TestIngressiUscite::apriPorta() {
+    if (!linea_->isOpen() && dispositivo_)
+        linea_->setDispositivo(dispositivo_());
     if (!linea_->isOpen() && linea_->apri() != EsitoApertura::Aperta) {
         setCollegata(false);
         domande_.chiedi(messaggioPortaInaccessibile());

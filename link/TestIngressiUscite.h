@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 namespace editor {
 class Domande;
@@ -59,6 +60,10 @@ public:
     // Opens the port again after it failed or could not be opened; false, after the message,
     // when it still cannot be opened.
     bool riprova();
+    // Gives the device to open, asked at every opening of the port; none keeps the line's.
+    void setDispositivo(std::function<QString()> dispositivo) {
+        dispositivo_ = std::move(dispositivo);
+    }
     // The start of an input report still waiting for its remaining bytes.
     const QByteArray& bufferRicezione() const { return bufferRicezione_; }
 
@@ -83,6 +88,7 @@ private:
     // The line belongs to the main window's link and may go before this test does.
     QPointer<Linea> linea_;
     editor::Domande& domande_;
+    std::function<QString()> dispositivo_;
     QByteArray comandoUscita_;
     QByteArray bufferRicezione_;
     Stato stato_ = Stato::NessunComando;

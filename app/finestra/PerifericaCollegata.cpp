@@ -60,7 +60,7 @@ void PerifericaCollegata::configura() {
 
 void PerifericaCollegata::testIngressiUscite() {
     preparaRegistro(QStringLiteral("test"));
-    comunicazione::apriTest(*collegamento_, domande_, &finestra_);
+    comunicazione::apriTest(*collegamento_, &finestra_);
 }
 
 // The copies go into the copies folder, each under the time it was made; nothing is read or

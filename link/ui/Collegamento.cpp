@@ -19,11 +19,13 @@ Collegamento::Collegamento(QWidget* finestraPrincipale, editor::Domande& domande
                            MotoreTrasferimento::CostruisciImmagine costruisciImmagine,
                            MotoreTrasferimento::RipristinaImmagine aggiornaCampi, int divisoreTempi)
     : QObject(finestraPrincipale), finestraPrincipale_(finestraPrincipale), domande_(domande),
+      domandeConCausa_(domande, [this] { return linea().motivoMancataApertura(); }),
       statoFrm_(new statoFrm(finestraPrincipale)) {
     Apparato::Parti parti;
     parti.divisoreTempi = divisoreTempi;
-    apparato_ = std::make_unique<Apparato>(*statoFrm_, domande, std::move(costruisciImmagine),
-                                           std::move(aggiornaCampi), std::move(parti));
+    apparato_ =
+        std::make_unique<Apparato>(*statoFrm_, domandeConCausa_, std::move(costruisciImmagine),
+                                   std::move(aggiornaCampi), std::move(parti));
     connect(statoFrm_, &statoFrm::annullaPremuto, &motore(), &MotoreTrasferimento::Annulla);
     connect(statoFrm_, &statoFrm::chiuso, this, &Collegamento::riabilitaFinestraPrincipale);
 }

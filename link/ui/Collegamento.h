@@ -7,6 +7,7 @@
 
 #include "Apparato.h"
 #include "Configurazione.h"
+#include "DomandeConCausa.h"
 #include "MotoreTrasferimento.h"
 
 #include <QObject>
@@ -52,6 +53,9 @@ public:
 
     MotoreTrasferimento& motore() { return apparato_->motore(); }
     Linea& linea() { return apparato_->linea(); }
+    // The questions of the transfers and the live test: a port that does not open is told with
+    // its cause.
+    editor::Domande& domande() { return domandeConCausa_; }
     statoFrm& finestraAvanzamento() { return *statoFrm_; }
     // The dialog while it is shown, otherwise null.
     Configurazione* configurazione() const { return configurazione_; }
@@ -75,6 +79,7 @@ private:
 
     QWidget* finestraPrincipale_;
     editor::Domande& domande_;
+    DomandeConCausa domandeConCausa_;
     statoFrm* statoFrm_; // a child of the main window
     std::unique_ptr<Apparato> apparato_;
     QPointer<Configurazione> configurazione_;

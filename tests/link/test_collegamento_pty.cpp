@@ -1,14 +1,17 @@
 // The facade the main window uses, with its real windows, against the simulated unit.
 
+#include "ApriTest.h"
 #include "ArchivioImpostazioni.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
 #include "DomandeScriptate.h"
 #include "Porta.h"
 #include "SimulatorePty.h"
+#include "frmTest.h"
 #include "statoFrm.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -31,6 +34,7 @@ class TestCollegamentoPty : public QObject {
     Q_OBJECT
 private slots:
     void configuraProgrammaECavoStaccato();
+    void laCausaNellaFinestra();
 };
 
 void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
@@ -93,6 +97,27 @@ void TestCollegamentoPty::configuraProgrammaECavoStaccato() {
     QVERIFY(!c.finestraAvanzamento().isVisible());
     QVERIFY(principale.isEnabled());
     QCOMPARE(ripristini, 0);
+}
+
+void TestCollegamentoPty::laCausaNellaFinestra() {
+    // "Programma", "Carica" and "Test ingressi uscite" on a port that does not open: the
+    // message's first line stays, the second says why, as the command line does.
+    QWidget principale;
+    principale.show();
+    DomandeScriptate domande;
+    comunicazione::Collegamento c(&principale, domande, {}, {});
+    c.sostituisciDispositivo(QStringLiteral("/dev/nessuna-porta-59347"), {});
+    const QString atteso = QStringLiteral("Impossibile accedere alla porta di comunicazione\n"
+                                          "/dev/nessuna-porta-59347: Porta di comunicazione non "
+                                          "presente nel sistema");
+    c.programma();
+    c.carica();
+    QPointer<comunicazione::frmTest> test = comunicazione::apriTest(c, &principale);
+    QVERIFY(test);
+    QCOMPARE(domande.messaggi.size(), 3);
+    for (const editor::Messaggio& m : domande.messaggi)
+        QCOMPARE(m.testo, atteso);
+    test->close();
 }
 
 QTEST_MAIN(TestCollegamentoPty)

@@ -339,7 +339,7 @@ void TestFinestreLink::fuocoDiNuovoSulCampo() {
     QTRY_VERIFY(!c.configurazione()); // deleted once closed
 
     // The port cannot be opened: the test window stays, told so, until closed.
-    QPointer<comunicazione::frmTest> test = comunicazione::apriTest(c, domande, &principale);
+    QPointer<comunicazione::frmTest> test = comunicazione::apriTest(c, &principale);
     QVERIFY(test);
     test->close();
     QTRY_VERIFY(fuocoSulCampo());

@@ -47,12 +47,12 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     comunicazione::Collegamento c(&principale, domande, {}, {});
     c.caricaPortaCom();
 
-    QPointer<comunicazione::frmTest> f = comunicazione::apriTest(c, domande, &principale);
+    QPointer<comunicazione::frmTest> f = comunicazione::apriTest(c, &principale);
     QVERIFY(f && f->isVisible() && f->isEnabled());
     QVERIFY(!principale.isEnabled());
     QCOMPARE(finestre::formaPuntatore(), Qt::ArrowCursor); // the window waits for the user
     QVERIFY(c.linea().isOpen());
-    QVERIFY(!comunicazione::apriTest(c, domande, &principale)); // one test at a time
+    QVERIFY(!comunicazione::apriTest(c, &principale)); // one test at a time
     const auto uscita = [&](int i) {
         return f->findChild<QPushButton*>(QStringLiteral("cmdUscita(%1)").arg(i));
     };
@@ -84,6 +84,16 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     uscita(0)->click();
     QCOMPARE(uscita(0)->text(), QStringLiteral("Disattiva Uscita 1"));
 
+    // Another unit is bound to the number meanwhile: "Riprova" opens what the number stands
+    // for now, and the command clicked while the port was down reaches it.
+    simulatore::SimulatorePty altra;
+    QVERIFY(altra.avvia(opzioni));
+    comunicazione::legaDispositivo(3, altra.percorsoDispositivo());
+    f->findChild<QPushButton*>(QStringLiteral("cmdRiprova"))->click();
+    QVERIFY(c.linea().isOpen());
+    QCOMPARE(c.linea().dispositivo(), altra.percorsoDispositivo());
+    QTRY_COMPARE_WITH_TIMEOUT(altra.statoUscite().at(0), 1, kAttesa);
+
     f->findChild<QPushButton*>(QStringLiteral("cmdOk"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(!f, kAttesa);
     QVERIFY(principale.isEnabled());
@@ -94,7 +104,7 @@ void TestIngressiUscitePty::ingressiUsciteECavoStaccato() {
     // Plugged in again, the next opening works from a clean start.
     QVERIFY(unita.avvia(opzioni));
     comunicazione::legaDispositivo(3, unita.percorsoDispositivo());
-    f = comunicazione::apriTest(c, domande, &principale);
+    f = comunicazione::apriTest(c, &principale);
     QVERIFY(f && c.linea().isOpen());
     QCOMPARE(uscita(0)->text(), QStringLiteral("Attiva Uscita 1"));
     unita.inviaIngresso(8, 0);

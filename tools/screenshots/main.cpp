@@ -55,10 +55,9 @@ void fotografaStato(comunicazione::statoFrm& stato, Fotografo& fotografo) {
 }
 
 // The live test against the simulated unit, with input 3 reported active.
-void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1, app::QtDomande& domande,
+void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1,
                    simulatore::SimulatorePty& unita, Fotografo& fotografo) {
-    comunicazione::frmTest* test =
-        comunicazione::apriTest(periferica.collegamento(), domande, &form1);
+    comunicazione::frmTest* test = comunicazione::apriTest(periferica.collegamento(), &form1);
     lasciaDisegnare(300);
     unita.inviaIngresso(3, 1);
     lasciaDisegnare(300);
@@ -176,6 +175,6 @@ int main(int argc, char* argv[]) {
     fotografaPagine(form1, fotografo);
     fotografaDialogoFile(domande, fotografo);
     fotografaDialoghi(form1, periferica, fotografo);
-    fotografaTest(periferica, form1, domande, unita, fotografo);
+    fotografaTest(periferica, form1, unita, fotografo);
     return fotografo.errori().isEmpty() ? 0 : 1;
 }
