@@ -240,12 +240,13 @@ void MotoreTrasferimento::FineComunicazione(const QString& operazione) {
         statoFrm_.setPercentuale(++percentuale_);
         statoFrm_.ridisegna();
     }
-    timer1_.setIntervallo(kTempoChiusura);
+    timer1_.setIntervallo(tempoChiusura_);
     timer1_.avvia();
     statoFrm_.setTesto(operazione + QStringLiteral(" TERMINATA."));
     if (tipoOperazione() == Operazione::Lettura && ripristinaImmagine_)
         ripristinaImmagine_(immagine_);
     inChiusura_ = false;
+    emit corsaCompletata();
 }
 
 void MotoreTrasferimento::Timer1_Timer() {

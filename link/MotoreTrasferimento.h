@@ -55,6 +55,9 @@ public:
     void Leggi();
     // "Annulla" of the progress window; acts only before the unit's first "A".
     void Annulla();
+    // How long the progress window keeps the closing text of a run that went well before it
+    // closes (kTempoChiusura unless set): a sequence of runs keeps it once, after its last.
+    void setTempoChiusura(int millisecondi) { tempoChiusura_ = millisecondi; }
 
     // True from Programma or Leggi until the run has ended, whichever way.
     bool inCorso() const;
@@ -73,6 +76,9 @@ signals:
     // A programming or reading run has ended and its window has closed: `riuscita` when every
     // block went through, false after a failure (its message already shown) or "Annulla".
     void corsaTerminata(bool riuscita);
+    // A run has just gone well: every block is through and the closing text is shown; its
+    // window closes tempoChiusura later (corsaTerminata).
+    void corsaCompletata();
 
 private:
     void avviaCorsa(Operazione tipo);
@@ -119,6 +125,7 @@ private:
     QByteArray bufferRicezione_;
     image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
+    int tempoChiusura_ = kTempoChiusura;
 };
 
 } // namespace comunicazione

@@ -38,6 +38,9 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
             &Form1::mostraTestoPorta);
     connect(&collegamento_->motore(), &comunicazione::MotoreTrasferimento::corsaTerminata, this,
             &PerifericaCollegata::corsaTerminata);
+    // Queued: the sequence goes on once the engine has returned from the run's last step.
+    connect(&collegamento_->motore(), &comunicazione::MotoreTrasferimento::corsaCompletata, this,
+            &PerifericaCollegata::corsaCompletata, Qt::QueuedConnection);
     verifica_ = new ProgrammazioneVerificata(*this, dati, this);
     collegamento_->caricaPortaCom();
 }
@@ -149,9 +152,17 @@ bool PerifericaCollegata::avvia(void (comunicazione::Collegamento::*operazione)(
     if (fine_ || collegamento_->motore().inCorso())
         return false;
     fine_ = std::move(fine);
-    preparaRegistro(operazione == &comunicazione::Collegamento::programma
+    preparaRegistro(!passo_.isEmpty() ? passo_
+                    : operazione == &comunicazione::Collegamento::programma
                         ? QStringLiteral("programmazione")
                         : QStringLiteral("lettura"));
+    // Within a sequence only its last run keeps "TERMINATA" for the pause, and the sequence
+    // goes on as soon as that run is complete; the others close at once.
+    fineAlCompletamento_ = !passo_.isEmpty() && ultima_;
+    collegamento_->motore().setTempoChiusura(
+        passo_.isEmpty() || ultima_ ? comunicazione::MotoreTrasferimento::kTempoChiusura : 0);
+    passo_.clear();
+    ultima_ = true;
     (collegamento_.get()->*operazione)();
     // A port that does not open has ended the run already, and said so; a refused start has
     // not begun one.
@@ -169,15 +180,49 @@ void PerifericaCollegata::preparaRegistro(const QString& operazione) {
         return;
     QString errore;
     const QString percorso = nuovoRegistro(operazione, QDateTime::currentDateTime(), &errore);
-    if (!percorso.isEmpty() && traccia.setFile(percorso, &errore))
+    if (!percorso.isEmpty() && traccia.setFile(percorso, &errore)) {
+        ultimoRegistro_ = percorso;
         return;
+    }
     domande_.chiedi({QStringLiteral("Impossibile registrare la comunicazione: %1.").arg(errore),
                      QStringLiteral("Attenzione!"), editor::Icona::Esclamazione,
                      editor::Pulsanti::Ok});
 }
 
+void PerifericaCollegata::preparaCorsa(const QString& passo, bool ultima) {
+    passo_ = passo;
+    ultima_ = ultima;
+}
+
+// A run that failed has closed its trace already: the line goes at the end of that file.
+void PerifericaCollegata::fineSequenza(const QString& esito) {
+    comunicazione::TracciaLinea& traccia = collegamento_->linea().traccia();
+    const bool riaperta =
+        traccia.file().isEmpty() && !ultimoRegistro_.isEmpty() && traccia.setFile(ultimoRegistro_);
+    traccia.nota(QStringLiteral("Esito: %1").arg(esito));
+    traccia.scrivi();
+    if (riaperta)
+        traccia.setFile({});
+    ultimoRegistro_.clear();
+}
+
+// The last run of a sequence is complete: the sequence is told now, while its window keeps
+// the closing text for the pause.
+void PerifericaCollegata::corsaCompletata() {
+    if (!fineAlCompletamento_ || !fine_)
+        return;
+    fineAlCompletamento_ = false;
+    ricevi_ = {};
+    daScrivere_.reset();
+    const Fine fine = std::move(fine_);
+    fine_ = {};
+    fine(true);
+}
+
 void PerifericaCollegata::corsaTerminata(bool riuscita) {
     collegamento_->linea().traccia().setFile({}); // one file per run
+    collegamento_->motore().setTempoChiusura(comunicazione::MotoreTrasferimento::kTempoChiusura);
+    fineAlCompletamento_ = false;
     ricevi_ = {};
     daScrivere_.reset();
     const Fine fine = std::move(fine_);

@@ -44,6 +44,8 @@ public:
     bool leggiPer(Ricevi ricevi, Fine fine) override;
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
     void setPassaggio(const QString& testo) override;
+    void preparaCorsa(const QString& passo, bool ultima) override;
+    void fineSequenza(const QString& esito) override;
 
     ProgrammazioneVerificata& verifica() { return *verifica_; }
 
@@ -55,6 +57,7 @@ private:
     // own; a file that cannot be made is told, and the run goes ahead without it.
     void preparaRegistro(const QString& operazione);
     void corsaTerminata(bool riuscita);
+    void corsaCompletata();
 
     Form1& finestra_;
     editor::Domande& domande_;
@@ -63,6 +66,10 @@ private:
     Ricevi ricevi_;
     Fine fine_;
     std::optional<image::ImmagineMemoria> daScrivere_; // a sequence's image for the next run
+    QString passo_;      // the next sequence run's step, for its trace
+    bool ultima_ = true; // the next sequence run is its sequence's last
+    bool fineAlCompletamento_ = false;
+    QString ultimoRegistro_; // the trace file of the last run, for a sequence's outcome
 };
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "TabellaBlocchi.h"
 
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -24,6 +25,16 @@ public:
     virtual bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) = 0;
     // The progress window's line for a sequence of runs; empty hides it.
     virtual void setPassaggio(const QString& testo) = 0;
+    // The next run of a sequence: its step by name ("copia", "programmazione", "verifica"),
+    // for its trace, and whether it is the sequence's last. Only the last keeps its closing
+    // text for the usual pause, and its `fine` follows as soon as it is complete, not once
+    // its window has closed.
+    virtual void preparaCorsa(const QString& passo, bool ultima) {
+        Q_UNUSED(passo);
+        Q_UNUSED(ultima);
+    }
+    // The sequence has ended so: its last trace ends with that line.
+    virtual void fineSequenza(const QString& esito) { Q_UNUSED(esito); }
 };
 
 } // namespace app

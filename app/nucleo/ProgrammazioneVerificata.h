@@ -77,6 +77,7 @@ private:
     enum class Passo { Fermo, Copia, Programmazione, Verifica };
 
     void passo(Passo p);
+    QString passaggio(int numero, const QString& testo) const;
     void dopoCopia(bool riuscita);
     void dopoProgrammazione(bool riuscita);
     void dopoVerifica(bool riuscita);

@@ -124,7 +124,9 @@ private slots:
         // The unit took the window's programming; the reads left the window alone.
         QVERIFY(memoriaBlocco(4).startsWith("0612345"));
         QVERIFY(form().dati().valori() == inFinestra);
-        QVERIFY(form().isEnabled());
+        // Told at once; the progress window keeps "VERIFICA TERMINATA." for its pause, once.
+        QVERIFY(!form().isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(form().isEnabled(), kTempoMassimo);
         QVERIFY(passaggio()->isHidden());
     }
 
@@ -181,6 +183,22 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             QVERIFY2(f.readAll().count('\n') > 27, qPrintable(n)); // a line per read or write
         }
+
+        // A verified programming: one trace per step, named by it; the last ends with the outcome.
+        for (const QString& n : file)
+            QVERIFY(QFile::remove(registri.filePath(n)));
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
+        form().esegui("mnuProgrammaConVerifica");
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        QTRY_VERIFY_WITH_TIMEOUT(form().isEnabled(), kTempoMassimo);
+        const QStringList passi = registri.entryList(QDir::Files, QDir::Name);
+        QCOMPARE(passi.size(), 3);
+        QVERIFY(passi[0].endsWith(QStringLiteral("_copia.txt")));
+        QVERIFY(passi[1].endsWith(QStringLiteral("_programmazione.txt")));
+        QVERIFY(passi[2].endsWith(QStringLiteral("_verifica.txt")));
+        QFile ultima(registri.filePath(passi[2]));
+        QVERIFY(ultima.open(QIODevice::ReadOnly));
+        QVERIFY2(ultima.readAll().trimmed().endsWith("Esito: riuscita"), qPrintable(passi[2]));
     }
 
     // The unit acknowledges every block but keeps byte 3 of block 4 inverted.
