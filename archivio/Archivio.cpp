@@ -1,5 +1,6 @@
 #include "Archivio.h"
 
+#include "CartellaDati.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "ErroriArchivio.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QVariant>
 
 namespace archivio {
@@ -119,8 +119,7 @@ QDateTime oraDaTesto(const QString& s) {
 }
 
 QString percorsoPredefinito() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-        .filePath(QStringLiteral("archivio.sqlite"));
+    return QDir(impostazioni::cartellaDati()).filePath(QStringLiteral("archivio.sqlite"));
 }
 
 QString autoreLocale() {

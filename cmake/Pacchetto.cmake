@@ -58,6 +58,14 @@ if(WIN32)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_DISPLAY_NAME "Programmatore 59347")
+  # The licence page. CPack's NSIS installer always asks for the administrator (the program then
+  # goes to "Program Files" for every user); it offers no choice of a per-user installation.
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/pacchetto/copyright)
+  # Built on Linux, the installer is a 64-bit program like the one it installs: Debian's NSIS has
+  # the stubs, and the wine that tests it runs 64-bit programs only.
+  if(CMAKE_CROSSCOMPILING)
+    set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+  endif()
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   WriteRegStr SHCTX "Software\Classes\.krl" "" "Programmatore59347.krl"
   WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl" "" "File di programmazione periferica 59347"

@@ -62,13 +62,20 @@ bool preparaApplicazione() {
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     // Whatever the system's language: the program speaks Italian only. Qt's folder, not the
     // system's language list, so that a system set to English still gets them.
-    auto* traduzioni = new QTranslator(qApp);
-    if (!traduzioni->load(QStringLiteral("qtbase_it"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete traduzioni;
-        return false;
+    // The Windows installation carries them in its own "translations" folder, as qtbase_it or,
+    // made by windeployqt, as one merged qt_it.
+    const QStringList cartelle{QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/translations"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+    for (const QString& cartella : cartelle) {
+        for (const QString& nome : {QStringLiteral("qtbase_it"), QStringLiteral("qt_it")}) {
+            auto* traduzioni = new QTranslator(qApp);
+            if (traduzioni->load(nome, cartella))
+                return QCoreApplication::installTranslator(traduzioni);
+            delete traduzioni;
+        }
     }
-    return QCoreApplication::installTranslator(traduzioni);
+    return false;
 }
 
 } // namespace app

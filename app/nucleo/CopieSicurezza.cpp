@@ -1,12 +1,12 @@
 #include "CopieSicurezza.h"
 
+#include "CartellaDati.h"
 #include "FileImmagine.h"
 #include "FileProgrammazione.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -44,12 +44,7 @@ QString nome(const QString& prefisso, const QDateTime& quando, int progressivo,
 } // namespace
 
 QString cartellaDati() {
-    // A folder of the user's choice (a copy carried on a USB stick, a test's own folder) in
-    // place of the system's: XDG_DATA_HOME does that on Linux only.
-    const QString scelta = qEnvironmentVariable("PROGRAMMATORE_DATI");
-    if (!scelta.isEmpty())
-        return scelta;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return impostazioni::cartellaDati();
 }
 
 QString cartellaCopie() {

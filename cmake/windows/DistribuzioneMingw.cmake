@@ -1,10 +1,11 @@
 # The installed Windows program of the MinGW-w64 build, complete: beside programmatore.exe the
 # Qt plug-ins it loads (the Windows platform, the offscreen one for runs without a screen, the
-# native style), every DLL that the program and those plug-ins need (Qt's and MinGW's run-time,
-# found by reading their imports) and Qt's Italian catalogue in translations/, where the program
-# looks for it.
+# native style, SQLite for the installations archive), every DLL that the program and those
+# plug-ins need (Qt's and MinGW's run-time, found by reading their imports) and Qt's Italian
+# catalogue in translations/, where the program looks for it.
 set(qt_plugin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
-set(plugin_programma platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll)
+set(plugin_programma platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
+    sqldrivers/qsqlite.dll)
 set(moduli "")
 foreach(plugin IN LISTS plugin_programma)
   get_filename_component(cartella ${plugin} DIRECTORY)

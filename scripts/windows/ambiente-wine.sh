@@ -5,6 +5,7 @@
 richiedi wine "scripts/install-deps.sh --windows"
 richiedi wineserver "scripts/install-deps.sh --windows"
 richiedi xvfb-run "scripts/install-deps.sh --windows"
+export TEMP_WINE
 TEMP_WINE=$(mktemp -d)
 fine_wine() {
   wineserver -k 2>/dev/null || true

@@ -13,6 +13,10 @@ richiedi makensis "scripts/install-deps.sh --windows"
 qt=$(scripts/windows/qt.sh)
 build=${BUILD_DIR:-build-windows}
 lavori=${JOBS:-$(($(nproc) < 10 ? $(nproc) : 10))}
+# A build made against another Qt (other options, another version) starts over.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -qF "$qt/" "$build/CMakeCache.txt"; then
+  rm -rf "$build"
+fi
 
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$radice/cmake/windows/mingw-w64.cmake" \

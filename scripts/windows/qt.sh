@@ -8,25 +8,31 @@ cd "$(dirname "$0")/../.."
 radice=$PWD
 source scripts/windows/comune.sh
 richiedi_strumenti_windows
+richiedi tclsh "scripts/install-deps.sh --windows"
+richiedi make "scripts/install-deps.sh"
 serialport=${QTSERIALPORT_TAR:-$radice/../shared/third-party/qtserialport-${QT_VERSIONE}.tar.xz}
 [ -r "$serialport" ] ||
   manca "$serialport, the source of Qt Serial Port ${QT_VERSIONE} (set QTSERIALPORT_TAR to its path)"
 serialport=$(realpath "$serialport")
 toolchain=$radice/cmake/windows/mingw-w64.cmake
 
-# Only the modules the program and its tests use (Core, Gui, Widgets, Test, Serial Port, and the
-# small Sql, Concurrent and Print Support), with the bundled image and font libraries.
+# Only the modules the program and its tests use (Core, Gui, Widgets, Test, Sql with SQLite,
+# Serial Port, and the small Concurrent and Print Support), with the bundled image and font
+# libraries. Debian's Qt source comes without SQLite's: Debian's own source package of SQLite
+# gives it (its amalgamation, made here with tclsh).
 # Debian's source has no wintab.h, so no tablet events. No OpenGL: the widgets paint in
 # software, and the offscreen platform the tests use needs none.
 opzioni=(-release -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests
          -no-feature-tabletevent -no-opengl -no-dbus -no-icu -no-feature-network -no-feature-xml
-         -no-feature-vulkan -no-feature-sql-sqlite -no-feature-sql-odbc -qt-zlib -qt-libpng
+         -no-feature-vulkan -qt-sqlite -no-feature-sql-odbc -qt-zlib -qt-libpng
          -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-zstd)
 # Debian keeps the host Qt's CMake files under the multiarch folder, which a cross build does
 # not search by itself.
 ospite_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || echo x86_64-linux-gnu)/cmake
 [ -d "$ospite_cmake/Qt6HostInfo" ] || manca "$ospite_cmake/Qt6HostInfo (scripts/install-deps.sh)"
+# The host's own revision of Qt: its tools (moc, rcc, uic) build this one.
 ospite=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) || manca "qt6-base-dev (scripts/install-deps.sh)"
+case "$ospite" in "$QT_VERSIONE"+*) ;; *) manca "qt6-base-dev $QT_VERSIONE (the host has $ospite)" ;; esac
 compilatore=$(${MINGW}-g++-posix -dumpversion)
 chiave=$( { echo "${opzioni[*]}|$ospite|$compilatore"; cat "$toolchain"; sha256sum < "$serialport"; } |
           sha256sum | cut -c1-12)
@@ -46,7 +52,13 @@ mkdir -p "$qt.lavoro"
 inizio=$SECONDS
 {
   echo "Qt ${QT_VERSIONE} for Windows: building into $qt ($lavori jobs)"
-  base=$(scripts/windows/sorgenti-qt.sh "$qt.lavoro")
+  base=$(scripts/windows/sorgenti-debian.sh "$qt.lavoro" "qt6-base=$ospite")
+  sqlite=$(scripts/windows/sorgenti-debian.sh "$qt.lavoro" sqlite3)
+  mkdir "$qt.lavoro/sqlite"
+  (cd "$qt.lavoro/sqlite" && "$sqlite/configure" --disable-tcl > configure.log 2>&1 &&
+     make sqlite3.c > build.log 2>&1) || { tail -20 "$qt.lavoro/sqlite/build.log"; exit 1; }
+  mkdir -p "$base/src/3rdparty/sqlite"
+  cp "$qt.lavoro/sqlite/sqlite3.c" "$qt.lavoro/sqlite/sqlite3.h" "$base/src/3rdparty/sqlite/"
   mkdir "$qt.lavoro/base"
   cd "$qt.lavoro/base"
   nice -n 10 "$base/configure" -prefix "$qt" "${opzioni[@]}" -- -G Ninja \

@@ -17,4 +17,4 @@ mkdir "$TEMP_WINE/font"
 ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$TEMP_WINE/font/"
 export QT_QPA_FONTDIR=$(winepath -w "$TEMP_WINE/font")
 cd "$build"
-QT_QPA_PLATFORM=offscreen ctest -j "${JOBS:-8}" --output-on-failure --timeout 300 "$@"
+QT_QPA_PLATFORM=offscreen ctest -j "${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}" --output-on-failure "$@"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Fetches the source of Qt Base (Debian's own source package, the same version as the host's Qt)
-# into the folder given, and unpacks it there. The machine's apt configuration stays as it is:
-# the deb-src entry, the package lists and apt's caches live in a private folder inside the
-# destination, built from the Debian mirror the machine already uses.
+# sorgenti-debian.sh FOLDER PACKAGE[=VERSION]: fetches a Debian source package into FOLDER and
+# unpacks it there; prints the unpacked folder. The machine's apt configuration stays as it
+# is: the deb-src entry, the package lists and apt's caches live in a private folder inside
+# FOLDER, made from the Debian mirror the machine already uses.
 set -euo pipefail
 source "$(dirname "$0")/comune.sh"
 destinazione=$1
+pacchetto=$2
 richiedi apt-get "Debian's apt"
 richiedi dpkg-source "apt-get install dpkg-dev, or scripts/install-deps.sh --windows"
 
@@ -31,7 +32,7 @@ voci_debian() {
   done
 }
 
-privato="$destinazione/apt"
+privato="$destinazione/apt-${pacchetto%%=*}"
 mkdir -p "$privato/lists/partial" "$privato/archives/partial"
 : > "$privato/sources.list"
 while IFS='|' read -r uri suite chiave; do
@@ -51,10 +52,5 @@ opzioni=(-o "Dir::Etc::sourcelist=$privato/sources.list" -o Dir::Etc::sourcepart
 apt-get "${opzioni[@]}" -qq update >&2 ||
   manca "the Debian mirror's sources ($(cut -d' ' -f3 "$privato/sources.list" | sort -u | tr '\n' ' ')unreachable)"
 cd "$destinazione"
-# The host's own revision: its tools (moc, rcc, uic) build this Qt.
-revisione=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
-  manca "qt6-base-dev (scripts/install-deps.sh)"
-case "$revisione" in "$QT_VERSIONE"+*) ;; *) manca "qt6-base-dev $QT_VERSIONE (the host has $revisione)" ;; esac
-apt-get "${opzioni[@]}" -qq source "qt6-base=$revisione" >&2 ||
-  manca "qt6-base $revisione source on the Debian mirror"
-ls -d "$destinazione"/qt6-base-*/ | head -1
+apt-get "${opzioni[@]}" -qq source "$pacchetto" >&2 || manca "the source of $pacchetto on the Debian mirror"
+ls -d "$destinazione/${pacchetto%%=*}"-*/ | head -1
