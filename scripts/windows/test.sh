@@ -1,6 +1,16 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests (scripts/windows/build.sh) under wine, on Qt's offscreen
 # platform, with Qt's and MinGW's DLLs from the cache on the wine PATH.
+#
+# No test here talks to a unit: wine cannot carry a serial line to the simulator. Wine maps
+# COMn to what dosdevices/comn links to, and the simulator's line is a pseudo-terminal, which
+# has no modem lines: wine's WaitCommEvent then ends at once with an empty event mask ("TIOCMGET
+# ... Inappropriate ioctl for device" in its log), and Qt Serial Port on Windows waits for
+# EV_RXCHAR before it reads, so nothing ever arrives. A plain ReadFile on the same handle reads
+# the simulator's "A"s; a real port reports EV_RXCHAR. To see it: start simulatore-periferica,
+# ln -s its /dev/pts/N "$WINEPREFIX/dosdevices/com5", and run a Windows program that does
+# SetCommMask(h, EV_RXCHAR) and an overlapped WaitCommEvent on \\.\COM5: it returns at once
+# with mask 0. The transfer tests on the simulator (label pty) run on Linux.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/comune.sh

@@ -27,9 +27,6 @@ bool creaFifo(const QString& percorso);
 // what it is given, so that a fault writing to it harms nothing.
 bool creaDispositivo(const QString& percorso);
 bool creaSocket(const QString& percorso);
-// A symbolic link. Not where QFile::link makes a shell shortcut (Windows), which is a file of
-// its own to the program.
-bool creaLink(const QString& bersaglio, const QString& percorso);
 // Any permission bits, the sticky bit among them.
 bool cambiaPermessi(const QString& percorso, unsigned modo);
 bool cambiaProprietario(const QString& percorso, unsigned utente, unsigned gruppo);

@@ -22,10 +22,6 @@ bool creaSocket(const QString&) {
     return false;
 }
 
-bool creaLink(const QString&, const QString&) {
-    return false;
-}
-
 bool cambiaPermessi(const QString&, unsigned) {
     return false;
 }

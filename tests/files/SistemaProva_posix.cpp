@@ -56,10 +56,6 @@ bool creaDispositivo(const QString& percorso) {
     return mknod(QFile::encodeName(percorso).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
 }
 
-bool creaLink(const QString& bersaglio, const QString& percorso) {
-    return QFile::link(bersaglio, percorso);
-}
-
 bool creaSocket(const QString& percorso) {
     const QByteArray nome = QFile::encodeName(percorso);
     sockaddr_un indirizzo{};

@@ -3,6 +3,7 @@
 
 #include "CopiaEsatta.h"
 #include "FileImmagine.h"
+#include "LinkSimbolico.h"
 #include "StessoFile.h"
 
 #include <QDir>
@@ -150,9 +151,11 @@ private slots:
                                           errore);
         if (errore)
             QSKIP("hard links are not available here");
-        if (!QFile::link(d.filePath(QStringLiteral("f.krl")),
-                         d.filePath(QStringLiteral("collegamento.krl"))) ||
-            !QFile::link(d.path(), d.filePath(QStringLiteral("cartella"))))
+        const bool link = creaLinkSimbolico(d.filePath(QStringLiteral("f.krl")),
+                                            d.filePath(QStringLiteral("collegamento.krl"))) &&
+                          creaLinkSimbolico(d.path(), d.filePath(QStringLiteral("cartella")));
+        if (!link && (b.startsWith(QLatin1String("collegamento")) ||
+                      b.startsWith(QLatin1String("cartella"))))
             QSKIP("symbolic links are not available here");
         QCOMPARE(files::stessoFile(d.filePath(a), d.filePath(b)), stesso);
         QCOMPARE(files::stessoFile(d.filePath(b), d.filePath(a)), stesso);

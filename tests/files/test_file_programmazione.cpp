@@ -2,6 +2,7 @@
 #include "Disco.h"
 #include "FileProgrammazione.h"
 #include "Generatore.h"
+#include "LinkSimbolico.h"
 #include "Scrittura.h"
 #include "SistemaProva.h"
 #include "TestiFile.h"
@@ -263,7 +264,8 @@ private slots:
         if (nome == QLatin1String("tubo") || nome == QLatin1String("link")) {
             if (!creaFifo(cartella.filePath(QStringLiteral("tubo"))))
                 QSKIP("this system makes no pipes in a folder");
-            QVERIFY(creaLink(QStringLiteral("tubo"), cartella.filePath(QStringLiteral("link"))));
+            QVERIFY(creaLinkSimbolico(QStringLiteral("tubo"),
+                                      cartella.filePath(QStringLiteral("link"))));
         }
         if (nome == QLatin1String("nodo") && !creaDispositivo(cartella.filePath(nome)))
             QSKIP("device nodes can be made only by the administrator");
@@ -380,19 +382,19 @@ private:
         case Situazione::LinkAFile:
             bersaglio = QStringLiteral("vero.krl");
             motivo = kNienteLink;
-            return vecchio(bersaglio) && creaLink(bersaglio, percorso(nome));
+            return vecchio(bersaglio) && creaLinkSimbolico(bersaglio, percorso(nome));
         case Situazione::LinkAFifo:
             motivo = QStringLiteral("this system makes no pipes in a folder");
             return creaFifo(percorso(QStringLiteral("tubo"))) &&
-                   creaLink(QStringLiteral("tubo"), percorso(nome));
+                   creaLinkSimbolico(QStringLiteral("tubo"), percorso(nome));
         case Situazione::LinkPendente:
             bersaglio = QStringLiteral("manca.krl");
             motivo = kNienteLink;
-            return creaLink(bersaglio, percorso(nome));
+            return creaLinkSimbolico(bersaglio, percorso(nome));
         case Situazione::LinkInCerchio:
             motivo = kNienteLink;
-            return creaLink(QStringLiteral("altro"), percorso(nome)) &&
-                   creaLink(nome, percorso(QStringLiteral("altro")));
+            return creaLinkSimbolico(QStringLiteral("altro"), percorso(nome)) &&
+                   creaLinkSimbolico(nome, percorso(QStringLiteral("altro")));
         case Situazione::CartellaMancante:
             nome = QStringLiteral("manca/impianto.krl");
             return true;
