@@ -10,6 +10,7 @@
 #include "EntroLoSchermo.h"
 #include "FileRecenti.h"
 #include "FileTrascinati.h"
+#include "FineSessione.h"
 #include "FinestraConfronto.h"
 #include "FinestraCopie.h"
 #include "LegameDati.h"
@@ -55,7 +56,10 @@ Form1::Form1(Domande& domande, QWidget* genitore)
     collegaComandi();
     new finestre::EntroLoSchermo(*this);
     connect(new FileTrascinati(*this), &FileTrascinati::lasciato, this, &Form1::apriFile);
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::fineSessione);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& s) {
+        FineSessioneDesktop sessione(s);
+        fineSessione(sessione);
+    });
 }
 
 Form1::~Form1() = default;
@@ -277,15 +281,13 @@ void Form1::closeEvent(QCloseEvent* evento) {
     }
 }
 
-// The desktop session is ending: the same questions as any other way of closing; No or Cancel
-// asks the session to go on.
-void Form1::fineSessione(QSessionManager& sessione) {
-    if (uscitaConfermata_ || !sessione.allowsInteraction())
+void Form1::fineSessione(FineSessione& sessione) {
+    if (uscitaConfermata_ || !sessione.interazione())
         return;
     const bool esci = chiediUscita();
-    sessione.release();
+    sessione.rilascia();
     if (!esci) {
-        sessione.cancel();
+        sessione.annulla();
         return;
     }
     uscitaConfermata_ = true;

@@ -10,7 +10,6 @@
 
 class QLabel;
 class QPushButton;
-class QSessionManager;
 
 namespace app {
 
@@ -20,6 +19,7 @@ class BarraStato;
 class ComandiFile;
 class ComandiPeriferica;
 class FileRecenti;
+class FineSessione;
 class FinestraConfronto;
 class LegameDati;
 class Navigazione;
@@ -76,6 +76,9 @@ public:
     // The exit sequence's questions: the save question, then the exit confirmation. True when
     // the program is to end.
     bool chiediUscita();
+    // The desktop session is ending: the same questions as any other way of closing; No or
+    // Cancel asks the session to go on, and the program stays with its data.
+    void fineSessione(FineSessione& sessione);
 
 signals:
     // The user confirmed the end of the program.
@@ -96,7 +99,6 @@ private:
     void chiudi() override;
     void mostraCopie() override;
     void mostraInformazioni() override;
-    void fineSessione(QSessionManager& sessione);
 
     editor::Domande& domande_;
     Documento* documento_;

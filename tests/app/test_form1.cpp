@@ -5,6 +5,7 @@
 #include "BancoProva.h"
 #include "CartellaFile.h"
 #include "ComandiFile.h"
+#include "FineSessione.h"
 #include "PortaCom.h"
 
 #include <QAction>
@@ -26,6 +27,14 @@
 using namespace editor;
 
 namespace {
+
+// A desktop session that lets the program ask, and notes whether it was asked to go on.
+struct SessioneFinta : app::FineSessione {
+    bool annullata = false;
+    bool interazione() const override { return true; }
+    void rilascia() override {}
+    void annulla() override { annullata = true; }
+};
 
 const QString kTitoloNuovo = QStringLiteral("Programmazione periferiche 59347 -  [ Nuovo file ]");
 
@@ -613,6 +622,7 @@ private slots:
         b.scrivi(QStringLiteral("txtNome"), QStringLiteral("Rossi"));
         b.domande.scegliFile(percorsoProva(QStringLiteral("f.krl")));
         b.domande.rispondi(Risposta::No); // to the save question, when it comes
+        b.domande.rispondi(Risposta::No); // and to the exit confirmation
 
         QTest::keyClick(b.campo(QStringLiteral("txtNome")), Qt::Key(tasto), Qt::ControlModifier);
         QStringList fatto;
@@ -652,6 +662,16 @@ private slots:
                                 << QList<Risposta>{Risposta::Si} << QStringList{fine} << true;
         QTest::newRow("Ctrl+Q") << QStringLiteral("ctrlq") << false << QList<Risposta>{Risposta::No}
                                 << QStringList{fine} << false;
+        // Fault guarded: the program ended, or its data lost, by a log-out the user declined.
+        QTest::newRow("fine sessione, no, no")
+            << QStringLiteral("sessione") << true << QList<Risposta>{Risposta::No, Risposta::No}
+            << QStringList{avviso, fine} << false;
+        QTest::newRow("fine sessione, annulla")
+            << QStringLiteral("sessione") << true << QList<Risposta>{Risposta::Annulla}
+            << QStringList{avviso} << false;
+        QTest::newRow("fine sessione, no, si")
+            << QStringLiteral("sessione") << true << QList<Risposta>{Risposta::No, Risposta::Si}
+            << QStringList{avviso, fine} << true;
     }
     void uscita() {
         QFETCH(QString, modo);
@@ -666,9 +686,12 @@ private slots:
         for (Risposta r : risposte)
             b.domande.rispondi(r);
         QSignalSpy terminato(&b.f(), &app::Form1::programmaTerminato);
+        SessioneFinta sessione;
 
         if (modo == QLatin1String("chiudi"))
             b.f().close();
+        else if (modo == QLatin1String("sessione"))
+            b.f().fineSessione(sessione);
         else if (modo == QLatin1String("esc"))
             QTest::keyClick(b.campo(QStringLiteral("txtNome")), Qt::Key_Escape);
         else if (modo == QLatin1String("uscita"))
@@ -688,6 +711,11 @@ private slots:
         }
         QCOMPARE(terminato.size(), termina ? 1 : 0);
         QCOMPARE(b.f().isVisible(), !termina);
+        QCOMPARE(sessione.annullata, modo == QLatin1String("sessione") && !termina);
+        if (!termina) { // the program goes on with its data
+            QCOMPARE(b.dati().testo(Testo::txtNome), modificato ? "Rossi" : "");
+            QCOMPARE(b.dati().modificato(), modificato);
+        }
     }
 
     void comandiSvuotanoIlSuggerimento() {

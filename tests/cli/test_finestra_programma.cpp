@@ -14,6 +14,7 @@
 #include "PerifericaDimostrativa.h"
 #include "Shell.h"
 #include "TitoloFinestra.h"
+#include "statoFrm.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <functional>
 
 using editor::Risposta;
 using editor::Testo;
@@ -218,6 +221,46 @@ private slots:
         QSettings archivio = impostazioni::archivioUtente();
         QVERIFY(archivio.allKeys().isEmpty());
         QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
+    }
+
+    // Fault guarded: the window enabled in the middle of a run. Minimising the window takes
+    // the progress window down with it (the window manager minimises it too) and hiding the
+    // window leaves it alone; neither counts as the progress window closing.
+    void disabilitataFinoAllaFine() {
+        if (!cli::PerifericaDimostrativa::disponibile())
+            QSKIP("No pseudo-terminals on this system.");
+        DomandeScriptate domande;
+        cli::FinestraProgramma programma(domande, 4);
+        simulatore::Opzioni lento;
+        lento.pausaMs = 150;
+        QString errore;
+        QVERIFY2(programma.avviaSimulatore(errore, lento), qPrintable(errore));
+        programma.avvia();
+        app::Form1& f = programma.form1();
+        comunicazione::Collegamento& c = programma.periferica().collegamento();
+        QWidget& avanzamento = c.finestraAvanzamento();
+        f.Command1(kProgramma)->click();
+        QVERIFY(c.motore().inCorso() && !f.isEnabled() && avanzamento.isVisible());
+        const std::function<void()> passi[] = {
+            [&] {
+                f.showMinimized();
+                avanzamento.showMinimized();
+            },
+            [&] {
+                avanzamento.showNormal();
+                f.showMaximized();
+            },
+            [&] { f.hide(); },
+            [&] { f.show(); },
+        };
+        for (const auto& passo : passi) {
+            passo();
+            QCoreApplication::processEvents();
+            QVERIFY(c.motore().inCorso());
+            QVERIFY(!f.isEnabled());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.isEnabled(), 10000);
     }
 };
 

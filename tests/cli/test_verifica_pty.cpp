@@ -220,6 +220,29 @@ private slots:
         QVERIFY(!verifica().copia().isEmpty() && QFile::exists(verifica().copia()));
     }
 
+    // Fault guarded: programming after a copy that could not be saved. The unit is read, then
+    // the copy cannot be written (its folder has become a file meanwhile): nothing is written.
+    void copiaNonSalvataNonProgramma() {
+        QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
+        const QByteArray prima = programma_->simulatore()->memoria();
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
+
+        form().esegui("mnuProgrammaConVerifica");
+        QVERIFY(programma_->periferica().collegamento().motore().inCorso());
+        QVERIFY(QDir(app::cartellaCopie()).removeRecursively());
+        QFile ostacolo(app::cartellaCopie());
+        QVERIFY(ostacolo.open(QIODevice::WriteOnly));
+        ostacolo.close();
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        QCOMPARE(terminata.first().first().toBool(), false);
+        attendiCorsa();
+        QCOMPARE(domande_->messaggi.size(), 1);
+        QVERIFY(domande_->messaggi.first().testo.startsWith(
+            QStringLiteral("Impossibile salvare la copia di sicurezza")));
+        QCOMPARE(programma_->simulatore()->memoria(), prima);
+        QVERIFY(verifica().copia().isEmpty());
+    }
+
     // A file where the folder should be: nothing is read, nothing written, the folder named.
     void cartellaCopieImpossibile() {
         QVERIFY(QDir().mkpath(app::cartellaDati()));

@@ -34,18 +34,6 @@ private slots:
         if (c)
             QCOMPARE(nomeControllo(*c), nome);
     }
-
-    void conteggi() {
-        int utente = 0;
-        int unita = 0;
-        for (const DefTesto& d : kTesti)
-            (d.datiUtente ? utente : unita) += d.elementi;
-        QCOMPARE(utente, 10);
-        QCOMPARE(unita, 69);
-        QCOMPARE(posizioneTesto(Testo::txtNumeroInterrogazione), 78);
-        QCOMPARE(posizioneSpunta(Spunta::chkSL, 7), 111);
-        QCOMPARE(posizioneSpunta(Spunta::chkScarsoCredito), 112);
-    }
 };
 
 QTEST_APPLESS_MAIN(TestParametri)

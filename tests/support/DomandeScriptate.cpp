@@ -1,6 +1,20 @@
 #include "DomandeScriptate.h"
 
+#include <QTest>
+
 using namespace editor;
+
+namespace {
+
+// A question the script did not foresee fails the test that asked it: the test would otherwise
+// pass on whatever the cancel made of it. Outside a test function (a fuzzer) it is only counted.
+void nonPrevista(const QString& domanda) {
+    if (QTest::currentTestFunction())
+        QTest::qFail(qPrintable(QStringLiteral("domanda non prevista: ") + domanda), __FILE__,
+                     __LINE__);
+}
+
+} // namespace
 
 Risposta DomandeScriptate::chiedi(const Messaggio& m) {
     messaggi.append(m);
@@ -8,6 +22,7 @@ Risposta DomandeScriptate::chiedi(const Messaggio& m) {
         return Risposta::Ok; // a plain message needs no scripted answer
     if (risposte_.empty()) {
         ++domandeSenzaRisposta;
+        nonPrevista(m.testo);
         return Risposta::Annulla;
     }
     const Risposta r = risposte_.front();
@@ -19,6 +34,7 @@ std::optional<QString> DomandeScriptate::fileDaAprire(const DialogoFile& d) {
     dialoghi.append(d);
     if (file_.empty()) {
         ++domandeSenzaRisposta;
+        nonPrevista(QStringLiteral("dialogo dei file ") + d.filtro);
         return std::nullopt;
     }
     // The path is taken out as a plain string: copying the optional itself makes GCC 12 warn of

@@ -9,7 +9,8 @@
 #include <optional>
 
 // Answers the program's questions from a script and records what was asked, so that tests
-// never block on a window. An unexpected question fails the test that asked it.
+// never block on a window. A question or a file dialog the script has no answer for fails the
+// test that asked it (and is answered Annulla).
 class DomandeScriptate : public editor::Domande {
 public:
     void rispondi(editor::Risposta r) { risposte_.push_back(r); }
