@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSessionManager>
 #include <QStatusTipEvent>
 #include <QVBoxLayout>
@@ -75,16 +74,10 @@ void Form1::costruisci() {
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     v->addWidget(pulsanti_);
-    // On a screen smaller than the tab control (a small screen at 125 %, a scale factor of 2)
-    // the ground around it scrolls, and the buttons and the status bar stay in sight.
-    auto* scorrimento = new QScrollArea;
-    scorrimento->setObjectName(QStringLiteral("scorrimentoSchede"));
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidgetResizable(true);
-    // Tab goes through the fields, and the area follows the field with the focus.
-    scorrimento->setFocusPolicy(Qt::NoFocus);
-    scorrimento->setWidget(area_);
-    v->addWidget(scorrimento, 1);
+    // On a screen smaller than the tab control (a small screen at 125 % or 150 %) the tab
+    // control shrinks to the ground and its pages scroll: the buttons, the status bar and the
+    // whole tab row stay in sight, with one scroll bar per direction.
+    v->addWidget(area_, 1);
     v->addWidget(stato_);
     setCentralWidget(centro);
 

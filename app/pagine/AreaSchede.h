@@ -4,18 +4,19 @@
 
 namespace app {
 
+class SchedeParametri;
+
 // The dark grey ground between the button strip and the status bar, holding the tab control.
 // While the window is maximised the tab control stands centred on it; in any other window state
-// nothing moves.
+// nothing moves. Where the ground is smaller than the tab control's design, the tab control
+// shrinks to it and its pages scroll.
 class AreaSchede : public QWidget {
     Q_OBJECT
 public:
-    AreaSchede(QWidget* schede, QWidget* genitore = nullptr);
+    AreaSchede(SchedeParametri* schede, QWidget* genitore = nullptr);
 
     void centra();
 
-    // The area is never smaller than the tab control, so a window that a desktop without a
-    // window manager cannot maximise still shows all of it.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -24,7 +25,9 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    QWidget* schede_;
+    void adatta();
+
+    SchedeParametri* schede_;
 };
 
 } // namespace app

@@ -13,6 +13,7 @@
 #include "Pagine.h"
 #include "Twips.h"
 
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 
@@ -31,26 +32,42 @@ const PaginaScorrevole::Misure kMisure3{"Picture6", "Picture7", "VScroll2", 1078
 const PaginaScorrevole::Misure kMisure4{"Picture8", "Picture9", "VScroll3", 10785,
                                         6195,       10700,      10700};
 
+// A page that does not scroll by design still scrolls on a screen too small for it, in the
+// direction it lacks room only.
+QWidget* scorreSeServe(QWidget* pagina) {
+    auto* s = new QScrollArea;
+    s->setObjectName(pagina->objectName() + QLatin1String("Scorrimento"));
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidgetResizable(true);
+    s->setFocusPolicy(Qt::NoFocus);
+    s->setWidget(pagina);
+    // The tab's own ground shows through.
+    s->viewport()->setAutoFillBackground(false);
+    pagina->setAutoFillBackground(false);
+    return s;
+}
+
 } // namespace
 
-// The page of the tab at `pagina`; the three tall ones in their scrolling viewports.
+// The page of the tab at `pagina`; the three tall ones in their scrolling viewports, the others
+// in a scroll area for a small screen.
 QWidget* SchedeParametri::creaPagina(IndicePagina pagina, editor::DatiProgrammazione& dati) {
     switch (pagina) {
     case kPaginaDatiUtente:
-        return new PaginaDatiUtente;
+        return scorreSeServe(new PaginaDatiUtente);
     case kPaginaTrasmissioneDigitale:
         return scorrevoli_[pagina] =
                    new PaginaScorrevole(kMisure1, new PaginaTrasmissioneDigitale(dati));
     case kPaginaAltriParametri:
-        return new PaginaAltriParametri;
+        return scorreSeServe(new PaginaAltriParametri);
     case kPaginaNumeri:
         return scorrevoli_[pagina] = new PaginaScorrevole(kMisure3, new PaginaNumeri);
     case kPaginaMessaggiSms:
         return scorrevoli_[pagina] = new PaginaScorrevole(kMisure4, new PaginaMessaggiSms);
     case kPaginaSopravvivenza:
-        return new PaginaSopravvivenza;
+        return scorreSeServe(new PaginaSopravvivenza);
     case kPaginaAccessoRemoto:
-        return new PaginaAccessoRemoto;
+        return scorreSeServe(new PaginaAccessoRemoto);
     }
     return nullptr;
 }
@@ -61,17 +78,24 @@ SchedeParametri::SchedeParametri(editor::DatiProgrammazione& dati, QWidget* geni
     setAccessibleName(QStringLiteral("Pagine dei parametri"));
     tabBar()->setExpanding(false);
     tabBar()->setUsesScrollButtons(false);
-    for (int p = 0; p < kNumeroPagine; ++p)
-        addTab(creaPagina(IndicePagina(p), dati),
-               QLatin1Char(' ') + editor::nomePagina(p) + QLatin1String("  "));
+    // Narrower than its tabs on a small screen, the row shortens each caption and keeps all
+    // seven tabs in sight.
+    tabBar()->setElideMode(Qt::ElideRight);
+    for (int p = 0; p < kNumeroPagine; ++p) {
+        const QString nome = editor::nomePagina(p);
+        addTab(creaPagina(IndicePagina(p), dati), QLatin1Char(' ') + nome + QLatin1String("  "));
+        setTabToolTip(p, nome); // the whole name where the caption is shortened
+    }
     for (PaginaScorrevole* s : scorrevoli_)
         if (s) {
             s->adattaLarghezza();
             s->impostaScorrimento();
         }
-    // The designed size, or more where the system's fonts need it.
-    const QSize progetto(finestre::pixelDaTwips(kLarghezza), finestre::pixelDaTwips(kAltezza));
-    setFixedSize(progetto.expandedTo(sizeHint()));
+    // The designed size, or more where the system's fonts need it; less only where the screen
+    // has no room for it (AreaSchede).
+    progetto_ = QSize(finestre::pixelDaTwips(kLarghezza), finestre::pixelDaTwips(kAltezza))
+                    .expandedTo(sizeHint());
+    resize(progetto_);
     nominaControlli(*this);
 }
 

@@ -11,7 +11,8 @@ namespace app {
 
 class PaginaScorrevole;
 
-// SSTab1, the tab control with the seven parameter pages; pages 1, 3 and 4 scroll.
+// SSTab1, the tab control with the seven parameter pages; pages 1, 3 and 4 scroll, and on a
+// screen too small for the design every page scrolls where it lacks room.
 class SchedeParametri : public QTabWidget {
     Q_OBJECT
 public:
@@ -23,9 +24,13 @@ public:
     // Puts each inner panel at the top of its viewport and sets the scroll ranges.
     void impostaScorrimento();
 
+    // The size the tab control takes wherever there is room for it.
+    QSize misuraProgetto() const { return progetto_; }
+
 private:
     QWidget* creaPagina(IndicePagina pagina, editor::DatiProgrammazione& dati);
 
+    QSize progetto_;
     std::array<PaginaScorrevole*, kNumeroPagine> scorrevoli_{};
 };
 

@@ -2,6 +2,7 @@
 // status-bar hints of the command buttons.
 
 #include "BancoProva.h"
+#include "SchedeParametri.h"
 #include "Twips.h"
 
 #include <QAction>
@@ -189,23 +190,46 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return b.f().isMaximized(); }));
     }
 
-    // A screen smaller than the tab control: the ground around it scrolls, and the buttons and
-    // the status bar stay inside the window.
+    // A screen smaller than the tab control: the tab control shrinks to the window, all its
+    // tabs in sight, and each page scrolls where it lacks room, with one scroll bar per
+    // direction; the buttons and the status bar stay inside the window.
     void finestraPiccola() {
         b.f().showNormal();
         // Restored from maximised, the window with its frame fits the screen.
         QTRY_VERIFY(b.f().screen()->availableGeometry().contains(b.f().frameGeometry()));
-        // Nothing but the tab control's ground is as large as the tab control.
-        const QSize piccola =
-            (schede()->size() - QSize(40, 100))
-                .boundedTo(b.f().screen()->availableGeometry().size() - QSize(40, 40));
-        QVERIFY(b.f().minimumSizeHint().width() <= piccola.width());
-        QVERIFY(b.f().minimumSizeHint().height() <= piccola.height());
+        const QSize piccola = b.f().minimumSizeHint().expandedTo(QSize(700, 420)) + QSize(10, 10);
         b.f().resize(piccola);
         QTRY_COMPARE(b.f().size(), piccola);
-        auto* scorrimento = b.controllo<QScrollArea>(QStringLiteral("scorrimentoSchede"));
-        QTRY_VERIFY(scorrimento->verticalScrollBar()->maximum() > 0);
-        QVERIFY(scorrimento->horizontalScrollBar()->maximum() > 0);
+        QWidget* area = schede()->parentWidget();
+        const QSize progetto = static_cast<app::SchedeParametri*>(schede())->misuraProgetto();
+        QVERIFY(area->width() < progetto.width() && area->height() < progetto.height());
+        QTRY_VERIFY(QRect(QPoint(0, 0), area->size()).contains(schede()->geometry()));
+        QTabBar* tab = schede()->tabBar();
+        for (int t = 0; t < tab->count(); ++t)
+            QVERIFY2(tab->rect().contains(tab->tabRect(t)), qPrintable(tab->tabText(t)));
+        // The note field's own bar is the field's, not the page's.
+        const auto diUnCampo = [](const QScrollBar* s) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(s->parentWidget()->parentWidget());
+            return area && !qobject_cast<QScrollArea*>(area);
+        };
+        const auto visibili = [&](Qt::Orientation verso) {
+            int n = 0;
+            for (const QScrollBar* s : b.f().findChildren<QScrollBar*>())
+                n += s->isVisible() && s->orientation() == verso && !diUnCampo(s);
+            return n;
+        };
+        for (int p = 0; p < 7; ++p) {
+            b.f().SelezionaTab(p);
+            QCoreApplication::processEvents();
+            QVERIFY2(visibili(Qt::Vertical) <= 1 && visibili(Qt::Horizontal) <= 1,
+                     qPrintable(QString::number(p)));
+        }
+        // The tall page keeps its own scroll bar, as tall as its viewport, which reaches down to
+        // the last field.
+        b.f().SelezionaTab(1);
+        QScrollBar* v = barra(1);
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->height(), b.controllo(QStringLiteral("Picture2"))->height());
         for (const char* nome : {"Frame5", "picStatusBar"}) {
             QWidget* w = b.controllo(QLatin1String(nome));
             const QRect dove(w->mapTo(&b.f(), QPoint(0, 0)), w->size());

@@ -1,9 +1,10 @@
 // Renders each page of the main window and each dialog to PNG files, under a real X server
 // (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin). Linux only: the live
 // test talks to the simulated unit on a pseudo-terminal.
-// Usage: programmatore_screenshots <folder> [piccolo]; the exit status is 1 when a picture
-// failed. With "piccolo" (a small screen at 125 %) only the pages that must scroll there and the
-// restored window on the whole screen are pictured.
+// Usage: programmatore_screenshots <folder> [piccolo[NNN]]; the exit status is 1 when a picture
+// failed. With "piccolo" (a small screen at 125 %, "piccolo150" at 150 %) the pages are pictured
+// and checked (every tab in sight, one scroll bar per direction), and the restored window on the
+// whole screen.
 
 #include "Applicazione.h"
 #include "ApriTest.h"
@@ -27,6 +28,10 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -108,28 +113,69 @@ void fotografaDialogoFile(app::QtDomande& domande, Fotografo& fotografo) {
         {QStringLiteral("File di programmazione (.krl) (*.krl)"), cartella.path()});
 }
 
-// A small screen: the tall pages with the ground around the tab control scrolling, then the
-// window restored from maximised, with the screen around it to show its frame.
-void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
-    for (const int p : {app::kPaginaDatiUtente, app::kPaginaTrasmissioneDigitale}) {
-        form1.SelezionaTab(p);
-        fotografo.fotografa(&form1, QStringLiteral("Piccolo_pagina%1").arg(p));
+// Faults of the window on a small screen: a tab out of sight, two scroll bars in one direction.
+QString difettiSchermoPiccolo(app::Form1& form1) {
+    QStringList difetti;
+    auto* schede = form1.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QTabBar* barra = schede->tabBar();
+    const QRect finestra = form1.rect();
+    for (int t = 0; t < barra->count(); ++t) {
+        const QRect tab = barra->tabRect(t);
+        const QRect inFinestra(barra->mapTo(&form1, tab.topLeft()), tab.size());
+        if (!barra->rect().contains(tab) || !finestra.contains(inFinestra))
+            difetti << QStringLiteral("tab %1 out of sight").arg(t);
     }
+    for (const Qt::Orientation verso : {Qt::Vertical, Qt::Horizontal}) {
+        int visibili = 0;
+        for (const QScrollBar* b : form1.findChildren<QScrollBar*>()) {
+            // The note field's own bar is the field's, not the page's.
+            auto* area = qobject_cast<QAbstractScrollArea*>(b->parentWidget()->parentWidget());
+            if (area && !qobject_cast<QScrollArea*>(area))
+                continue;
+            if (b->isVisible() && b->orientation() == verso)
+                ++visibili;
+        }
+        if (visibili > 1)
+            difetti << QStringLiteral("%1 %2 scroll bars")
+                           .arg(visibili)
+                           .arg(QLatin1String(verso == Qt::Vertical ? "vertical" : "horizontal"));
+    }
+    return difetti.join(QStringLiteral(", "));
+}
+
+// A small screen: every page, with the tab control shrunk to the window and its pages
+// scrolling, then the window restored from maximised, with the screen around it to show its
+// frame.
+void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo, const QString& prefisso) {
+    for (int p = 0; p < app::kNumeroPagine; ++p) {
+        form1.SelezionaTab(p);
+        const QString nome = QStringLiteral("%1_pagina%2").arg(prefisso).arg(p);
+        fotografo.fotografa(&form1, nome);
+        if (const QString difetti = difettiSchermoPiccolo(form1); !difetti.isEmpty())
+            fotografo.errore(nome, difetti);
+    }
+    form1.SelezionaTab(app::kPaginaTrasmissioneDigitale);
     form1.showNormal();
     lasciaDisegnare(500);
     // The window fits itself as its frame arrives; on a loaded machine that takes a while.
     const QRect schermo = form1.screen()->availableGeometry();
     for (int attesa = 0; attesa < 25 && !schermo.contains(form1.frameGeometry()); ++attesa)
         lasciaDisegnare(100);
+    lasciaDisegnare(300); // and a frame that grows once more is caught
     const QRect cornice = form1.frameGeometry();
+    const qreal scala = form1.devicePixelRatioF();
     QTextStream(stdout) << "restored window: frame " << cornice.x() << ',' << cornice.y() << ' '
-                        << cornice.width() << 'x' << cornice.height() << ", free screen "
+                        << cornice.width() << 'x' << cornice.height() << " ("
+                        << qRound(cornice.width() * scala) << 'x'
+                        << qRound(cornice.height() * scala) << " pixels), free screen "
                         << schermo.width() << 'x' << schermo.height() << '\n';
+    const QString nome = prefisso + QStringLiteral("_ripristinata");
     // Without a window manager there is no frame to test.
     if (!schermo.contains(cornice))
-        fotografo.errore(QStringLiteral("Piccolo_ripristinata"),
-                         QStringLiteral("the restored window stands out of the screen"));
-    fotografo.fotografaSchermo(form1, QStringLiteral("Piccolo_ripristinata"));
+        fotografo.errore(nome, QStringLiteral("the restored window stands out of the screen"));
+    if (const QString difetti = difettiSchermoPiccolo(form1); !difetti.isEmpty())
+        fotografo.errore(nome, difetti);
+    fotografo.fotografaSchermo(form1, nome);
 }
 
 } // namespace
@@ -137,9 +183,10 @@ void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo) {
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
     app::preparaApplicazione();
-    const bool piccolo = argc == 3 && qstrcmp(argv[2], "piccolo") == 0;
+    // "piccolo" or "piccolo150": the pictures' names begin "Piccolo" or "Piccolo150".
+    const bool piccolo = argc == 3 && qstrncmp(argv[2], "piccolo", 7) == 0;
     if (argc != 2 && !piccolo) {
-        QTextStream(stderr) << "usage: programmatore_screenshots <folder> [piccolo]\n";
+        QTextStream(stderr) << "usage: programmatore_screenshots <folder> [piccolo[NNN]]\n";
         return 2;
     }
     const QString cartella = QString::fromLocal8Bit(argv[1]);
@@ -169,7 +216,8 @@ int main(int argc, char* argv[]) {
     form1.avvia();
 
     if (piccolo) {
-        fotografaSchermoPiccolo(form1, fotografo);
+        fotografaSchermoPiccolo(form1, fotografo,
+                                QStringLiteral("Piccolo") + QString::fromLatin1(argv[2] + 7));
         return fotografo.errori().isEmpty() ? 0 : 1;
     }
     fotografaPagine(form1, fotografo);
