@@ -209,8 +209,8 @@ private slots:
             QVERIFY2(tab->rect().contains(tab->tabRect(t)), qPrintable(tab->tabText(t)));
         // The note field's own bar is the field's, not the page's.
         const auto diUnCampo = [](const QScrollBar* s) {
-            auto* area = qobject_cast<QAbstractScrollArea*>(s->parentWidget()->parentWidget());
-            return area && !qobject_cast<QScrollArea*>(area);
+            auto* campo = qobject_cast<QAbstractScrollArea*>(s->parentWidget()->parentWidget());
+            return campo && !qobject_cast<QScrollArea*>(campo);
         };
         const auto visibili = [&](Qt::Orientation verso) {
             int n = 0;
