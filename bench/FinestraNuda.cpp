@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -28,12 +29,17 @@ namespace bench {
 
 namespace {
 
-// A part of a compound control, made by that control itself.
+// A part of a compound control, made by that control itself. What a scroll area shows is the
+// window's own, and counts; its viewport and scroll bars are the area's.
 bool parteInterna(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (const auto* area = qobject_cast<const QScrollArea*>(p);
+            area && area->widget() && (area->widget() == w || area->widget()->isAncestorOf(w)))
+            continue;
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractScrollArea*>(p) ||
             qobject_cast<const QLineEdit*>(p) || qobject_cast<const QMenuBar*>(p))
             return true;
+    }
     return false;
 }
 
@@ -214,13 +220,21 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
         etichetteStato -= p.etichette;
     }
     auto* schede = new QTabWidget;
+    // The tab control on a ground of its own in a scroll area, as a window smaller than the
+    // tab control needs.
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    auto* fondo = new QWidget;
+    schede->setParent(fondo);
+    scorrimento->setWidget(fondo);
     auto* centro = new QWidget;
     auto* v = new QVBoxLayout(centro);
     v->addWidget(striscia([&](QHBoxLayout& h) {
         for (int i = 0; i < pulsantiStriscia; ++i)
             h.addWidget(new QPushButton(QStringLiteral("Programma")));
     }));
-    // The window's own row layouts, after the pages' ones, around the tab control.
+    // The window's own row layouts, after the pages' ones, around the scroll area.
     QBoxLayout* intorno = v;
     const std::size_t pagine = contenuto.pagine.size();
     for (int i = 0; i < (layoutInPiu.size() > pagine ? layoutInPiu[pagine] : 0); ++i) {
@@ -228,7 +242,7 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
         intorno->addLayout(h, 1);
         intorno = h;
     }
-    intorno->addWidget(schede, 1);
+    intorno->addWidget(scorrimento, 1);
     v->addWidget(striscia([&](QHBoxLayout& h) {
         for (int i = 0; i < etichetteStato; ++i)
             h.addWidget(new QLabel(QStringLiteral(" Porta seriale COM1")));
@@ -243,6 +257,8 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
         int inPiu = p < layoutInPiu.size() ? layoutInPiu[p] : 0;
         riempiPagina(*pagina, contenuto.pagine[p], inPiu, cifre);
     }
+    // The ground never smaller than the tab control: on a small screen it scrolls.
+    fondo->setMinimumSize(schede->sizeHint());
 }
 
 } // namespace bench

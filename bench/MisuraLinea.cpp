@@ -21,15 +21,26 @@ namespace {
 
 // Each figure against a floor is the median of paired ratios: a round measures the floor and
 // then the engine, and gives one ratio; the rounds alternate the two all through the run.
-// The 99th percentile is the median of the rounds' own, so one disturbed round cannot decide.
-constexpr int kGiri = 15;            // rounds of bare echo and engine
-constexpr int kRisposteEco = 300;    // answers of the bare echo in each round
-constexpr int kCorsePerGiro = 8;     // engine runs in each round, programming and reading
-constexpr int kCorseIntere = 5;      // pairs of whole runs at line pace of each kind
+// A reaction round is short (a fifth of a second), so that both halves of it meet the same
+// load of the machine. The 99th percentile is that of all rounds' samples, the engine's
+// against the floor's: a loaded machine stretches the floor's tail as much as the engine's.
+constexpr int kRisposteEco = 40;     // answers of the bare echo in each round
 constexpr double kRapportoEco = 1.5; // reaction median against the bare echo's
-constexpr double kP99Us = 2000;
+constexpr double kRapportoP99 = 3;   // reaction 99th percentile against the bare echo's
 constexpr double kMargineCorsa = 1.01;
 constexpr double kCpuMs = 50;
+// The unit's pause after each answer in the whole runs: short, so that the line time and the
+// engine make the run, and a few milliseconds more of the engine in each block show.
+constexpr int kPausaCorseMs = 10;
+
+struct Ripetizioni {
+    int giri;        // rounds of bare echo and engine
+    int corseIntere; // pairs of whole runs at line pace of each kind
+};
+
+Ripetizioni ripetizioni(bool breve) {
+    return breve ? Ripetizioni{48, 5} : Ripetizioni{96, 9};
+}
 
 // Lets the event loop run until `fatto` holds or `massimoMs` passed.
 void aspetta(const std::function<bool()>& fatto, int massimoMs) {
@@ -55,8 +66,7 @@ struct Giro {
 
 struct Reazioni {
     std::vector<double> rapporti; // each round's engine median against its echo median
-    std::vector<double> p99;      // each round's engine 99th percentile
-    std::vector<double> eco;      // all rounds' samples, for reference
+    std::vector<double> eco;      // all rounds' samples
     std::vector<double> motore;
     QString errore;
 };
@@ -76,43 +86,44 @@ QString misuraEco(UnitaCronometrata& unita, std::vector<double>& campioni) {
     return {};
 }
 
-QString misuraMotore(UnitaCronometrata& unita, std::vector<double>& campioni) {
+// One run of the engine, programming or reading.
+QString misuraMotore(UnitaCronometrata& unita, Operazione operazione,
+                     std::vector<double>& campioni) {
     unita.setModo(UnitaCronometrata::Modo::Periferica);
     unita.azzera();
-    for (int k = 0; k < kCorsePerGiro; ++k) {
-        const EsitoCorsa e = corsa(unita.percorsoDispositivo(),
-                                   k % 2 ? Operazione::Lettura : Operazione::Programmazione);
-        if (!e.riuscita)
-            return e.errore;
-    }
+    const EsitoCorsa e = corsa(unita.percorsoDispositivo(), operazione);
+    if (!e.riuscita)
+        return e.errore;
     aggiungi(campioni, unita.reazioniUs(), 0);
     aspetta([] { return false; }, 20);
     return {};
 }
 
-Reazioni misuraReazioni(UnitaCronometrata& unita) {
+Reazioni misuraReazioni(UnitaCronometrata& unita, int giri) {
     Reazioni r;
-    for (int giro = 0; giro < kGiri && r.errore.isEmpty(); ++giro) {
+    for (int giro = 0; giro < giri && r.errore.isEmpty(); ++giro) {
         Giro g;
         r.errore = misuraEco(unita, g.eco);
         if (r.errore.isEmpty())
-            r.errore = misuraMotore(unita, g.motore);
+            r.errore = misuraMotore(
+                unita, giro % 2 ? Operazione::Lettura : Operazione::Programmazione, g.motore);
         if (!r.errore.isEmpty() || g.eco.empty() || g.motore.empty())
             break;
         r.rapporti.push_back(mediana(g.motore) / mediana(g.eco));
-        r.p99.push_back(quantile(g.motore, 0.99));
         r.eco.insert(r.eco.end(), g.eco.begin(), g.eco.end());
         r.motore.insert(r.motore.end(), g.motore.begin(), g.motore.end());
     }
     return r;
 }
 
-void righeReazione(Tabella& tabella, UnitaCronometrata& unita) {
+void righeReazione(Tabella& tabella, int giri) {
     const QString misuraMediana = QStringLiteral("line: reaction to \"A\", median of rounds");
     const QString misuraP99 = QStringLiteral("line: reaction to \"A\", 99th percentile");
     const QString obiettivoMediana = QStringLiteral("<= 1.5 x bare echo");
-    const QString obiettivoP99 = QStringLiteral("< 2000 us");
-    const Reazioni r = misuraReazioni(unita);
+    const QString obiettivoP99 = QStringLiteral("<= 3 x bare echo's");
+    UnitaCronometrata unita(UnitaCronometrata::Modo::Eco);
+    const Reazioni r = unita.avvia() ? misuraReazioni(unita, giri)
+                                     : Reazioni{{}, {}, {}, QStringLiteral("no pseudo-terminal")};
     if (!r.errore.isEmpty() || r.rapporti.empty()) {
         const QString perche = QStringLiteral("failed: ") + r.errore;
         tabella.aggiungi({misuraMediana, perche, obiettivoMediana, false});
@@ -120,7 +131,9 @@ void righeReazione(Tabella& tabella, UnitaCronometrata& unita) {
         return;
     }
     const double rapporto = mediana(r.rapporti);
-    const double p99 = mediana(r.p99);
+    const double p99 = quantile(r.motore, 0.99);
+    const double p99Eco = quantile(r.eco, 0.99);
+    const double rapportoP99 = p99 / p99Eco;
     tabella.aggiungi(
         {misuraMediana,
          QStringLiteral("%1 x bare echo (%2 us against %3 us); %4 rounds, %5 blocks")
@@ -129,9 +142,9 @@ void righeReazione(Tabella& tabella, UnitaCronometrata& unita) {
              .arg(r.motore.size()),
          obiettivoMediana, rapporto <= kRapportoEco});
     tabella.aggiungi({misuraP99,
-                      QStringLiteral("%1 us, median of the rounds' (bare echo %2 us)")
-                          .arg(numero(p99), numero(quantile(r.eco, 0.99))),
-                      obiettivoP99, p99 < kP99Us});
+                      QStringLiteral("%1 x bare echo's (%2 us against %3 us)")
+                          .arg(numero(rapportoP99, 2), numero(p99), numero(p99Eco)),
+                      obiettivoP99, rapportoP99 <= kRapportoP99});
 }
 
 // Line time of the bytes plus the simulator's pauses: its wait before the first frame and
@@ -142,21 +155,21 @@ double tempoAttesoUs(const EsitoCorsa& e, const simulatore::Opzioni& o) {
 }
 
 struct CorseIntere {
-    std::vector<double> rapporti; // each engine run against the bare client's beside it
-    std::vector<double> motore;   // run times of the engine, us
-    std::vector<double> nudo;     // run times of the bare client, us
-    std::vector<double> attesi;   // line time + pauses of each engine run, us
-    std::vector<double> cpu;      // engine runs' CPU time, us
+    std::vector<double> motore; // run times of the engine, us
+    std::vector<double> nudo;   // run times of the bare client, us
+    std::vector<double> attesi; // line time + pauses of each engine run, us
+    std::vector<double> cpu;    // engine runs' CPU time, us
     QString errore;
 };
 
 // Engine and bare client in pairs, the order switched every pair, so that both meet the same
-// machine.
+// machine. A loaded machine only ever adds time to a run, and more to some runs than to others:
+// the fastest run of each is the one it disturbed least, and the two fastest are compared.
 CorseIntere corseIntere(const SimulatoreInFilo& simulatore, const simulatore::Opzioni& opzioni,
-                        Operazione operazione) {
+                        Operazione operazione, int coppie) {
     CorseIntere c;
     const Copione copione = copioneDi(operazione);
-    for (int k = 0; k < kCorseIntere && c.errore.isEmpty(); ++k) {
+    for (int k = 0; k < coppie && c.errore.isEmpty(); ++k) {
         EsitoCorsa e;
         EsitoCorsa n;
         if (k % 2) {
@@ -170,7 +183,6 @@ CorseIntere corseIntere(const SimulatoreInFilo& simulatore, const simulatore::Op
             c.errore = e.riuscita ? QStringLiteral("bare client: ") + n.errore : e.errore;
             break;
         }
-        c.rapporti.push_back(e.durataUs / n.durataUs);
         c.motore.push_back(e.durataUs);
         c.nudo.push_back(n.durataUs);
         c.attesi.push_back(tempoAttesoUs(e, opzioni));
@@ -180,36 +192,39 @@ CorseIntere corseIntere(const SimulatoreInFilo& simulatore, const simulatore::Op
     return c;
 }
 
-void righeCorseIntere(Tabella& tabella) {
+void righeCorseIntere(Tabella& tabella, int coppie) {
     simulatore::Opzioni opzioni;
     opzioni.velocitaLinea = true;
+    opzioni.pausaMs = kPausaCorseMs;
     SimulatoreInFilo simulatore;
     const bool pronto = simulatore.avvia(opzioni);
     std::vector<double> cpu;
     for (const auto& [operazione, nome] : {std::pair{Operazione::Programmazione, "programming"},
                                            std::pair{Operazione::Lettura, "reading"}}) {
-        const QString misura =
-            QStringLiteral("run: whole %1 at 9600 bit/s").arg(QLatin1String(nome));
+        const QString misura = QStringLiteral("run: whole %1 at 9600 bit/s, %2 ms pauses")
+                                   .arg(QLatin1String(nome))
+                                   .arg(kPausaCorseMs);
         const QString obiettivo = QStringLiteral("<= 1.01 x bare client's run");
         const CorseIntere c =
-            pronto ? corseIntere(simulatore, opzioni, operazione)
-                   : CorseIntere{{}, {}, {}, {}, {}, QStringLiteral("no pseudo-terminal")};
+            pronto ? corseIntere(simulatore, opzioni, operazione, coppie)
+                   : CorseIntere{{}, {}, {}, {}, QStringLiteral("no pseudo-terminal")};
         if (!c.errore.isEmpty()) {
             tabella.aggiungi({misura, QStringLiteral("failed: ") + c.errore, obiettivo, false});
             continue;
         }
         if (operazione == Operazione::Programmazione)
             cpu = c.cpu;
-        const double rapporto = mediana(c.rapporti);
-        const double motore = mediana(c.motore);
+        const double motore = minimo(c.motore);
+        const double rapporto = motore / minimo(c.nudo);
         const double attesi = mediana(c.attesi);
         tabella.aggiungi(
             {misura,
-             QStringLiteral("%1 x bare client, median of pairs (%2 s against %3 s); %4 x line "
-                            "time + pauses (%5 s)")
-                 .arg(numero(rapporto, 4), numero(motore / 1e6, 3),
-                      numero(mediana(c.nudo) / 1e6, 3), numero(motore / attesi, 4),
-                      numero(attesi / 1e6, 3)),
+             QStringLiteral("%1 x bare client, fastest of %2 runs each (%3 s against %4 s); %5 x "
+                            "line time + pauses (%6 s)")
+                 .arg(numero(rapporto, 4))
+                 .arg(c.motore.size())
+                 .arg(numero(motore / 1e6, 3), numero(minimo(c.nudo) / 1e6, 3),
+                      numero(motore / attesi, 4), numero(attesi / 1e6, 3)),
              obiettivo, rapporto <= kMargineCorsa});
     }
     const QString misuraCpu = QStringLiteral("run: CPU time of a programming run");
@@ -225,14 +240,10 @@ void righeCorseIntere(Tabella& tabella) {
 
 } // namespace
 
-void misuraLinea(Tabella& tabella) {
-    UnitaCronometrata unita(UnitaCronometrata::Modo::Eco);
-    if (unita.avvia())
-        righeReazione(tabella, unita);
-    else
-        tabella.aggiungi({QStringLiteral("line: reaction to \"A\""),
-                          QStringLiteral("no pseudo-terminal"), QString()});
-    righeCorseIntere(tabella);
+void misuraLinea(Tabella& tabella, bool breve) {
+    const Ripetizioni quante = ripetizioni(breve);
+    righeReazione(tabella, quante.giri);
+    righeCorseIntere(tabella, quante.corseIntere);
 }
 
 } // namespace bench

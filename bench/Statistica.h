@@ -12,6 +12,9 @@ double quantile(std::vector<double> campioni, double q);
 inline double mediana(const std::vector<double>& campioni) {
     return quantile(campioni, 0.5);
 }
+inline double minimo(const std::vector<double>& campioni) {
+    return quantile(campioni, 0);
+}
 
 // The median time of one call of `lavoro`, in microseconds: `campioni` samples, each the mean
 // of `ripetizioni` calls, after a warm-up.

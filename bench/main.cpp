@@ -1,6 +1,8 @@
 // The project's benchmarks: one table of figures against their targets. Build in Release
-// (scripts/benchmark.sh); the exit status is 1 when a target is missed.
-// Usage: programmatore_bench [dati] [avvio] [memoria] [linea]; all of them without arguments.
+// (scripts/benchmark.sh); the exit status is 1 when a figure misses its target or cannot be
+// measured.
+// Usage: programmatore_bench [--breve] [dati] [avvio] [memoria] [linea]; all of them without
+// sections. --breve takes fewer rounds and pairs of the line, for CI.
 
 #include "MisuraAvvio.h"
 #include "MisuraLinea.h"
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(soloMessaggiUtili);
     QApplication app(argc, argv);
     QStringList sezioni = QApplication::arguments().mid(1);
+    const bool breve = sezioni.removeAll(QStringLiteral("--breve")) > 0;
     if (sezioni.isEmpty())
         sezioni = {QStringLiteral("dati"), QStringLiteral("avvio"), QStringLiteral("memoria"),
                    QStringLiteral("linea")};
@@ -43,6 +46,6 @@ int main(int argc, char* argv[]) {
     if (sezioni.contains(QLatin1String("memoria")))
         bench::misuraMemoria(tabella);
     if (sezioni.contains(QLatin1String("linea")))
-        bench::misuraLinea(tabella);
+        bench::misuraLinea(tabella, breve);
     return tabella.stampa() ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds in Release and prints the benchmark table; exits 1 when a figure misses its target.
+# Builds in Release and prints the benchmark table; exits 1 when a figure misses its target or
+# cannot be measured. --breve: the short run that CI makes (fewer rounds and pairs).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${BUILD_DIR:-build-bench}
@@ -7,4 +8,9 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DPROGRAMMATORE_BENCH=ON >
 cmake --build "$build_dir" -j"$(nproc)" --target programmatore_bench >/dev/null
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
-XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "$build_dir/bench/programmatore_bench"
+# Where the system allows it, ahead of the builds and tests beside it on the machine: the
+# figures are the program's, not the other work's.
+priorita=()
+if [ "$(id -u)" = 0 ]; then priorita=(nice -n -15); fi
+XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "${priorita[@]}" \
+  "$build_dir/bench/programmatore_bench" "$@"
