@@ -6,8 +6,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace editor;
 
@@ -29,26 +33,67 @@ QString intestazione(int numero, const LatoConfronto& lato) {
         .arg(lato.descrizione);
 }
 
+// "Page › Frame › ..." and the distinguishing end of a parameter's human name.
+std::pair<QString, QString> gruppoEFine(const QString& nome) {
+    const QString separatore = QStringLiteral(" \u203a ");
+    const qsizetype ultimo = nome.lastIndexOf(separatore);
+    if (ultimo < 0)
+        return {QString(), nome};
+    return {nome.left(ultimo), nome.mid(ultimo + separatore.size())};
+}
+
+// The differences grouped under their page and frames, the distinguishing end of each name as
+// its row, so that no name is cut where rows differ. A value too long for its column is elided
+// and shows whole under the pointer.
 QTreeWidget* elenco(const QList<Differenza>& differenze, const LatoConfronto& lato) {
     auto* t = new QTreeWidget;
     t->setObjectName(QStringLiteral("lstDifferenze"));
     t->setAccessibleName(QStringLiteral("Parametri diversi"));
     t->setRootIsDecorated(false);
     t->setAlternatingRowColors(true);
+    t->setTextElideMode(Qt::ElideRight);
     t->setHeaderLabels(
         {QStringLiteral("Parametro"), QStringLiteral("Nella finestra"), lato.colonna});
+    QTreeWidgetItem* gruppo = nullptr;
     for (const Differenza& d : differenze) {
+        const auto [nomeGruppo, fine] = gruppoEFine(d.nome);
+        if (gruppo == nullptr || gruppo->text(0) != nomeGruppo) {
+            gruppo = new QTreeWidgetItem(t, {nomeGruppo});
+            gruppo->setFlags(Qt::ItemIsEnabled);
+            QFont grassetto = gruppo->font(0);
+            grassetto.setBold(true);
+            gruppo->setFont(0, grassetto);
+            gruppo->setFirstColumnSpanned(true);
+            gruppo->setExpanded(true);
+        }
         auto* riga =
-            new QTreeWidgetItem({d.nome, valoreMostrato(d.valoreA), valoreMostrato(d.valoreB)});
-        // A long name is elided in its column; the whole of it shows under the pointer.
+            new QTreeWidgetItem(gruppo, {fine, valoreInRiga(d.valoreA), valoreInRiga(d.valoreB)});
         riga->setToolTip(0, d.nome);
-        t->addTopLevelItem(riga);
+        riga->setToolTip(1, valoreInRiga(d.valoreA));
+        riga->setToolTip(2, valoreInRiga(d.valoreB));
+        riga->setData(0, Qt::AccessibleTextRole, d.nome);
     }
-    t->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    t->setIndentation(12);
+    t->expandAll();
     t->header()->setStretchLastSection(false);
-    t->resizeColumnToContents(1);
-    t->resizeColumnToContents(2);
+    t->header()->setSectionResizeMode(QHeaderView::Interactive);
     return t;
+}
+
+// The name column as wide as its longest row's end, up to half the list; the values share the
+// rest, each at least a third of what is left.
+void adattaColonne(QTreeWidget* t, int larghezza) {
+    t->resizeColumnToContents(0);
+    int nome = 0;
+    for (int g = 0; g < t->topLevelItemCount(); ++g)
+        for (int r = 0; r < t->topLevelItem(g)->childCount(); ++r)
+            nome = std::max(
+                nome, t->fontMetrics().horizontalAdvance(t->topLevelItem(g)->child(r)->text(0)));
+    nome = std::min(nome + t->indentation() + 24, larghezza / 2);
+    const int resto = std::max(0, larghezza - nome - 4);
+    t->setColumnWidth(0, nome);
+    t->setColumnWidth(1, resto / 2);
+    t->setColumnWidth(2, resto - resto / 2);
 }
 
 } // namespace
@@ -86,10 +131,17 @@ FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& alt
 
     connect(prendi, &QPushButton::clicked, this, &FinestraConfronto::prendi);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    if (differenze_.isEmpty())
-        resize(kLarghezza / 2, sizeHint().height());
-    else
-        resize(kLarghezza, kAltezza);
+    // Within the screen, 1024 by 768 included.
+    const QRect schermo = screen() != nullptr ? screen()->availableGeometry() : QRect();
+    const int larghezza =
+        schermo.isEmpty() ? kLarghezza : std::min(kLarghezza, schermo.width() - 40);
+    const int altezza = schermo.isEmpty() ? kAltezza : std::min(kAltezza, schermo.height() - 80);
+    if (differenze_.isEmpty()) {
+        resize(larghezza / 2, sizeHint().height());
+    } else {
+        resize(larghezza, altezza);
+        adattaColonne(lista, larghezza - 40);
+    }
 }
 
 void FinestraConfronto::prendi() {

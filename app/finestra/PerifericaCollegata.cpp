@@ -13,6 +13,7 @@
 #include "ProgrammazioneVerificata.h"
 #include "RegistroComunicazione.h"
 #include "TestiFile.h"
+#include "TestiTagliati.h"
 #include "statoFrm.h"
 
 #include <QDateTime>
@@ -47,7 +48,20 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
 
 PerifericaCollegata::~PerifericaCollegata() = default;
 
+// A text the unit would cut at its "ÿ" is named before anything is written; the installer
+// may go ahead.
+bool PerifericaCollegata::testiAccettati() {
+    const QString avviso =
+        image::avvisoTestiTagliati(image::testiTagliati(finestra_.dati().valori()));
+    return avviso.isEmpty() ||
+           domande_.chiedi({avviso + QStringLiteral("\nProgrammare comunque?"),
+                            QStringLiteral("Attenzione!"), editor::Icona::Esclamazione,
+                            editor::Pulsanti::SiNo}) == editor::Risposta::Si;
+}
+
 void PerifericaCollegata::programma() {
+    if (!testiAccettati())
+        return;
     preparaRegistro(QStringLiteral("programmazione"));
     collegamento_->programma();
 }
@@ -69,6 +83,8 @@ void PerifericaCollegata::testIngressiUscite() {
 // The copies go into the copies folder, each under the time it was made; nothing is read or
 // written when the folder cannot be created or written.
 void PerifericaCollegata::programmaConVerifica() {
+    if (!testiAccettati())
+        return;
     const QString cartella = cartellaCopie();
     ProgrammazioneVerificata::Passi passi;
     passi.percorsoCopia = [cartella](const editor::Valori& letti) {
@@ -123,12 +139,11 @@ void PerifericaCollegata::confrontaConPeriferica() {
              [this, letta](bool riuscita) {
                  if (!riuscita)
                      return; // the run has told why
-                 editor::DatiProgrammazione unita;
-                 image::AggiornaCampi(*letta, unita);
-                 finestra_.mostraConfronto(
-                     unita.valori(),
-                     image::confrontaConPeriferica(finestra_.dati(), unita.valori()),
-                     latoPeriferica(), editor::Ambito::SoloPeriferica);
+                 // The unit's values whole, as its memory holds them.
+                 const editor::Valori unita = image::valoriLetti(*letta);
+                 finestra_.mostraConfronto(unita,
+                                           image::confrontaConPeriferica(finestra_.dati(), unita),
+                                           latoPeriferica(), editor::Ambito::SoloPeriferica);
              });
 }
 

@@ -58,6 +58,7 @@ private:
     void preparaRegistro(const QString& operazione);
     void corsaTerminata(bool riuscita);
     void corsaCompletata();
+    bool testiAccettati();
 
     Form1& finestra_;
     editor::Domande& domande_;

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -43,9 +44,16 @@ struct ConFile : BancoProva {
     }
 };
 
-QStringList riga(const QTreeWidget* t, int r) {
-    const QTreeWidgetItem* i = t->topLevelItem(r);
-    return {i->text(0), i->text(1), i->text(2)};
+// The rows in order under their groups, each with its whole name: the group's and its own.
+QList<QStringList> righe(const QTreeWidget* t) {
+    QList<QStringList> r;
+    for (int g = 0; g < t->topLevelItemCount(); ++g)
+        for (int c = 0; c < t->topLevelItem(g)->childCount(); ++c) {
+            const QTreeWidgetItem* i = t->topLevelItem(g)->child(c);
+            r.append({t->topLevelItem(g)->text(0) + QStringLiteral(" \u203a ") + i->text(0),
+                      i->text(1), i->text(2)});
+        }
+    return r;
 }
 
 } // namespace
@@ -61,6 +69,19 @@ private slots:
             voci << a->text();
         QCOMPARE(voci.mid(voci.indexOf("&Opzioni"), 3),
                  QStringList({"&Opzioni", "&Strumenti", "&Informazioni su..."}));
+    }
+
+    // Esc closes the comparison, as "Chiudi" does, and takes nothing.
+    void escChiude() {
+        ConFile b;
+        QVERIFY(b.avvia());
+        const QString file =
+            b.salva("altro.krl", [](DatiProgrammazione& d) { d.seleziona(Opzione::optPulse); });
+        QPointer<app::FinestraConfronto> f(b.confronta(file));
+        QVERIFY(f && f->isVisible());
+        QTest::keyClick(f.data(), Qt::Key_Escape);
+        QTRY_VERIFY(f.isNull() || !f->isVisible());
+        QVERIFY(b.dati().selezionata(Opzione::optTone));
     }
 
     void differenzeEValoriPresi() {
@@ -84,13 +105,19 @@ private slots:
 
         auto* lista = f->findChild<QTreeWidget*>("lstDifferenze");
         QCOMPARE(lista->headerItem()->text(2), QStringLiteral("Nel file altro.krl"));
-        QCOMPARE(lista->topLevelItemCount(), 4);
-        QCOMPARE(riga(lista, 0),
-                 QStringList({nomeUmano(Testo::txtNote), "(vuoto)", "riga 1\r\nriga 2"}));
-        QCOMPARE(riga(lista, 1), QStringList({nomeUmano(Testo::txtCodice), "1234", "0000"}));
-        QCOMPARE(riga(lista, 2), QStringList({nomeUmanoScelta(scelta(Opzione::optTone)),
-                                              "Multifrequenza", "Decadica"}));
-        QCOMPARE(riga(lista, 3), QStringList({nomeUmano(Spunta::chkSL, 7), "no", "s\u00ec"}));
+        const QList<QStringList> r = righe(lista);
+        QCOMPARE(r.size(), 4);
+        QCOMPARE(r[0], QStringList({nomeUmano(Testo::txtNote), "(vuoto)", "riga 1\\r\\nriga 2"}));
+        QCOMPARE(r[1], QStringList({nomeUmano(Testo::txtCodice), "1234", "0000"}));
+        QCOMPARE(r[2], QStringList({nomeUmanoScelta(scelta(Opzione::optTone)), "Multifrequenza",
+                                    "Decadica"}));
+        QCOMPARE(r[3], QStringList({nomeUmano(Spunta::chkSL, 7), "no", "s\u00ec"}));
+        // Each row's distinguishing end fits its column, and the window fits the screen.
+        for (int g = 0; g < lista->topLevelItemCount(); ++g)
+            for (int c = 0; c < lista->topLevelItem(g)->childCount(); ++c)
+                QVERIFY(lista->fontMetrics().horizontalAdvance(
+                            lista->topLevelItem(g)->child(c)->text(0)) < lista->columnWidth(0));
+        QVERIFY(f->screen()->availableGeometry().contains(f->frameGeometry()));
         QCOMPARE(f->findChild<QLabel*>("lblEsito")->text(),
                  QStringLiteral("4 parametri differiscono tra la finestra e il file altro.krl."));
 
