@@ -35,6 +35,8 @@ public:
     // The list of the copies kept by "Programma con verifica...".
     virtual void mostraCopie() = 0;
     virtual void mostraInformazioni() = 0;
+    // A recent file that is gone leaves the list.
+    virtual void togliRecente(const QString& percorso) = 0;
 };
 
 // What a command works on.

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "ApriFile.h"
 #include "AreaSchede.h"
 #include "Attesa.h"
 #include "BarraPulsanti.h"
@@ -27,8 +28,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -210,24 +209,17 @@ void Form1::chiudi() {
 }
 
 bool Form1::apriFile(const QString& percorso) {
-    inizioComando();
-    correggiCampoConFuoco();
-    return file_->apriFile(percorso);
+    Contesto c = contesto();
+    return comandi::apriFile(c, percorso);
 }
 
 bool Form1::apriRecente(const QString& percorso) {
-    if (!QFileInfo::exists(percorso)) {
-        inizioComando();
-        recenti_->togli(percorso);
-        domande_.chiedi({QStringLiteral("Il file %1 non esiste più: è stato tolto dall'elenco "
-                                        "dei file recenti.")
-                             .arg(QDir::toNativeSeparators(percorso)),
-                         {},
-                         Icona::Esclamazione,
-                         Pulsanti::Ok});
-        return false;
-    }
-    return apriFile(percorso);
+    Contesto c = contesto();
+    return comandi::apriRecente(c, percorso);
+}
+
+void Form1::togliRecente(const QString& percorso) {
+    recenti_->togli(percorso);
 }
 
 void Form1::mostraCopie() {

@@ -99,6 +99,7 @@ private:
     void chiudi() override;
     void mostraCopie() override;
     void mostraInformazioni() override;
+    void togliRecente(const QString& percorso) override;
 
     editor::Domande& domande_;
     Documento* documento_;
