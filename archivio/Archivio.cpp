@@ -53,7 +53,7 @@ QString differenzeInTesto(const QList<Variazione>& differenze) {
 QList<Variazione> differenzeDaTesto(const QString& testo) {
     QList<Variazione> r;
     const QJsonArray a = QJsonDocument::fromJson(testo.toUtf8()).array();
-    for (const QJsonValue& v : a) {
+    for (const auto& v : a) {
         const QJsonObject o = v.toObject();
         r.append({o.value(QStringLiteral("nome")).toString(),
                   o.value(QStringLiteral("prima")).toString(),
@@ -96,7 +96,7 @@ QString senzaGraffe(const QUuid& id) {
 // A key's UUID prefix as the archive stores UUIDs: small hexadecimal digits and dashes only,
 // so a key can never be taken for a pattern.
 QString prefissoUuid(const QString& chiave) {
-    const QString k = chiave.trimmed().toLower();
+    QString k = chiave.trimmed().toLower();
     if (k.isEmpty())
         return QString();
     for (const QChar c : k)
@@ -124,7 +124,7 @@ QString percorsoPredefinito() {
 
 QString autoreLocale() {
     for (const char* nome : {"USER", "USERNAME", "LOGNAME"}) {
-        const QString u = qEnvironmentVariable(nome);
+        QString u = qEnvironmentVariable(nome);
         if (!u.isEmpty())
             return u;
     }

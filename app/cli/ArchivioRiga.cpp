@@ -206,7 +206,7 @@ bool RegistroRiga::apri(QTextStream& err) {
 
 bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err) {
     const archivio::DatiCliente cliente = archivio::datiCliente(valori);
-    const QString codice = valori.testo(editor::Testo::txtCodice);
+    const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<Impianto> adatti =
         soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
     const std::optional<Impianto> scelto =

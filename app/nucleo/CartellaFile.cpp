@@ -74,7 +74,7 @@ bool cartellaDiSistema(const QString& cartella) {
 QString cartellaPredefinita(const QString& cartellaProgramma) {
     // The rights are read, never tried with a file: nothing is written into the program's
     // folder just to choose where a dialog opens.
-    const QString programma = percorsoReale(cartellaProgramma);
+    QString programma = percorsoReale(cartellaProgramma);
     const QFileInfo info(programma);
     if (info.isDir() && info.isWritable() && !cartellaDiSistema(programma))
         return programma;
