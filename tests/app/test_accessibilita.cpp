@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -191,6 +192,27 @@ private slots:
         QCOMPARE(i->text(QAccessible::Value), lista->currentText());
         QVERIFY(i->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Every item of the added menu has an access key, and no two items of a menu share one.
+    void tastiDiAccessoNeiMenu() {
+        for (QMenu* menu : b.f().menuBar()->findChildren<QMenu*>()) {
+            QStringList tasti;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() || a->text().isEmpty())
+                    continue;
+                const QString testo = QString(a->text()).replace(QStringLiteral("&&"), QString());
+                const qsizetype e = testo.indexOf(QLatin1Char('&'));
+                if (e < 0 || e + 1 >= testo.size()) {
+                    QVERIFY2(menu->objectName() != QLatin1String("mnuStrumenti"),
+                             qPrintable(a->text()));
+                    continue;
+                }
+                const QString tasto = testo.mid(e + 1, 1).toLower();
+                QVERIFY2(!tasti.contains(tasto), qPrintable(menu->title() + ": " + a->text()));
+                tasti << tasto;
+            }
+        }
     }
 
     void suggerimentiComeTooltip() {
