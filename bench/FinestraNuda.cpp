@@ -166,6 +166,15 @@ void menu(QMenuBar& barra, int menu, int voci) {
     }
 }
 
+// A scroll area showing `contenuto` at the area's size or larger, with no frame of its own.
+QScrollArea* inArea(QWidget* contenuto) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contenuto);
+    return area;
+}
+
 QFrame* striscia(const std::function<void(QHBoxLayout&)>& riempi) {
     auto* f = new QFrame;
     f->setFrameShape(QFrame::StyledPanel);
@@ -190,9 +199,17 @@ Contenuto contaContenuto(const QMainWindow& finestra) {
                 c.finestra.voci += v->isSeparator() ? 0 : 1;
         }
     }
-    if (const auto* schede = finestra.findChild<QTabWidget*>())
-        for (int p = 0; p < schede->count(); ++p)
-            c.pagine.push_back(conteggioDi(*schede->widget(p)));
+    const auto* schede = finestra.findChild<QTabWidget*>();
+    if (!schede)
+        return c;
+    for (int p = 0; p < schede->count(); ++p) {
+        c.pagine.push_back(conteggioDi(*schede->widget(p)));
+        const auto* area = qobject_cast<const QScrollArea*>(schede->widget(p));
+        c.pagineInArea.push_back(area != nullptr);
+        c.areePagine.push_back(area && area->widget() ? area->widget()->size() : QSize());
+    }
+    for (const QWidget* w = schede->parentWidget(); w && w != &finestra; w = w->parentWidget())
+        c.schedeInArea = c.schedeInArea || qobject_cast<const QScrollArea*>(w);
     return c;
 }
 
@@ -205,7 +222,8 @@ bool operator==(const ConteggioControlli& a, const ConteggioControlli& b) {
 }
 
 bool operator==(const Contenuto& a, const Contenuto& b) {
-    return a.finestra == b.finestra && a.pagine == b.pagine;
+    return a.finestra == b.finestra && a.pagine == b.pagine && a.pagineInArea == b.pagineInArea &&
+           a.schedeInArea == b.schedeInArea;
 }
 
 FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& layoutInPiu) {
@@ -220,14 +238,15 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
         etichetteStato -= p.etichette;
     }
     auto* schede = new QTabWidget;
-    // The tab control on a ground of its own in a scroll area, as a window smaller than the
-    // tab control needs.
-    auto* scorrimento = new QScrollArea;
-    scorrimento->setFrameShape(QFrame::NoFrame);
-    scorrimento->setWidgetResizable(true);
-    auto* fondo = new QWidget;
-    schede->setParent(fondo);
-    scorrimento->setWidget(fondo);
+    // Where the window has it, the tab control on a ground of its own in a scroll area, the
+    // ground never smaller than the tab control.
+    QWidget* centroSchede = schede;
+    QWidget* fondo = nullptr;
+    if (contenuto.schedeInArea) {
+        fondo = new QWidget;
+        schede->setParent(fondo);
+        centroSchede = inArea(fondo);
+    }
     auto* centro = new QWidget;
     auto* v = new QVBoxLayout(centro);
     v->addWidget(striscia([&](QHBoxLayout& h) {
@@ -242,7 +261,7 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
         intorno->addLayout(h, 1);
         intorno = h;
     }
-    intorno->addWidget(scorrimento, 1);
+    intorno->addWidget(centroSchede, 1);
     v->addWidget(striscia([&](QHBoxLayout& h) {
         for (int i = 0; i < etichetteStato; ++i)
             h.addWidget(new QLabel(QStringLiteral(" Porta seriale COM1")));
@@ -253,12 +272,16 @@ FinestraNuda::FinestraNuda(const Contenuto& contenuto, const std::vector<int>& l
     const QRegularExpression cifre(QStringLiteral("[0-9P]*"));
     for (std::size_t p = 0; p < contenuto.pagine.size(); ++p) {
         auto* pagina = new QWidget;
-        schede->addTab(pagina, QStringLiteral("Pagina"));
+        const bool inAreaPropria = p < contenuto.pagineInArea.size() && contenuto.pagineInArea[p];
+        // As much room as the window's page takes, so that it scrolls where that one does.
+        if (inAreaPropria && p < contenuto.areePagine.size() && contenuto.areePagine[p].isValid())
+            pagina->setMinimumSize(contenuto.areePagine[p]);
+        schede->addTab(inAreaPropria ? inArea(pagina) : pagina, QStringLiteral("Pagina"));
         int inPiu = p < layoutInPiu.size() ? layoutInPiu[p] : 0;
         riempiPagina(*pagina, contenuto.pagine[p], inPiu, cifre);
     }
-    // The ground never smaller than the tab control: on a small screen it scrolls.
-    fondo->setMinimumSize(schede->sizeHint());
+    if (fondo)
+        fondo->setMinimumSize(schede->sizeHint());
 }
 
 } // namespace bench

@@ -7,6 +7,7 @@
 // fields.
 
 #include <QMainWindow>
+#include <QSize>
 
 #include <vector>
 
@@ -38,10 +39,14 @@ struct ConteggioControlli {
 
 bool operator==(const ConteggioControlli& a, const ConteggioControlli& b);
 
-// A main window's counts, and each page's of its tab control.
+// A main window's counts, each page's of its tab control, and where a scroll area holds the
+// tab control or a page.
 struct Contenuto {
     ConteggioControlli finestra;
     std::vector<ConteggioControlli> pagine;
+    std::vector<bool> pagineInArea; // the page is a scroll area
+    std::vector<QSize> areePagine;  // what such a page's area shows, at its size once shown
+    bool schedeInArea = false;      // the tab control is inside a scroll area
 };
 
 Contenuto contaContenuto(const QMainWindow& finestra);
