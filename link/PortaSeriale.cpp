@@ -79,7 +79,9 @@ void PortaSeriale::suErrore(QSerialPort::SerialPortError errore) {
     if (!porta_.isOpen() || !guastoDurante(errore) || guastoSegnalato_)
         return;
     guastoSegnalato_ = true;
-    const Guasto tipo = letturaSottratta(errore, porta_.handle()) && infoDispositivo(reale_).esiste
+    // The handle is a descriptor (int) on POSIX and a HANDLE (a pointer) on Windows.
+    const auto handle = qintptr(porta_.handle());
+    const Guasto tipo = letturaSottratta(errore, handle) && infoDispositivo(reale_).esiste
                             ? Guasto::AltroLettore
                             : Guasto::Scollegata;
     QMetaObject::invokeMethod(

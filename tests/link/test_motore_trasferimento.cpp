@@ -664,6 +664,11 @@ void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
     Banco d;
     QString cercato;
     d.porta.setDispositivo(QStringLiteral("ttyUSB0"));
+#ifdef Q_OS_WIN
+    const QString percorso = QStringLiteral("ttyUSB0"); // Windows names a port as it is given
+#else
+    const QString percorso = QStringLiteral("/dev/ttyUSB0"); // the bare name is under /dev
+#endif
     d.motore.setCercaDetentori([&cercato](const QString& dispositivo) {
         cercato = dispositivo;
         return comunicazione::Detentori{
@@ -671,13 +676,13 @@ void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
     });
     d.avvia(Operazione::Programmazione);
     QVERIFY(d.timer1.scatta());
-    QCOMPARE(cercato, QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(cercato, percorso);
     QVERIFY2(d.ultimoMessaggio().startsWith(
                  QStringLiteral("Errore di comunicazione. Un altro programma sta leggendo")),
              qPrintable(d.ultimoMessaggio()));
     QVERIFY(d.ultimoMessaggio().endsWith(
-        QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da: minicom (processo 812), "
-                       "ModemManager (processo 44).") +
+        QStringLiteral("\nLa porta ") + percorso +
+        QStringLiteral(" è aperta anche da: minicom (processo 812), ModemManager (processo 44).") +
         kRigaModemManager));
 }
 
