@@ -10,10 +10,18 @@ source scripts/windows/comune.sh
 richiedi_strumenti_windows
 richiedi tclsh "scripts/install-deps.sh --windows"
 richiedi make "scripts/install-deps.sh"
-serialport=${QTSERIALPORT_TAR:-$radice/../shared/third-party/qtserialport-${QT_VERSIONE}.tar.xz}
-[ -r "$serialport" ] ||
-  manca "$serialport, the source of Qt Serial Port ${QT_VERSIONE} (set QTSERIALPORT_TAR to its path)"
-serialport=$(realpath "$serialport")
+# Qt Serial Port's source: the archive named by QTSERIALPORT_TAR, else the one in
+# ../shared/third-party beside this checkout or beside the checkout it was cloned from. Only a
+# build needs it; it must be the archive whose SHA-256 is this.
+serialport_sha256=b7f78616290581f65e27c617aab7dbe34ad6551b71cd647536ce307572638b34
+archivio_serialport() {
+  local nome=third-party/qtserialport-${QT_VERSIONE}.tar.xz origine
+  origine=$(git -C "$radice" remote get-url origin 2>/dev/null || true)
+  for candidato in "${QTSERIALPORT_TAR:-}" "$radice/../shared/$nome" "${origine:+$origine/../shared/$nome}"; do
+    [ -n "$candidato" ] && [ -r "$candidato" ] && { realpath "$candidato"; return; }
+  done
+  manca "../shared/$nome, the source of Qt Serial Port ${QT_VERSIONE} (set QTSERIALPORT_TAR to its path)"
+}
 toolchain=$radice/cmake/windows/mingw-w64.cmake
 
 # Only the modules the program and its tests use (Core, Gui, Widgets, Test, Sql with SQLite,
@@ -34,7 +42,7 @@ ospite_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || ec
 ospite=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) || manca "qt6-base-dev (scripts/install-deps.sh)"
 case "$ospite" in "$QT_VERSIONE"+*) ;; *) manca "qt6-base-dev $QT_VERSIONE (the host has $ospite)" ;; esac
 compilatore=$(${MINGW}-g++-posix -dumpversion)
-chiave=$( { echo "${opzioni[*]}|$ospite|$compilatore"; cat "$toolchain"; sha256sum < "$serialport"; } |
+chiave=$( { echo "${opzioni[*]}|$ospite|$compilatore"; cat "$toolchain"; echo "$serialport_sha256  -"; } |
           sha256sum | cut -c1-12)
 qt=$CACHE_WINDOWS/qt-${QT_VERSIONE}-$chiave
 if [ -e "$qt/.pronto" ]; then
@@ -47,6 +55,9 @@ exec 9>"$qt.lock"
 flock 9
 [ -e "$qt/.pronto" ] && { echo "$qt"; exit 0; }
 lavori=${JOBS:-$(($(nproc) < 10 ? $(nproc) : 10))}
+serialport=$(archivio_serialport)
+[ "$(sha256sum < "$serialport" | cut -d' ' -f1)" = "$serialport_sha256" ] ||
+  manca "Qt Serial Port ${QT_VERSIONE} as expected: $serialport is another archive"
 rm -rf "$qt" "$qt.lavoro"
 mkdir -p "$qt.lavoro"
 inizio=$SECONDS
