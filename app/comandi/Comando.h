@@ -27,7 +27,7 @@ struct Comando {
     const char* didascalia = nullptr;   // the button's caption
     const char* suggerimento = nullptr; // the status-bar hint while the pointer rests on it
     const char* tooltip = nullptr;      // nullptr: the hint without its leading blank
-    Regola abilitato = nullptr;         // nullptr: always enabled
+    Regola abilitato = nullptr;         // nullptr: always enabled; asked as a menu opens
     bool separatorePrima = false;       // a separator line above the item
     bool (*spuntato)() = nullptr;       // a ticked item: its state, kept where it belongs...
     void (*spunta)(bool) = nullptr;     // ...and set by the user instead of a body

@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -94,12 +95,8 @@ void Form1::costruisci() {
 
 void Form1::collegaComandi() {
     for (const auto& [comando, voce] : menu_.voci) {
-        const bool abilitato = !comando->abilitato || comando->abilitato(contesto());
-        voce->setEnabled(abilitato);
         QPushButton* pulsante =
             comando->pulsante >= 0 ? pulsanti_->pulsante(comando->pulsante) : nullptr;
-        if (pulsante)
-            pulsante->setEnabled(abilitato);
         if (comando->spunta) {
             voce->setCheckable(true);
             voce->setChecked(comando->spuntato());
@@ -134,6 +131,11 @@ void Form1::collegaComandi() {
     scorciatoie.append(esc->shortcut());
     new ScorciatoieOvunque(*this, scorciatoie);
 
+    aggiornaComandi();
+    // A command's rule may look at the document; a menu shows the rules as they stand now.
+    connect(documento_, &Documento::titoloCambiato, this, &Form1::aggiornaComandi);
+    for (QMenu* m : menuBar()->findChildren<QMenu*>())
+        connect(m, &QMenu::aboutToShow, this, &Form1::aggiornaComandi);
     connect(documento_, &Documento::titoloCambiato, this, &QWidget::setWindowTitle);
     connect(documento_, &Documento::fileUsato, recenti_, &FileRecenti::aggiungi);
     connect(recenti_, &FileRecenti::scelto, this, &Form1::apriRecente);
@@ -153,6 +155,16 @@ void Form1::avvia() {
         mostraPortaCom(caricaPortaCom());
     }
     esegui("mnuNuovo");
+}
+
+void Form1::aggiornaComandi() {
+    const Contesto c = contesto();
+    for (const auto& [comando, voce] : menu_.voci) {
+        const bool abilitato = !comando->abilitato || comando->abilitato(c);
+        voce->setEnabled(abilitato);
+        if (comando->pulsante >= 0)
+            pulsanti_->pulsante(comando->pulsante)->setEnabled(abilitato);
+    }
 }
 
 Contesto Form1::contesto() {

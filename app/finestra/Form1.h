@@ -59,6 +59,8 @@ public:
     QPushButton* Command1(int indice) const;
     // Runs the command of this menu item, as the item does.
     void esegui(const char* nome);
+    // Enables each menu item and command button as its command's rule says now.
+    void aggiornaComandi();
 
     // Opens the file as "Apri..." does once its dialog has chosen it, after the save question:
     // for a file named on the command line or dropped on the window.
