@@ -184,11 +184,15 @@ private slots:
         QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
         QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
 
+        // The field the user was in has the focus again after each run and the port dialog.
+        QWidget* campo = f.findChild<QWidget*>(QStringLiteral("txtIndirizzo"));
+        campo->setFocus();
         f.dati().setTesto(Testo::txtNumero, 2, QStringLiteral("0612345"));
         const image::ImmagineMemoria immagine = image::costruisciImmagine(f.dati());
         f.Command1(kProgramma)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
         QVERIFY(domande.messaggi.isEmpty());
+        QTRY_COMPARE(f.focusWidget(), campo);
         const QByteArray memoria = programma.simulatore()->memoria();
         for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
             const image::Blocco& b = image::blocco(n);
@@ -202,6 +206,7 @@ private slots:
         QCOMPARE(domande.messaggi.size(), 1);
         QCOMPARE(domande.messaggi[0].testo, QStringLiteral("Salvare le modifiche apportate ?"));
         QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
+        QTRY_COMPARE(f.focusWidget(), campo);
 
         // The port dialog shows the simulated unit for its number, the stored binding for the
         // others, and "Ok" on it keeps it for this run.
@@ -216,6 +221,7 @@ private slots:
         dialogo->findChild<QPushButton*>(QStringLiteral("Command1(1)"))->click();
         QTRY_VERIFY(!c.configurazione());
         QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
+        QTRY_COMPARE(f.focusWidget(), campo);
 
         // Nothing of the simulated unit is stored.
         QSettings archivio = impostazioni::archivioUtente();
