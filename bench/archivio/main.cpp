@@ -1,0 +1,232 @@
+// The installations archive at a company's size: searching, opening a history, importing files
+// and syncing with a server, against their budgets; the database's size per record. Prints one
+// table; exit status 1 when a figure misses its budget.
+
+#include "Archivio.h"
+#include "DatiGenerati.h"
+#include "DatiProgrammazione.h"
+#include "FileProgrammazione.h"
+#include "Importazione.h"
+#include "Lettura.h"
+#include "ServerCondiviso.h"
+#include "ServerPostgres.h"
+#include "Sincronizzazione.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kImpianti = 20000;
+constexpr int kRegistrazioni = 500000;
+constexpr int kFileImportati = 1000;
+constexpr int kDaSincronizzare = 10000;
+
+QTextStream& out() {
+    static QTextStream s(stdout);
+    return s;
+}
+
+bool riga(const QString& misura, double valore, const QString& unita, double limite) {
+    const bool ok = limite <= 0 || valore <= limite;
+    out() << QStringLiteral("%1 %2 %3  %4\n")
+                 .arg(misura, -52)
+                 .arg(valore, 10, 'f', 1)
+                 .arg(unita, -4)
+                 .arg(limite > 0 ? QStringLiteral("(al massimo %1)%2")
+                                       .arg(limite)
+                                       .arg(ok ? QString() : QStringLiteral("  NON RAGGIUNTO"))
+                                 : QString());
+    out().flush();
+    return ok;
+}
+
+double millisecondi(QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Every keystroke of a few searches, as the installer types them: the slowest answer.
+double ricercaPiuLenta(archivio::Archivio& a, double& mediana) {
+    QList<double> tempi;
+    for (const QString& parola : {QStringLiteral("rossi mario"), QStringLiteral("forli"),
+                                  QStringLiteral("via garibaldi 12"), QStringLiteral("0543"),
+                                  QStringLiteral("ditta 1999"), QStringLiteral("zzz")}) {
+        for (int n = 1; n <= parola.size(); ++n) {
+            QElapsedTimer t;
+            t.start();
+            const QList<archivio::Impianto> trovati = a.cerca(parola.left(n));
+            tempi.append(millisecondi(t));
+            Q_UNUSED(trovati);
+        }
+    }
+    std::sort(tempi.begin(), tempi.end());
+    mediana = tempi[tempi.size() / 2];
+    return tempi.last();
+}
+
+double storiaPiuLenta(archivio::Archivio& a, const QList<QUuid>& impianti, double& registrazioni) {
+    QRandomGenerator caso(11);
+    double peggiore = 0;
+    qsizetype totale = 0;
+    for (int n = 0; n < 200; ++n) {
+        QElapsedTimer t;
+        t.start();
+        totale += a.storia(impianti[int(caso.bounded(impianti.size()))]).size();
+        peggiore = std::max(peggiore, millisecondi(t));
+    }
+    registrazioni = double(totale) / 200;
+    return peggiore;
+}
+
+double importazione(const Campioni& c, const QString& cartella) {
+    QDir d(cartella);
+    d.mkpath(QStringLiteral("krl"));
+    // Every file a customer and a unit of its own, as a company's folder of files holds them.
+    for (int n = 0; n < kFileImportati; ++n) {
+        editor::DatiProgrammazione dati;
+        files::leggiRecord(dati, c.record[n % c.record.size()]);
+        dati.setTesto(editor::Testo::txtNome, clienteGenerato(n).nome);
+        dati.setTesto(editor::Testo::txtCodice,
+                      QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')));
+        if (files::Salva_Dati(dati, d.filePath(QStringLiteral("krl/impianto_%1.krl").arg(n))) !=
+            files::Esito::Ok)
+            return -1;
+    }
+    archivio::Archivio a;
+    a.apri(d.filePath(QStringLiteral("importazione.sqlite")));
+    QElapsedTimer t;
+    t.start();
+    const archivio::EsitoImportazione e =
+        archivio::importaCartella(a, d.filePath(QStringLiteral("krl")));
+    const double s = millisecondi(t) / 1000;
+    if (e.registrati != kFileImportati)
+        out() << QStringLiteral("importazione incompleta: %1 registrati, %2 presenti, %3 "
+                                "illeggibili, %4\n")
+                     .arg(e.registrati)
+                     .arg(e.giaPresenti)
+                     .arg(e.illeggibili.size())
+                     .arg(e.errore);
+    return s;
+}
+
+bool eseguiSql(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    out() << q.lastError().text() << '\n';
+    return false;
+}
+
+// 10,000 records written offline on one laptop, sent; then fetched by a second one. Seconds of
+// the first; the second's in `ricezione`.
+double sincronizzazione(const Campioni& c, const QString& cartella, double& ricezione) {
+    ServerPostgres server;
+    if (!server.motivo().isEmpty()) {
+        out() << QStringLiteral("server PostgreSQL non avviato: %1\n").arg(server.motivo());
+        return -1;
+    }
+    archivio::ImpostazioniServer i;
+    i.host = server.host();
+    i.porta = server.porta();
+    i.database = QStringLiteral("postgres");
+    i.utente = ServerPostgres::amministratore();
+    i.modoTls = QStringLiteral("disable");
+    {
+        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("amministrazione"));
+        QFile sql(QStringLiteral(ARCHIVIO_SQL));
+        sql.open(QIODevice::ReadOnly);
+        if (!eseguiSql(db, QString::fromUtf8(sql.readAll())) ||
+            !eseguiSql(db, QStringLiteral("CREATE ROLE anna LOGIN IN ROLE installatori")) ||
+            !eseguiSql(db, QStringLiteral("CREATE ROLE bruno LOGIN IN ROLE installatori")))
+            return -1;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("amministrazione"));
+    double secondi = -1;
+    {
+        archivio::Archivio a;
+        a.apri(QDir(cartella).filePath(QStringLiteral("portatile-a.sqlite")));
+        generaArchivio(a, c, kDaSincronizzare / 25, kDaSincronizzare);
+        i.utente = QStringLiteral("anna");
+        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("anna"));
+        QElapsedTimer t;
+        t.start();
+        const archivio::EsitoSincronizzazione e = archivio::sincronizza(a, db);
+        secondi = millisecondi(t) / 1000;
+        if (!e.riuscita || e.inviate != kDaSincronizzare) {
+            out() << QStringLiteral("sincronizzazione non riuscita: %1 (%2 inviate)\n")
+                         .arg(e.errore)
+                         .arg(e.inviate);
+            secondi = -1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("anna"));
+    {
+        archivio::Archivio b;
+        b.apri(QDir(cartella).filePath(QStringLiteral("portatile-b.sqlite")));
+        i.utente = QStringLiteral("bruno");
+        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("bruno"));
+        QElapsedTimer t;
+        t.start();
+        const archivio::EsitoSincronizzazione e = archivio::sincronizza(b, db);
+        ricezione = e.ricevute == kDaSincronizzare ? millisecondi(t) / 1000 : -1;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bruno"));
+    return secondi;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication applicazione(argc, argv);
+    QTemporaryDir cartella;
+    const Campioni c = campioni(64);
+    bool ok = true;
+    out() << QStringLiteral("Archivio degli impianti: %1 impianti, %2 registrazioni generate\n")
+                 .arg(kImpianti)
+                 .arg(kRegistrazioni);
+    out().flush();
+    const QString percorso = cartella.filePath(QStringLiteral("azienda.sqlite"));
+    {
+        archivio::Archivio a;
+        a.apri(percorso);
+        QElapsedTimer t;
+        t.start();
+        const QList<QUuid> impianti = generaArchivio(a, c, kImpianti, kRegistrazioni);
+        riga(QStringLiteral("generazione (non è un obiettivo)"), millisecondi(t) / 1000,
+             QStringLiteral("s"), 0);
+        QSqlQuery(a.db()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        riga(QStringLiteral("dimensione per registrazione"),
+             double(QFileInfo(percorso).size()) / kRegistrazioni, QStringLiteral("B"), 0);
+        double mediana = 0;
+        ok &= riga(QStringLiteral("ricerca, tasto più lento"), ricercaPiuLenta(a, mediana),
+                   QStringLiteral("ms"), 50);
+        riga(QStringLiteral("ricerca, tasto mediano"), mediana, QStringLiteral("ms"), 0);
+        double media = 0;
+        ok &= riga(QStringLiteral("storia di un impianto, la più lenta"),
+                   storiaPiuLenta(a, impianti, media), QStringLiteral("ms"), 100);
+        riga(QStringLiteral("registrazioni per storia, in media"), media, QString(), 0);
+    }
+    const double importati = importazione(c, cartella.path());
+    ok &= importati >= 0 &&
+          riga(QStringLiteral("1000 file .krl importati"), importati, QStringLiteral("s"), 10);
+    double ricezione = -1;
+    const double inviati = sincronizzazione(c, cartella.path(), ricezione);
+    ok &= inviati >= 0 && riga(QStringLiteral("10000 registrazioni inviate al server"), inviati,
+                               QStringLiteral("s"), 30);
+    ok &= ricezione >= 0 && riga(QStringLiteral("10000 registrazioni ricevute dal server"),
+                                 ricezione, QStringLiteral("s"), 30);
+    return ok ? 0 : 1;
+}
