@@ -12,7 +12,13 @@ namespace app {
 
 struct Contesto;
 
-enum class Menu { File, Opzioni, Strumenti, Barra }; // Barra: an item of the menu bar itself
+enum class Menu {
+    File,
+    Opzioni,
+    Strumenti,
+    Archivio,
+    Barra
+}; // Barra: an item of the menu bar itself
 
 struct Comando {
     using Corpo = void (*)(Contesto&);

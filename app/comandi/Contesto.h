@@ -37,6 +37,8 @@ public:
     virtual void mostraInformazioni() = 0;
     // A recent file that is gone leaves the list.
     virtual void togliRecente(const QString& percorso) = 0;
+    // "Impianti...": the installations archive's window.
+    virtual void mostraImpianti() {}
 };
 
 // What a command works on.

@@ -2,6 +2,7 @@
 // is its body in a file of its own (or of its group) and one entry here.
 
 #include "Comando.h"
+#include "RegistrazioneArchivio.h"
 #include "RegistroComunicazione.h"
 
 namespace app {
@@ -22,6 +23,7 @@ void confrontaConFile(Contesto&);
 void copieSicurezza(Contesto&);
 void apriCartellaCopie(Contesto&);
 void esportaRapporto(Contesto&);
+void impianti(Contesto&);
 void informazioni(Contesto&);
 } // namespace comandi
 
@@ -78,6 +80,11 @@ const std::vector<Comando>& elencoComandi() {
         comando("mnuEsportaRapporto", Menu::Strumenti, "&Esporta rapporto...", esportaRapporto),
         comando("mnuRegistraComunicazione", Menu::Strumenti, "&Registra la comunicazione", nullptr)
             .spuntabile(registraComunicazione, setRegistraComunicazione)
+            .dopoSeparatore(),
+
+        comando("mnuImpianti", Menu::Archivio, "&Impianti...", impianti),
+        comando("mnuRegistraArchivio", Menu::Archivio, "&Registra nell'archivio", nullptr)
+            .spuntabile(registrazioneAttiva, setRegistrazioneAttiva)
             .dopoSeparatore(),
 
         comando("mnuInformazioni", Menu::Barra, "&Informazioni su...", informazioni),

@@ -14,7 +14,9 @@
 #include "FineSessione.h"
 #include "FinestraConfronto.h"
 #include "FinestraCopie.h"
+#include "FinestraImpianti.h"
 #include "LegameDati.h"
+#include "Lettura.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "Pagine.h"
@@ -248,6 +250,33 @@ void Form1::mostraCopie() {
         Qt::QueuedConnection);
     connect(finestra, &FinestraCopie::cartellaRichiesta, this,
             [this] { esegui("mnuApriCartellaCopie"); });
+    finestra->show();
+}
+
+// The archive is opened for the window's time; a damaged or newer one is told and shown
+// read-only. "Apri" asks the save question first, then the record's programming is the
+// window's, as a new untitled one.
+void Form1::mostraImpianti() {
+    auto archivio = std::make_shared<archivio::Archivio>();
+    archivio->apri(archivio::percorsoPredefinito());
+    if (!archivio->avviso().isEmpty())
+        domande_.chiedi({archivio->avviso(), QStringLiteral("Archivio degli impianti"),
+                         Icona::Esclamazione, Pulsanti::Ok});
+    if (archivio->stato() == archivio::Stato::Chiuso)
+        return;
+    auto* finestra = new FinestraImpianti(*archivio, this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    connect(finestra, &QObject::destroyed, this, [archivio] {});
+    connect(
+        finestra, &FinestraImpianti::scelta, this,
+        [this](const QByteArray& record) {
+            if (!file_->domandaSalvataggio())
+                return;
+            documento_->ricomincia();
+            dopoNuovo();
+            files::leggiRecord(documento_->dati(), record);
+        },
+        Qt::QueuedConnection);
     finestra->show();
 }
 

@@ -102,6 +102,7 @@ private:
     void mostraCopie() override;
     void mostraInformazioni() override;
     void togliRecente(const QString& percorso) override;
+    void mostraImpianti() override;
 
     editor::Domande& domande_;
     Documento* documento_;

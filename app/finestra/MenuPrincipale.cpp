@@ -64,6 +64,7 @@ MenuPrincipale creaMenu(QMenuBar& barra, const std::vector<Comando>& comandi) {
     aggiungiVoci(m, barra, menu(barra, "mnuOpzioni", "&Opzioni"), Menu::Opzioni, comandi);
     m.mnuStrumenti = menu(barra, "mnuStrumenti", "&Strumenti");
     aggiungiVoci(m, barra, m.mnuStrumenti, Menu::Strumenti, comandi);
+    aggiungiVoci(m, barra, menu(barra, "mnuArchivio", "&Archivio"), Menu::Archivio, comandi);
     aggiungiVoci(m, barra, nullptr, Menu::Barra, comandi);
     return m;
 }

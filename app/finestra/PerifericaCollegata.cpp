@@ -11,6 +11,7 @@
 #include "Form1.h"
 #include "MessaggiVerifica.h"
 #include "ProgrammazioneVerificata.h"
+#include "RegistrazioneArchivio.h"
 #include "RegistroComunicazione.h"
 #include "TestiFile.h"
 #include "TestiTagliati.h"
@@ -95,6 +96,14 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
+        // What was done goes into the installation's history, told only when it cannot.
+        if (const QString errore = registraNellArchivio(finestra_.dati().valori(), true, r);
+            !errore.isEmpty())
+            domande_.chiedi({QStringLiteral("Operazione non registrata nell'archivio degli "
+                                            "impianti: %1")
+                                 .arg(errore),
+                             QStringLiteral("Archivio degli impianti"), editor::Icona::Esclamazione,
+                             editor::Pulsanti::Ok});
     };
     verifica_->avvia(std::move(passi));
 }

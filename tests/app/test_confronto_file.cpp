@@ -67,8 +67,8 @@ private slots:
         QStringList voci;
         for (QAction* a : b.f().menuBar()->actions())
             voci << a->text();
-        QCOMPARE(voci.mid(voci.indexOf("&Opzioni"), 3),
-                 QStringList({"&Opzioni", "&Strumenti", "&Informazioni su..."}));
+        QCOMPARE(voci.mid(voci.indexOf("&Opzioni"), 4),
+                 QStringList({"&Opzioni", "&Strumenti", "&Archivio", "&Informazioni su..."}));
     }
 
     // Esc closes the comparison, as "Chiudi" does, and takes nothing.

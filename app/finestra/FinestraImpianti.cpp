@@ -1,0 +1,193 @@
+#include "FinestraImpianti.h"
+
+#include "Caratteri.h"
+#include "DatiProgrammazione.h"
+#include "FileProgrammazione.h"
+#include "Lettura.h"
+#include "TestiFile.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace app {
+
+namespace {
+
+QString oraLocale(const QDateTime& t) {
+    return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+QTreeWidget* elencoCon(const char* nome, const QStringList& colonne) {
+    auto* e = new QTreeWidget;
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setRootIsDecorated(false);
+    e->setHeaderLabels(colonne);
+    e->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    e->header()->setStretchLastSection(true);
+    return e;
+}
+
+} // namespace
+
+FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore)
+    : DialogoModale(genitore), archivio_(archivio), cerca_(new QLineEdit),
+      elenco_(elencoCon("lstImpianti",
+                        {QStringLiteral("Periferica"), QStringLiteral("Cliente"),
+                         QStringLiteral("Località"), QStringLiteral("Ultima attività")})),
+      registrazioni_(
+          elencoCon("lstStoria", {QStringLiteral("Data e ora"), QStringLiteral("Chi"),
+                                  QStringLiteral("Operazione"), QStringLiteral("Esito")})),
+      apri_(new QPushButton(QStringLiteral("&Apri"))),
+      esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
+      elimina_(new QPushButton(QStringLiteral("E&limina impianto"))) {
+    setObjectName(QStringLiteral("frmImpianti"));
+    setWindowTitle(QStringLiteral("Impianti"));
+    setFont(fontNormale());
+
+    auto* etichetta = new QLabel(QStringLiteral("&Cerca:"));
+    etichetta->setBuddy(cerca_);
+    cerca_->setObjectName(QStringLiteral("txtCerca"));
+    cerca_->setPlaceholderText(
+        QStringLiteral("cliente, indirizzo, località, telefono o codice della periferica"));
+    cerca_->setClearButtonEnabled(true);
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(etichetta);
+    riga->addWidget(cerca_, 1);
+
+    auto* divisore = new QSplitter(Qt::Vertical);
+    divisore->addWidget(elenco_);
+    divisore->addWidget(registrazioni_);
+
+    apri_->setObjectName(QStringLiteral("cmdApri"));
+    apri_->setDefault(true);
+    esporta_->setObjectName(QStringLiteral("cmdEsporta"));
+    elimina_->setObjectName(QStringLiteral("cmdElimina"));
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
+    chiudi->setObjectName(QStringLiteral("cmdChiudi"));
+    auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(elimina_);
+    pulsanti->addStretch();
+    pulsanti->addWidget(esporta_);
+    pulsanti->addWidget(apri_);
+    pulsanti->addWidget(chiudi);
+
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(riga);
+    v->addWidget(divisore, 1);
+    v->addLayout(pulsanti);
+    resize(760, 520);
+
+    connect(cerca_, &QLineEdit::textChanged, this, &FinestraImpianti::cerca);
+    connect(elenco_, &QTreeWidget::currentItemChanged, this, &FinestraImpianti::mostraStoria);
+    connect(registrazioni_, &QTreeWidget::currentItemChanged, this,
+            &FinestraImpianti::aggiornaPulsanti);
+    connect(registrazioni_, &QTreeWidget::itemActivated, this, &FinestraImpianti::apri);
+    connect(apri_, &QPushButton::clicked, this, &FinestraImpianti::apri);
+    connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
+    connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
+    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
+    elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
+    cerca();
+}
+
+// A keystroke's search is a query on an index-ordered table (well under the 50 ms of a
+// keystroke at 20,000 installations), so it runs as the user types.
+void FinestraImpianti::cerca() {
+    impianti_ = archivio_.cerca(cerca_->text());
+    elenco_->clear();
+    for (const archivio::Impianto& i : std::as_const(impianti_))
+        new QTreeWidgetItem(elenco_,
+                            {i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita)});
+    if (!impianti_.isEmpty())
+        elenco_->setCurrentItem(elenco_->topLevelItem(0));
+    else
+        mostraStoria();
+}
+
+void FinestraImpianti::mostraStoria() {
+    const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
+    storia_ = riga >= 0 && riga < impianti_.size() ? archivio_.storia(impianti_[riga].id)
+                                                   : QList<archivio::Registrazione>{};
+    registrazioni_->clear();
+    for (const archivio::Registrazione& r : std::as_const(storia_)) {
+        auto* voce = new QTreeWidgetItem(registrazioni_, {oraLocale(r.quando), r.autore,
+                                                          archivio::testoTipo(r.tipo),
+                                                          archivio::testoEsito(r.esito)});
+        QStringList differenze;
+        for (const archivio::Variazione& d : r.differenze)
+            differenze << QStringLiteral("%1: %2 \u2192 %3").arg(d.nome, d.prima, d.dopo);
+        for (int c = 0; c < 4; ++c)
+            voce->setToolTip(c, differenze.join(QLatin1Char('\n')));
+    }
+    if (!storia_.isEmpty())
+        registrazioni_->setCurrentItem(registrazioni_->topLevelItem(0));
+    aggiornaPulsanti();
+}
+
+const archivio::Registrazione* FinestraImpianti::registrazioneCorrente() const {
+    const int riga = registrazioni_->indexOfTopLevelItem(registrazioni_->currentItem());
+    return riga < 0 || riga >= storia_.size() ? nullptr : &storia_[riga];
+}
+
+void FinestraImpianti::aggiornaPulsanti() {
+    const bool presente = registrazioneCorrente() != nullptr;
+    apri_->setEnabled(presente);
+    esporta_->setEnabled(presente);
+}
+
+void FinestraImpianti::apri() {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    if (r == nullptr)
+        return;
+    const std::optional<archivio::Registrazione> intera = archivio_.registrazione(r->id);
+    if (!intera)
+        return;
+    accept();
+    emit scelta(intera->record);
+}
+
+void FinestraImpianti::esporta() {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const std::optional<archivio::Registrazione> intera =
+        r != nullptr ? archivio_.registrazione(r->id) : std::nullopt;
+    editor::DatiProgrammazione dati;
+    if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
+        return;
+    const QString percorso =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la programmazione"), QString(),
+                                     QStringLiteral("File di programmazione (*.krl)"));
+    if (percorso.isEmpty())
+        return;
+    const files::Esito e = files::Salva_Dati(dati, percorso);
+    if (e != files::Esito::Ok)
+        QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+}
+
+void FinestraImpianti::elimina() {
+    const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
+    if (riga < 0 || riga >= impianti_.size())
+        return;
+    const archivio::Impianto& i = impianti_[riga];
+    if (QMessageBox::question(
+            this, QStringLiteral("Elimina impianto"),
+            QStringLiteral("Eliminare l'impianto %1 (periferica %2) con tutte le sue %3 "
+                           "registrazioni? L'operazione non si può annullare.")
+                .arg(i.cliente.nome, i.codice)
+                .arg(storia_.size()),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!archivio_.eliminaImpianto(i.id))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Impianto non eliminato: %1.").arg(archivio_.errore()));
+    cerca();
+}
+
+} // namespace app
