@@ -6,6 +6,7 @@
 #include "Esito.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace files {
@@ -26,6 +27,12 @@ Esito scriviFile(const QString& percorso, const QByteArray& contenuto);
 // The checks of scriviFile that come before anything is written: Ok where a save of
 // `percorso` may go ahead (its folder is there, and so is the right to write there).
 Esito verificaScrittura(const QString& percorso);
+
+// Opens the regular file at `percorso` for adding to its end, creating it when it is not there,
+// with `file` on it. A folder, a pipe, a device or a socket, directly or through links, is
+// refused without waiting for it (a pipe nobody reads would hold the open forever), and so is
+// a name the system would take for another one.
+Esito apriInAggiunta(const QString& percorso, QFile& file);
 
 // Called once where the process starts: a write beyond the file size limit then fails and is
 // reported like any other, rather than ending the program and losing what was not saved.

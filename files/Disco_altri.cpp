@@ -1,5 +1,7 @@
 #include "Disco.h"
 
+#include "FileProgrammazione.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,6 +36,18 @@ Esito leggiFile(const QString& percorso, qsizetype massimo, QByteArray& contenut
     if (file.error() != QFileDevice::NoError)
         contenuto.clear();
     return Esito::Ok;
+}
+
+Esito apriInAggiunta(const QString& percorso, QFile& file) {
+    if (!nomeRappresentabile(percorso))
+        return Esito::NomeNonValido;
+    const QFileInfo info(percorso);
+    if (info.exists() && !info.isFile())
+        return Esito::NonUnFile;
+    if (!info.exists() && !info.absoluteDir().exists())
+        return Esito::CartellaInesistente;
+    file.setFileName(percorso);
+    return file.open(QIODevice::WriteOnly | QIODevice::Append) ? Esito::Ok : Esito::PermessoNegato;
 }
 
 Esito verificaScrittura(const QString& percorso) {

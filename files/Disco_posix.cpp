@@ -1,5 +1,7 @@
 #include "Disco.h"
 
+#include "FileProgrammazione.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -26,6 +28,8 @@ public:
     }
     int fd() const { return fd_; }
     bool aperto() const { return fd_ >= 0; }
+    // Someone else closes it from now on.
+    void rilascia() { fd_ = -1; }
     // Closes it now; false, with errno set, when the system reports a late write error.
     bool chiudi() {
         const int fd = fd_;
@@ -301,6 +305,29 @@ Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
         return esito;
     }
     sincronizzaCartella(destinazione);
+    return Esito::Ok;
+}
+
+Esito apriInAggiunta(const QString& percorso, QFile& file) {
+    if (!nomeRappresentabile(percorso))
+        return Esito::NomeNonValido;
+    const QByteArray nome = QFile::encodeName(percorso);
+    struct stat s {};
+    if (::stat(nome.constData(), &s) == 0 && !S_ISREG(s.st_mode))
+        return Esito::NonUnFile;
+    // Without blocking, so that a pipe slipped in since the look above fails at once too.
+    Descrittore fd(::open(nome.constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (!fd.aperto())
+        return esitoDa(errno, nome);
+    if (::fstat(fd.fd(), &s) != 0 || !S_ISREG(s.st_mode))
+        return Esito::NonUnFile;
+    const int modi = ::fcntl(fd.fd(), F_GETFL);
+    if (modi >= 0)
+        ::fcntl(fd.fd(), F_SETFL, modi & ~O_NONBLOCK);
+    if (!file.open(fd.fd(), QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle))
+        return Esito::ImpossibileAprire;
+    fd.rilascia();
     return Esito::Ok;
 }
 

@@ -1,5 +1,7 @@
 #include "TracciaLinea.h"
 
+#include "Disco.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -17,23 +19,27 @@ TracciaLinea::~TracciaLinea() {
     scrivi();
 }
 
-bool TracciaLinea::setFile(const QString& percorso, QString* errore) {
+bool TracciaLinea::setFile(const QString& percorso, files::Esito* esito) {
     scrivi(); // what was noted so far belongs to the previous destination
     file_.reset();
+    nomeFile_.clear();
+    scritti_ = 0;
+    incompleta_.clear();
     if (percorso.isEmpty())
         return true;
-    auto f = std::make_unique<QFile>(percorso);
-    if (!f->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        if (errore)
-            *errore = f->errorString();
+    auto f = std::make_unique<QFile>();
+    const files::Esito aperto = files::apriInAggiunta(percorso, *f);
+    if (esito)
+        *esito = aperto;
+    if (aperto != files::Esito::Ok)
         return false;
-    }
     file_ = std::move(f);
+    nomeFile_ = percorso;
     return true;
 }
 
 QString TracciaLinea::file() const {
-    return file_ ? file_->fileName() : QString();
+    return file_ ? nomeFile_ : QString();
 }
 
 bool TracciaLinea::attiva() const {
@@ -63,8 +69,9 @@ void TracciaLinea::scrivi() {
     for (const Voce& v : voci)
         emetti(v.nota.isEmpty() ? riga(v.millisecondi, v.direzione, v.dati)
                                 : QStringLiteral("# ") + v.nota);
-    if (file_ && !voci.isEmpty())
-        file_->flush(); // a program that ends badly keeps its trace up to here
+    // A program that ends badly keeps its trace up to here.
+    if (file_ && !voci.isEmpty() && !file_->flush())
+        interrompiFile(file_->errorString());
 }
 
 QString TracciaLinea::riga(qint64 millisecondi, Direzione direzione, const QByteArray& dati) {
@@ -76,10 +83,35 @@ QString TracciaLinea::riga(qint64 millisecondi, Direzione direzione, const QByte
 
 void TracciaLinea::emetti(const QString& riga) {
     qCDebug(lcLinea).noquote() << riga;
-    if (file_) {
-        file_->write(riga.toUtf8());
-        file_->write("\n");
+    if (file_)
+        scriviNelFile(riga);
+}
+
+void TracciaLinea::scriviNelFile(const QString& riga) {
+    const QByteArray byte = riga.toUtf8() + '\n';
+    // A unit or an adapter that floods the line must not fill the disk.
+    if (scritti_ + byte.size() > limite_) {
+        constexpr qint64 kMega = 1024 * 1024;
+        const QString motivo =
+            limite_ % kMega == 0
+                ? QStringLiteral("raggiunto il limite di %1 MB").arg(limite_ / kMega)
+                : QStringLiteral("raggiunto il limite di %1 byte").arg(limite_);
+        file_->write(QStringLiteral("# traccia interrotta: %1\n").arg(motivo).toUtf8());
+        interrompiFile(motivo);
+        return;
     }
+    if (file_->write(byte) != byte.size()) {
+        interrompiFile(file_->errorString());
+        return;
+    }
+    scritti_ += byte.size();
+}
+
+void TracciaLinea::interrompiFile(const QString& motivo) {
+    if (incompleta_.isEmpty())
+        incompleta_ = motivo;
+    file_->flush();
+    file_.reset(); // the category goes on; the file stays as it is
 }
 
 } // namespace comunicazione

@@ -6,6 +6,8 @@
 // "programmatore.linea.debug=true") and, when one is set, to a file. The bytes are noted while
 // they are handled and written out only afterwards, so that tracing never delays an answer.
 
+#include "Esito.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
@@ -29,10 +31,18 @@ public:
     TracciaLinea(const TracciaLinea&) = delete;
     TracciaLinea& operator=(const TracciaLinea&) = delete;
 
+    // At most this much goes into one file; then a last line says it was cut there.
+    static constexpr qint64 kLimiteFile = 10 * 1024 * 1024;
+
     // From now on the trace also goes into the file `percorso`, added to what it holds; an
-    // empty path stops that. False, with `errore`, when the file cannot be opened for writing.
-    bool setFile(const QString& percorso, QString* errore = nullptr);
+    // empty path stops that. Only a regular file will do, or a new one. False, with `esito`,
+    // when it cannot be opened for writing.
+    bool setFile(const QString& percorso, files::Esito* esito = nullptr);
     QString file() const;
+    void setLimiteFile(qint64 byte) { limite_ = byte; }
+    // Why the file does not hold the whole trace since setFile (a write failed, the limit was
+    // reached); empty while it does.
+    QString incompleta() const { return incompleta_; }
 
     // A run (or the live test) begins: the clock starts from 0, and a line says what began.
     void inizia(const QString& operazione);
@@ -55,10 +65,16 @@ private:
 
     bool attiva() const;
     void emetti(const QString& riga);
+    void scriviNelFile(const QString& riga);
+    void interrompiFile(const QString& motivo);
 
     QElapsedTimer orologio_;
     QList<Voce> inSospeso_;
     std::unique_ptr<QFile> file_;
+    QString nomeFile_;
+    qint64 scritti_ = 0;
+    qint64 limite_ = kLimiteFile;
+    QString incompleta_;
 };
 
 } // namespace comunicazione

@@ -6,6 +6,7 @@
 #include "FileProgrammazione.h"
 #include "IndicatoreRiga.h"
 #include "MotoreTrasferimento.h"
+#include "TestiFile.h"
 
 #include <QEventLoop>
 
@@ -27,21 +28,25 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
     sullaLinea = &apparato.linea();
     apparato.linea().setDispositivo(linea.dispositivo);
     comunicazione::MotoreTrasferimento& motore = apparato.motore();
-    // A name the system would store under other bytes is refused, as for programming files.
-    if (!linea.traccia.isEmpty() && !files::nomeRappresentabile(linea.traccia)) {
-        err << QStringLiteral("Impossibile scrivere la traccia in %1: nome non valido\n")
-                   .arg(linea.traccia);
-        return false;
-    }
-    if (QString motivo; !apparato.linea().traccia().setFile(linea.traccia, &motivo)) {
+    comunicazione::TracciaLinea& traccia = apparato.linea().traccia();
+    // The trace's target is checked as a programming file's is: a name the system would store
+    // under other bytes, a folder, a pipe or a device is refused before the port opens.
+    if (files::Esito esito = files::Esito::Ok; !traccia.setFile(linea.traccia, &esito)) {
+        const QString causa = app::causaErroreFile(esito);
         err << QStringLiteral("Impossibile scrivere la traccia in %1: %2\n")
-                   .arg(linea.traccia, motivo);
+                   .arg(linea.traccia,
+                        causa.isEmpty() ? QStringLiteral("impossibile aprire") : causa);
         return false;
     }
     (motore.*operazione)();
     if (indicatore.inCorso()) // a port that does not open ends the run before it waits
         ciclo.exec();
     apparato.linea().chiudi();
+    traccia.scrivi();
+    // The run's own outcome stays what it was.
+    if (const QString motivo = traccia.incompleta(); !motivo.isEmpty())
+        err << QStringLiteral("La traccia in %1 non è stata scritta per intero: %2\n")
+                   .arg(linea.traccia, motivo);
     return indicatore.terminata() && domande.mostrati() == 0;
 }
 

@@ -204,10 +204,14 @@ void PerifericaCollegata::preparaRegistro(const QString& operazione) {
         return;
     QString errore;
     const QString percorso = nuovoRegistro(operazione, QDateTime::currentDateTime(), &errore);
-    if (!percorso.isEmpty() && traccia.setFile(percorso, &errore)) {
+    files::Esito esito = files::Esito::Ok;
+    if (!percorso.isEmpty() && traccia.setFile(percorso, &esito)) {
         ultimoRegistro_ = percorso;
         return;
     }
+    if (errore.isEmpty())
+        errore = causaErroreFile(esito).isEmpty() ? QStringLiteral("impossibile aprire il file")
+                                                  : causaErroreFile(esito);
     domande_.chiedi({QStringLiteral("Impossibile registrare la comunicazione: %1.").arg(errore),
                      QStringLiteral("Attenzione!"), editor::Icona::Esclamazione,
                      editor::Pulsanti::Ok});

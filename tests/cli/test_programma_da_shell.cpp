@@ -279,6 +279,21 @@ private slots:
             QCOMPARE(contenuto(dir.filePath(QStringLiteral("p\uFFFD.krl"))), "una trappola");
         }
     }
+
+    // A pipe nobody reads as the trace: refused at once, before the line is opened, rather
+    // than waiting forever for a reader.
+    void tracciaSuUnaPipe() {
+        QTemporaryDir dir;
+        const Esecuzione e = eseguiDaShell(
+            QStringLiteral(R"x(mkfifo t.fifo && exec "$0" --carica c.krl --porta /nessuna/porta )x"
+                           R"x(--traccia t.fifo)x"),
+            {}, dir.path());
+        if (e.stato == kShellAssente)
+            QSKIP("no POSIX shell here");
+        QCOMPARE(e.stato, 1);
+        QCOMPARE(e.err,
+                 QByteArray("Impossibile scrivere la traccia in t.fifo: non \u00e8 un file\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProgrammaDaShell)

@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 namespace {
 
 // The trace is a text file: its lines end as the system's do ("\r\n" on Windows).
@@ -60,6 +65,8 @@ private slots:
     void formatoDellaRiga();
     void corsaNelFile();
     void categoriaSpentaFinoARegola();
+    void bersagliRifiutati();
+    void limiteDelFile();
 };
 
 void TestTracciaLinea::formatoDellaRiga() {
@@ -100,10 +107,52 @@ void TestTracciaLinea::corsaNelFile() {
     QVERIFY(b.apparato.linea().traccia().setFile({}));
     b.porta.ricevi("\xE4");
     QCOMPARE(contenuto(percorso), primo);
-    QString errore;
+    files::Esito esito = files::Esito::Ok;
     QVERIFY(!b.apparato.linea().traccia().setFile(dir.filePath(QStringLiteral("manca/traccia.log")),
-                                                  &errore));
-    QVERIFY(!errore.isEmpty());
+                                                  &esito));
+    QCOMPARE(esito, files::Esito::CartellaInesistente);
+}
+
+void TestTracciaLinea::bersagliRifiutati() {
+#ifndef Q_OS_UNIX
+    QSKIP("pipes and device nodes are made here with the POSIX calls");
+#else
+    // A pipe nobody reads would hold the open forever; a folder or a device is no trace file.
+    QTemporaryDir dir;
+    const QByteArray fifo = QFile::encodeName(dir.filePath(QStringLiteral("fifo")));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    QStringList bersagli{QFile::decodeName(fifo), dir.path()};
+    const QByteArray dispositivo = QFile::encodeName(dir.filePath(QStringLiteral("nullo")));
+    if (::mknod(dispositivo.constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        bersagli.append(QFile::decodeName(dispositivo));
+    comunicazione::TracciaLinea traccia;
+    for (const QString& bersaglio : bersagli) {
+        files::Esito esito = files::Esito::Ok;
+        QVERIFY2(!traccia.setFile(bersaglio, &esito), qPrintable(bersaglio));
+        QCOMPARE(esito, files::Esito::NonUnFile);
+    }
+#endif
+}
+
+void TestTracciaLinea::limiteDelFile() {
+    // A flood fills the file up to its limit, then a last line says it was cut, and the trace
+    // tells why it is not whole.
+    QTemporaryDir dir;
+    const QString percorso = dir.filePath(QStringLiteral("traccia.log"));
+    Banco b;
+    comunicazione::TracciaLinea& traccia = b.apparato.linea().traccia();
+    traccia.setLimiteFile(400);
+    QVERIFY(traccia.setFile(percorso));
+    b.motore.Leggi();
+    for (int i = 0; i < 100; ++i)
+        b.porta.ricevi(QByteArray(8, 'A'));
+    const QByteArray scritto = contenuto(percorso);
+    QVERIFY(scritto.size() <= 400 + 64);
+    QVERIFY2(scritto.endsWith("# traccia interrotta: raggiunto il limite di 400 byte\n"),
+             scritto.right(80).constData());
+    QCOMPARE(traccia.incompleta(), QStringLiteral("raggiunto il limite di 400 byte"));
+    QVERIFY(traccia.setFile({}));
+    QVERIFY(traccia.incompleta().isEmpty());
 }
 
 void TestTracciaLinea::categoriaSpentaFinoARegola() {
