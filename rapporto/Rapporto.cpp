@@ -1,8 +1,13 @@
 #include "Rapporto.h"
 
+#include "ElencoValori.h"
 #include "ValoriLeggibili.h"
 
+#include <QHash>
 #include <QLocale>
+
+#include <algorithm>
+#include <utility>
 
 using namespace editor;
 
@@ -17,7 +22,8 @@ constexpr char kStile[] = "body { font-family: sans-serif; font-size: 10pt; }"
                           "table { border-collapse: collapse; }"
                           "th, td { border: 1px solid #888; padding: 2px 6px; text-align: left;"
                           " vertical-align: top; }"
-                          "th { background: #ddd; }";
+                          "th { background: #ddd; }"
+                          "tr { page-break-inside: avoid; }";
 
 // The attributes for the PDF's layout, which reads few style rules; browsers take both.
 const QString kTabella =
@@ -41,6 +47,98 @@ QString riga(const QStringList& celle, const char* tag = "td") {
     return r + QStringLiteral("</tr>\n");
 }
 
+// A table's header row, repeated at the top of every page the table runs onto.
+QString testata(const QStringList& celle) {
+    return QStringLiteral("<thead>") + riga(celle, "th") + QStringLiteral("</thead>\n");
+}
+
+// A value as it is: "(vuoto)" when empty, control characters escaped as the command line's
+// listing escapes them; the notes keep their line breaks, which the page shows as such.
+QString valore(const Valori& v, const Controllo& c) {
+    const QString testo = valoreLeggibile(v, c);
+    if (testo.isEmpty())
+        return valoreMostrato(testo);
+    if (c.tipo != Controllo::Tipo::Testo || Testo(c.id) != Testo::txtNote)
+        return testoEscapato(testo);
+    QStringList righe = testo.split(QStringLiteral("\r\n"));
+    for (QString& r : righe)
+        r = testoEscapato(r);
+    return righe.join(QStringLiteral("\r\n"));
+}
+
+bool eAssociazione(const Controllo& c) {
+    return c.tipo == Controllo::Tipo::Spunta && Spunta(c.id) != Spunta::chkScarsoCredito;
+}
+
+// A message's column in the association matrix: "F1" for "Fonia 1", "S5" for "SMS 5", "BS" for
+// "SMS BS"; the legend under the matrix spells them out.
+QString sigla(const QString& etichetta) {
+    const QString parola = etichetta.section(QLatin1Char(' '), 0, 0);
+    const QString resto = etichetta.section(QLatin1Char(' '), 1);
+    if (!resto.isEmpty() && resto.front().isDigit())
+        return parola.left(1) + resto;
+    return resto.isEmpty() ? etichetta : resto;
+}
+
+// The 112 association flags as one matrix: a row per phone number, a column per message, a
+// check mark where the message goes to the number. Its title is part of its header, so that
+// it never stands alone at the foot of a page.
+QString matriceAssociazioni(const Valori& v) {
+    const NomeUmano primo = partiNome(Spunta::chkF1, 0);
+    QString t = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead>");
+    t += QStringLiteral("<tr><th colspan=\"%1\">%2</th></tr>")
+             .arg(kAssociazioniPerNumero + 1)
+             .arg(html(primo.cornici.last()));
+    QStringList intestazione{QStringLiteral("Numero")};
+    QStringList legenda;
+    for (int s = 0; s < kAssociazioniPerNumero; ++s) {
+        const QString etichetta = partiNome(Spunta(s), 0).etichetta;
+        intestazione << sigla(etichetta);
+        legenda << QStringLiteral("%1 = %2").arg(sigla(etichetta), etichetta);
+    }
+    t += riga(intestazione, "th") + QStringLiteral("</thead>\n");
+    for (int n = 0; n < kNumeriTelefono; ++n) {
+        t += QStringLiteral("<tr>") + cella(partiNome(Spunta::chkF1, n).cornici.value(1));
+        for (int s = 0; s < kAssociazioniPerNumero; ++s) {
+            const int stato = v.spunta(Spunta(s), n);
+            const QString segno = stato == Spuntato      ? QStringLiteral("\u2713")
+                                  : stato == NonSpuntato ? QString()
+                                                         : QStringLiteral("?");
+            t += QStringLiteral("<td align=\"center\">%1</td>").arg(html(segno));
+        }
+        t += QStringLiteral("</tr>\n");
+    }
+    return t + QStringLiteral("</table>\n<p>%1; \u2713 = inviato al numero, ? = stato "
+                              "indeterminato.</p>\n")
+                   .arg(html(legenda.join(QStringLiteral(", "))));
+}
+
+NomeUmano partiParametro(const Controllo& c) {
+    return c.tipo == Controllo::Tipo::Opzione ? partiNomeScelta(scelta(Opzione(c.id)))
+                                              : partiNome(c);
+}
+
+QList<Controllo> perCornice(int pagina) {
+    QHash<QString, int> primaVolta;
+    QList<std::pair<int, Controllo>> chiavi;
+    for (const Controllo& c : parametri()) {
+        if (paginaDi(c) != pagina)
+            continue;
+        const NomeUmano n = partiParametro(c);
+        const QString cornice = n.cornici.isEmpty() ? QString() : n.cornici.first();
+        if (!primaVolta.contains(cornice))
+            primaVolta.insert(cornice, int(primaVolta.size()));
+        chiavi.append({primaVolta.value(cornice), c});
+    }
+    std::stable_sort(chiavi.begin(), chiavi.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<Controllo> r;
+    for (const auto& k : std::as_const(chiavi))
+        r << k.second;
+    return r;
+}
+
 bool eCodiceEvento(const Controllo& c) {
     return c.tipo == Controllo::Tipo::Testo &&
            (Testo(c.id) == Testo::txtAllarme || Testo(c.id) == Testo::txtRipristino);
@@ -51,25 +149,28 @@ QString tabellaCodici(const Valori& v) {
     QString t =
         QStringLiteral("<h3>%1</h3>\n").arg(html(partiNome(Testo::txtAllarme).cornici.first())) +
         kTabella;
-    t += riga({QStringLiteral("Evento"), partiNome(Testo::txtAllarme).etichetta,
-               partiNome(Testo::txtRipristino).etichetta},
-              "th");
+    t += testata({QStringLiteral("Evento"), partiNome(Testo::txtAllarme).etichetta,
+                  partiNome(Testo::txtRipristino).etichetta});
     for (int r = 0; r < kRigheCodici; ++r)
-        t += riga(
-            {partiNome(Testo::txtAllarme, r).cornici.last(), v.testo(Testo::txtAllarme, r),
-             r < elementi(Testo::txtRipristino) ? v.testo(Testo::txtRipristino, r) : QString()});
+        t += riga({partiNome(Testo::txtAllarme, r).cornici.last(),
+                   valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtAllarme), r}),
+                   r < elementi(Testo::txtRipristino)
+                       ? valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtRipristino), r})
+                       : QString()});
     return t + QStringLiteral("</table>\n");
 }
 
 QString sezione(const Valori& v, int pagina) {
     QString s = QStringLiteral("<h2>%1</h2>\n").arg(html(nomePagina(pagina))) + kTabella;
-    s += riga({QStringLiteral("Parametro"), QStringLiteral("Valore")}, "th");
-    for (const Controllo& c : parametri())
-        if (paginaDi(c) == pagina && !eCodiceEvento(c))
-            s += riga({nomeNellaPagina(c), valoreLeggibile(v, c)});
+    s += testata({QStringLiteral("Parametro"), QStringLiteral("Valore")});
+    for (const Controllo& c : perCornice(pagina))
+        if (!eCodiceEvento(c) && !eAssociazione(c))
+            s += riga({nomeNellaPagina(c), valore(v, c)});
     s += QStringLiteral("</table>\n");
     if (pagina == partiNome(Testo::txtAllarme).pagina)
         s += tabellaCodici(v);
+    if (pagina == partiNome(Spunta::chkF1, 0).pagina)
+        s += matriceAssociazioni(v);
     return s;
 }
 
@@ -81,7 +182,7 @@ QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& 
                                            .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"))});
     for (const Controllo& c : parametri())
         if (paginaDi(c) == 0)
-            s += riga({nomeNellaPagina(c), valoreLeggibile(v, c)});
+            s += riga({nomeNellaPagina(c), valore(v, c)});
     return s + QStringLiteral("</table>\n");
 }
 

@@ -4,6 +4,7 @@
 #include "LatoConfronto.h"
 
 #include <QList>
+#include <QtGlobal>
 
 namespace editor {
 class Domande;
@@ -39,6 +40,8 @@ public:
     virtual void togliRecente(const QString& percorso) = 0;
     // "Impianti...": the installations archive's window.
     virtual void mostraImpianti() {}
+    // A line in the status bar, until the next command empties it.
+    virtual void mostraNellaBarra(const QString& testo) { Q_UNUSED(testo); }
 };
 
 // What a command works on.

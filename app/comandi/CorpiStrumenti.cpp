@@ -8,6 +8,7 @@
 #include "ScritturaRapporto.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace editor;
@@ -57,8 +58,12 @@ void esportaRapporto(Contesto& c) {
                                         d.fileSenzaNome() ? QString() : d.nomeFile(),
                                         QDateTime::currentDateTime(), *scelto);
     }();
-    if (esito != files::Esito::Ok)
+    if (esito != files::Esito::Ok) {
         c.file.segnalaErrore(esito, *scelto);
+        return;
+    }
+    c.superficie.mostraNellaBarra(
+        QStringLiteral("Rapporto scritto in %1").arg(QDir::toNativeSeparators(*scelto)));
 }
 
 void informazioni(Contesto& c) {

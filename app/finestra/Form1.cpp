@@ -205,6 +205,10 @@ void Form1::inizioComando() {
     stato_->lblPanel1().clear();
 }
 
+void Form1::mostraNellaBarra(const QString& testo) {
+    stato_->lblPanel1().setText(testo);
+}
+
 void Form1::correggiCampoConFuoco() {
     legame_->correggi(focusWidget());
 }

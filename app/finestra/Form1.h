@@ -100,6 +100,7 @@ private:
     void dopoNuovo() override;
     void chiudi() override;
     void mostraCopie() override;
+    void mostraNellaBarra(const QString& testo) override;
     void mostraInformazioni() override;
     void togliRecente(const QString& percorso) override;
     void mostraImpianti() override;

@@ -116,7 +116,8 @@ Risposta QtDomande::chiedi(const Messaggio& m) {
 }
 
 std::optional<QString> QtDomande::fileDaAprire(const DialogoFile& d) {
-    QFileDialog dialogo(genitore_, QStringLiteral("Apri"), d.cartellaIniziale, d.filtro);
+    QFileDialog dialogo(genitore_, d.titolo.isEmpty() ? QStringLiteral("Apri") : d.titolo,
+                        d.cartellaIniziale, d.filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
     dialogo.setOption(QFileDialog::HideNameFilterDetails);
@@ -124,7 +125,8 @@ std::optional<QString> QtDomande::fileDaAprire(const DialogoFile& d) {
 }
 
 std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
-    QFileDialog dialogo(genitore_, QStringLiteral("Salva con nome"), d.cartellaIniziale, d.filtro);
+    QFileDialog dialogo(genitore_, d.titolo.isEmpty() ? QStringLiteral("Salva con nome") : d.titolo,
+                        d.cartellaIniziale, d.filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setOption(QFileDialog::HideNameFilterDetails);

@@ -92,6 +92,7 @@ bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro)
 std::optional<QString> ComandiFile::scegliFileRapporto() {
     DialogoFile d = dialogo();
     d.filtro = QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)");
+    d.titolo = QStringLiteral("Esporta rapporto");
     return domande_.fileDaSalvare(d);
 }
 

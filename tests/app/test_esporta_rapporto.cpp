@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,11 @@ private slots:
         b.domande.scegliFile(percorso);
         b.controllo<QAction>("mnuEsportaRapporto")->trigger();
         QVERIFY(b.domande.tuttoRisposto());
+        QCOMPARE(b.domande.dialoghi.last().titolo, QStringLiteral("Esporta rapporto"));
+        // Once written, the status bar says where; after a failure it says nothing.
+        QCOMPARE(b.controllo<QLabel>("lblPanel1")->text(),
+                 messaggio.isEmpty() ? "Rapporto scritto in " + QDir::toNativeSeparators(percorso)
+                                     : QString());
         if (messaggio.isEmpty()) {
             QVERIFY(b.domande.messaggi.isEmpty());
             QFile f(percorso);

@@ -3,10 +3,15 @@
 #include "ScritturaRapporto.h"
 #include "ValoriLeggibili.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 using namespace editor;
 
@@ -34,6 +39,33 @@ QString riga(const QStringList& celle) {
     return r + "</tr>";
 }
 
+// The cells of the tables with a header row whose text runs from one A4 page onto the next.
+int righeSpezzate(const QString& html) {
+    QTextDocument documento;
+    documento.setHtml(html);
+    documento.setPageSize(QSizeF(595, 842));
+    const qreal pagina = documento.pageSize().height();
+    QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
+    int spezzate = 0;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        QTextTable* t = QTextCursor(b).currentTable();
+        if (t == nullptr || t->format().headerRowCount() != 1 ||
+            QTextCursor(b).position() != t->firstPosition())
+            continue;
+        for (int r = 0; r < t->rows(); ++r)
+            for (int c = 0; c < t->columns(); ++c) {
+                const QTextTableCell cella = t->cellAt(r, c);
+                const QRectF primo =
+                    impaginazione->blockBoundingRect(documento.findBlock(cella.firstPosition()));
+                const QRectF ultimo =
+                    impaginazione->blockBoundingRect(documento.findBlock(cella.lastPosition()));
+                if (int(primo.top() / pagina) != int((ultimo.bottom() - 1) / pagina))
+                    ++spezzate;
+            }
+    }
+    return spezzate;
+}
+
 } // namespace
 
 class TestRapporto : public QObject {
@@ -50,24 +82,50 @@ private slots:
         QVERIFY(html.contains(riga({"Cognome e Nome", "Rossi &lt;Mario&gt; &amp; figli"})));
         QVERIFY(html.contains(riga({"Note", "scala B<br>terzo piano"})));
         for (const Controllo& c : parametri()) {
-            // The codes have their table; the notes' line breaks are checked above.
+            // The codes and the associations have their tables; the notes' line breaks are
+            // checked above.
             const bool aParte =
-                c.tipo == Controllo::Tipo::Testo &&
-                (Testo(c.id) == Testo::txtAllarme || Testo(c.id) == Testo::txtRipristino ||
-                 Testo(c.id) == Testo::txtNote);
+                (c.tipo == Controllo::Tipo::Testo &&
+                 (Testo(c.id) == Testo::txtAllarme || Testo(c.id) == Testo::txtRipristino ||
+                  Testo(c.id) == Testo::txtNote)) ||
+                (c.tipo == Controllo::Tipo::Spunta && Spunta(c.id) != Spunta::chkScarsoCredito);
             if (aParte)
                 continue;
-            const QString r =
-                riga({nomeNellaPagina(c).toHtmlEscaped(), valoreLeggibile(v, c).toHtmlEscaped()});
+            const QString r = riga({nomeNellaPagina(c).toHtmlEscaped(),
+                                    valoreInRiga(valoreLeggibile(v, c)).toHtmlEscaped()});
             QVERIFY2(html.count(r) == 1, qPrintable(r));
         }
-        QVERIFY(html.contains("SMS 8</td><td>s\u00ec</td>"));
         QVERIFY(html.contains("Tipo selezione linea urbana</td><td>Decadica</td>"));
         QVERIFY(html.contains("Formato dati</td><td>Scantronic</td>"));
         QVERIFY(html.contains(riga({"Ingresso 3", "3A", "3B"})));
         QVERIFY(html.contains(riga({"Test periodico di sopravvivenza", "602", ""})));
+        QVERIFY(html.contains(riga({"Ingresso 4", "(vuoto)", "(vuoto)"})));
+        // The associations as a matrix: number 8 sends SMS 8 and nothing else.
+        QString numero8 = "<tr><td>Numero 8</td>";
+        for (int s = 0; s < kAssociazioniPerNumero; ++s)
+            numero8 += Spunta(s) == Spunta::chkS8 ? "<td align=\"center\">\u2713</td>"
+                                                  : "<td align=\"center\"></td>";
+        QVERIFY2(html.contains(numero8 + "</tr>"), qPrintable(numero8));
+        QVERIFY(html.contains("<th>F1</th><th>F2</th>"));
         QCOMPARE(html.count("<h2>"), 6);
         QVERIFY(!html.contains("<h2>Dati utente</h2>"));
+    }
+
+    // Laid out on A4 pages, no table row runs onto the next page, and every table that does
+    // starts the next page with its header again. A row taller than a page must be split, which
+    // shows the count can see a split.
+    void righeIntereSullePagine() {
+        DatiProgrammazione d;
+        QString note;
+        for (int r = 0; r < 30; ++r)
+            note += QStringLiteral("riga %1 delle note\r\n").arg(r);
+        d.setTesto(Testo::txtNote, note.left(300));
+        for (int i = 0; i < kNumeroSms; ++i)
+            d.setTesto(Testo::txtSMS, i, QString(80, QChar(u'a' + i)));
+        QCOMPARE(righeSpezzate(rapporto::rapportoHtml(d.valori(), "lungo.krl", QDateTime())), 0);
+        QCOMPARE(righeSpezzate("<table><thead><tr><th>x</th></tr></thead><tr><td>" +
+                               QStringList(120, "riga").join("<br>") + "</td></tr></table>"),
+                 1);
     }
 
     void senzaNome() {
