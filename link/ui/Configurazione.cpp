@@ -1,5 +1,8 @@
 #include "Configurazione.h"
 
+#include "Detentori.h"
+#include "Dispositivo.h"
+
 #include "FinestraFissa.h"
 #include "ImpostazioniPorta.h"
 #include "ListaAccessibile.h"
@@ -180,8 +183,18 @@ void Configurazione::cerca() {
 void Configurazione::ricercaFinita(const QString& dispositivo) {
     cmdCerca_->setEnabled(true);
     if (dispositivo.isEmpty()) {
-        lblRicerca_->setText(QStringLiteral("Nessuna periferica ha risposto sulle porte del "
-                                            "sistema."));
+        QString testo = QStringLiteral("Nessuna periferica ha risposto sulle porte del sistema.");
+        if (!ricerca_.nonRiconosciute().isEmpty())
+            testo += QStringLiteral(" Dati non riconosciuti su %1.")
+                         .arg(ricerca_.nonRiconosciute().join(QStringLiteral(", ")));
+        // A program that holds a port and takes every byte leaves only silence there.
+        for (const PortaDiSistema& p : porte_) {
+            const QString percorso = percorsoCompleto(p.dispositivo);
+            if (const QString chi = testoDetentori(percorso, detentoriDi(percorso).processi);
+                !chi.isEmpty())
+                testo += QLatin1Char('\n') + chi;
+        }
+        lblRicerca_->setText(testo);
         return;
     }
     cmbDispositivo_->setEditText(dispositivo);

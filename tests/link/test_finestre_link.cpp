@@ -265,6 +265,9 @@ void TestFinestreLink::cercaPeriferica() {
         QVERIFY(p->isOpen() && p->scritti.isEmpty()); // it listens, and sends nothing
     b.ascoltate[0]->ricevi("\x00\x13");               // a port with line noise is not the unit
     b.ascoltate[1]->ricevi("A");
+    // The unit's second "A" comes at its waiting interval.
+    QTest::qWait(comunicazione::CercaPeriferica::kIntervalloMinimo + 10);
+    b.ascoltate[1]->ricevi("A");
     QCOMPARE(b.c->dispositivoScelto(), QStringLiteral("/dev/ttyUSB0"));
     QCOMPARE(b.w<QLabel>("lblRicerca")->text(),
              QStringLiteral("La periferica ha risposto su /dev/ttyUSB0."));

@@ -20,6 +20,7 @@ private slots:
     void nomeStabile();
     void ricerca_data();
     void ricerca();
+    void chiacchieraNonELaPeriferica();
 };
 
 void TestPorteDiSistema::descrizione_data() {
@@ -60,6 +61,36 @@ void TestPorteDiSistema::nomeStabile() {
 #endif
 }
 
+void TestPorteDiSistema::chiacchieraNonELaPeriferica() {
+    // A port that chatters, even with "A"s in it, and "A"s in one quick burst are not the
+    // unit's pacing; the chattering port is named as not recognised.
+    QList<QPointer<PortaFinta>> porte;
+    TemporizzatoreManuale timer;
+    qint64 ora = 0;
+    comunicazione::CercaPeriferica cerca(
+        [&] {
+            auto p = std::make_unique<PortaFinta>();
+            porte.append(p.get());
+            return p;
+        },
+        timer, nullptr, [&ora] { return ora; });
+    QSignalSpy finita(&cerca, &comunicazione::CercaPeriferica::finita);
+    cerca.avvia({"/dev/a", "/dev/b"});
+    for (int i = 0; i < 5; ++i) {
+        porte[0]->ricevi("xAyA");
+        porte[1]->ricevi("A");
+        ora += comunicazione::CercaPeriferica::kIntervalloMinimo / 4;
+    }
+    porte[0]->ricevi("A");
+    ora += 250;
+    porte[0]->ricevi("A");
+    QVERIFY(finita.isEmpty());
+    QVERIFY(timer.scatta());
+    QCOMPARE(finita.size(), 1);
+    QCOMPARE(finita.first().first().toString(), QString());
+    QCOMPARE(cerca.nonRiconosciute(), QStringList{"/dev/a"});
+}
+
 void TestPorteDiSistema::ricerca_data() {
     QTest::addColumn<QList<bool>>("siAprono");
     QTest::addColumn<int>("risponde"); // -1: none
@@ -76,6 +107,7 @@ void TestPorteDiSistema::ricerca() {
     QFETCH(QString, trovato);
     QList<QPointer<PortaFinta>> porte;
     TemporizzatoreManuale timer;
+    qint64 ora = 0;
     comunicazione::CercaPeriferica cerca(
         [&] {
             auto p = std::make_unique<PortaFinta>();
@@ -84,7 +116,7 @@ void TestPorteDiSistema::ricerca() {
             porte.append(p.get());
             return p;
         },
-        timer);
+        timer, nullptr, [&ora] { return ora; });
     QSignalSpy finita(&cerca, &comunicazione::CercaPeriferica::finita);
     const QStringList dispositivi{"/dev/a", "/dev/b", "/dev/c"};
     cerca.avvia(dispositivi.mid(0, siAprono.size()));
@@ -92,10 +124,15 @@ void TestPorteDiSistema::ricerca() {
     if (siAprono.contains(true)) {
         QVERIFY(finita.isEmpty() && cerca.inCorso());
         QCOMPARE(timer.intervallo(), 1500);
-        if (risponde >= 0)
+        if (risponde >= 0) {
+            // The unit's pacing: one "A", then another at its waiting interval.
             porte[risponde]->ricevi("A");
-        else
+            QVERIFY(finita.isEmpty());
+            ora += 250;
+            porte[risponde]->ricevi("A");
+        } else {
             QVERIFY(timer.scatta());
+        }
     }
     QCOMPARE(finita.size(), 1);
     QCOMPARE(finita.first().first().toString(), trovato);
