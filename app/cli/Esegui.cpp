@@ -182,9 +182,12 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     };
     sequenza.avvia(std::move(passi));
     if (registro &&
-        !registro->riferisci(app::registraSequenza(registro->archivio(), registro->impianto(),
-                                                   dati.valori(), c.verifica, sequenza.resoconto()),
-                             err))
+        !registro->riferisci(
+            app::registraSequenza(registro->archivio(), registro->impianto(), dati.valori(),
+                                  c.verifica ? archivio::Tipo::ProgrammazioneVerificata
+                                             : archivio::Tipo::Programmazione,
+                                  sequenza.resoconto()),
+            err))
         return NonRiuscito;
     return statoUscita(sequenza.resoconto());
 }

@@ -42,6 +42,12 @@ public:
     virtual void mostraImpianti() {}
     // A line in the status bar, until the next command empties it.
     virtual void mostraNellaBarra(const QString& testo) { Q_UNUSED(testo); }
+    // "Archivio condiviso...": the team server's settings.
+    virtual void mostraArchivioCondiviso() {}
+    // The server's password, asked when libpq found none; empty: the user gave up.
+    virtual QString chiediPassword() { return QString(); }
+    // The shared archive's state in the status bar; empty hides it.
+    virtual void mostraStatoArchivio(const QString&) {}
 };
 
 // What a command works on.

@@ -24,6 +24,8 @@ void copieSicurezza(Contesto&);
 void apriCartellaCopie(Contesto&);
 void esportaRapporto(Contesto&);
 void impianti(Contesto&);
+void archivioCondiviso(Contesto&);
+void sincronizza(Contesto&);
 void informazioni(Contesto&);
 } // namespace comandi
 
@@ -83,6 +85,9 @@ const std::vector<Comando>& elencoComandi() {
             .dopoSeparatore(),
 
         comando("mnuImpianti", Menu::Archivio, "&Impianti...", impianti),
+        comando("mnuArchivioCondiviso", Menu::Archivio, "Archivio &condiviso...", archivioCondiviso)
+            .dopoSeparatore(),
+        comando("mnuSincronizza", Menu::Archivio, "&Sincronizza", sincronizza),
         comando("mnuRegistraArchivio", Menu::Archivio, "&Registra nell'archivio", nullptr)
             .spuntabile(registrazioneAttiva, setRegistrazioneAttiva)
             .dopoSeparatore(),

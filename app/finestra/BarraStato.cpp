@@ -24,7 +24,8 @@ QLabel* pannello(const char* nome) {
 } // namespace
 
 BarraStato::BarraStato(QWidget* genitore)
-    : QFrame(genitore), pannello1_(pannello("lblPanel1")), pannello2_(pannello("lblPanel2")) {
+    : QFrame(genitore), pannello1_(pannello("lblPanel1")), pannello2_(pannello("lblPanel2")),
+      archivio_(pannello("lblArchivio")) {
     setObjectName(QStringLiteral("picStatusBar"));
     setFixedHeight(finestre::pixelDaTwips(kAltezza));
     // At least the designed width, wider where the text needs it (a note after the port).
@@ -36,6 +37,8 @@ BarraStato::BarraStato(QWidget* genitore)
     h->setSpacing(2);
     h->addWidget(pannello1_, 1);
     h->addWidget(pannello2_);
+    h->addWidget(archivio_);
+    archivio_->hide();
 }
 
 } // namespace app

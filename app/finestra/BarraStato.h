@@ -14,10 +14,13 @@ public:
 
     QLabel& lblPanel1() const { return *pannello1_; }
     QLabel& lblPanel2() const { return *pannello2_; }
+    // The shared archive's state; hidden while empty.
+    QLabel& lblArchivio() const { return *archivio_; }
 
 private:
     QLabel* pannello1_;
     QLabel* pannello2_;
+    QLabel* archivio_;
 };
 
 } // namespace app

@@ -47,7 +47,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
                                   QStringLiteral("Operazione"), QStringLiteral("Esito")})),
       apri_(new QPushButton(QStringLiteral("&Apri"))),
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
-      elimina_(new QPushButton(QStringLiteral("E&limina impianto"))) {
+      elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
+      ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))) {
     setObjectName(QStringLiteral("frmImpianti"));
     setWindowTitle(QStringLiteral("Impianti"));
     setFont(fontNormale());
@@ -75,6 +76,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addWidget(elimina_);
     pulsanti->addStretch();
+    ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
+    pulsanti->addWidget(ripristina_);
     pulsanti->addWidget(esporta_);
     pulsanti->addWidget(apri_);
     pulsanti->addWidget(chiudi);
@@ -93,6 +96,7 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(apri_, &QPushButton::clicked, this, &FinestraImpianti::apri);
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
+    connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
     cerca();
@@ -141,6 +145,7 @@ void FinestraImpianti::aggiornaPulsanti() {
     const bool presente = registrazioneCorrente() != nullptr;
     apri_->setEnabled(presente);
     esporta_->setEnabled(presente);
+    ripristina_->setEnabled(presente);
 }
 
 void FinestraImpianti::apri() {
@@ -152,6 +157,25 @@ void FinestraImpianti::apri() {
         return;
     accept();
     emit scelta(intera->record);
+}
+
+// Only a record that kept the unit's exact memory can be written back; the window closes first,
+// since the run disables the main window.
+void FinestraImpianti::ripristina() {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const std::optional<archivio::Registrazione> intera =
+        r != nullptr ? archivio_.registrazione(r->id) : std::nullopt;
+    if (!intera)
+        return;
+    if (intera->immagine.isEmpty()) {
+        QMessageBox::information(this, windowTitle(),
+                                 QStringLiteral("Questa registrazione non contiene l'immagine "
+                                                "della memoria della periferica: si può aprire, "
+                                                "non ripristinare byte per byte."));
+        return;
+    }
+    accept();
+    emit ripristino(*intera);
 }
 
 void FinestraImpianti::esporta() {

@@ -24,6 +24,7 @@ public:
 
 signals:
     void scelta(const QByteArray& record);
+    void ripristino(const archivio::Registrazione& registrazione);
 
 private:
     void cerca();
@@ -33,6 +34,7 @@ private:
     void apri();
     void esporta();
     void elimina();
+    void ripristina();
 
     archivio::Archivio& archivio_;
     QList<archivio::Impianto> impianti_;
@@ -43,6 +45,7 @@ private:
     QPushButton* apri_;
     QPushButton* esporta_;
     QPushButton* elimina_;
+    QPushButton* ripristina_;
 };
 
 } // namespace app

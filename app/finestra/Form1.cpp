@@ -8,6 +8,7 @@
 #include "ComandiFile.h"
 #include "ComandiPeriferica.h"
 #include "Comando.h"
+#include "DialogoArchivioCondiviso.h"
 #include "EntroLoSchermo.h"
 #include "FileRecenti.h"
 #include "FileTrascinati.h"
@@ -15,6 +16,10 @@
 #include "FinestraConfronto.h"
 #include "FinestraCopie.h"
 #include "FinestraImpianti.h"
+#include "ImmagineArchiviata.h"
+#include "RegistrazioneArchivio.h"
+#include "SincronizzaArchivio.h"
+
 #include "LegameDati.h"
 #include "Lettura.h"
 #include "MostraInformazioni.h"
@@ -26,6 +31,7 @@
 #include "ScorciatoieOvunque.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
+#include <QInputDialog>
 
 #include <QAction>
 #include <QApplication>
@@ -281,7 +287,59 @@ void Form1::mostraImpianti() {
             files::leggiRecord(documento_->dati(), record);
         },
         Qt::QueuedConnection);
+    connect(finestra, &FinestraImpianti::ripristino, this, &Form1::ripristinaRegistrazione,
+            Qt::QueuedConnection);
     finestra->show();
+}
+
+// The question first, then the record's exact image written and verified, and the restore
+// recorded into the record's installation.
+void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
+    const std::optional<image::ImmagineMemoria> immagine = archivio::immagineDaByte(r.immagine);
+    editor::DatiProgrammazione valori;
+    if (periferica_ == nullptr || !immagine ||
+        files::leggiRecord(valori, r.record) != files::Esito::Ok)
+        return;
+    if (domande_.chiedi(
+            {QStringLiteral("La programmazione attuale della periferica sarà "
+                            "sostituita da quella registrata il %1 (%2), scritta "
+                            "byte per byte e poi verificata. Continuare?")
+                 .arg(r.quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
+                      archivio::testoTipo(r.tipo).toLower()),
+             QStringLiteral("Ripristina nella periferica"), Icona::Domanda, Pulsanti::SiNo}) !=
+        Risposta::Si)
+        return;
+    periferica_->ripristinaImmagine(
+        *immagine, [this, impianto = r.impianto,
+                    v = valori.valori()](const ProgrammazioneVerificata::Resoconto& resoconto) {
+            if (const QString errore = registraRipristino(impianto, v, resoconto);
+                !errore.isEmpty())
+                domande_.chiedi(
+                    {QStringLiteral("Ripristino non registrato nell'archivio: %1").arg(errore),
+                     QStringLiteral("Archivio degli impianti"), Icona::Esclamazione, Pulsanti::Ok});
+        });
+}
+
+void Form1::mostraArchivioCondiviso() {
+    DialogoArchivioCondiviso dialogo(archivio::caricaImpostazioniServer(), this);
+    if (dialogo.exec() == QDialog::Accepted)
+        archivio::salvaImpostazioniServer(dialogo.impostazioni());
+    mostraStatoArchivio(statoArchivioCondiviso());
+}
+
+// Kept in memory by the sync for the program's run, never stored.
+QString Form1::chiediPassword() {
+    const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
+    return QInputDialog::getText(
+        this, QStringLiteral("Archivio condiviso"),
+        QStringLiteral("Password di %1 per l'archivio condiviso:")
+            .arg(i.utente.isEmpty() ? QStringLiteral("questo utente") : i.utente),
+        QLineEdit::Password);
+}
+
+void Form1::mostraStatoArchivio(const QString& testo) {
+    stato_->lblArchivio().setText(testo);
+    stato_->lblArchivio().setVisible(!testo.isEmpty());
 }
 
 void Form1::mostraInformazioni() {

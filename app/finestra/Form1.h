@@ -8,6 +8,10 @@
 
 #include <QMainWindow>
 
+namespace archivio {
+struct Registrazione;
+}
+
 class QLabel;
 class QPushButton;
 
@@ -104,6 +108,10 @@ private:
     void mostraInformazioni() override;
     void togliRecente(const QString& percorso) override;
     void mostraImpianti() override;
+    void ripristinaRegistrazione(const archivio::Registrazione& r);
+    void mostraArchivioCondiviso() override;
+    QString chiediPassword() override;
+    void mostraStatoArchivio(const QString& testo) override;
 
     editor::Domande& domande_;
     Documento* documento_;

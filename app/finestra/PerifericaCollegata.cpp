@@ -142,6 +142,21 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
     verifica_->avvia(std::move(passi));
 }
 
+void PerifericaCollegata::ripristinaImmagine(
+    const image::ImmagineMemoria& immagine,
+    std::function<void(const ProgrammazioneVerificata::Resoconto&)> fatto) {
+    ProgrammazioneVerificata::Passi passi;
+    passi.immagine = immagine;
+    passi.riferisci = [this,
+                       fatto = std::move(fatto)](const ProgrammazioneVerificata::Resoconto& r) {
+        if (const auto messaggio = messaggioRipristino(r))
+            domande_.chiedi(*messaggio);
+        if (fatto)
+            fatto(r);
+    };
+    verifica_->avvia(std::move(passi));
+}
+
 void PerifericaCollegata::confrontaConPeriferica() {
     auto letta = std::make_shared<image::ImmagineMemoria>();
     leggiPer([letta](const image::ImmagineMemoria& i) { *letta = i; },

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "ProgrammazioneVerificata.h"
+#include "TabellaBlocchi.h"
+
+#include <functional>
+
 namespace app {
 
 // The commands that talk to the unit over the serial line. The main window shows the hourglass
@@ -22,6 +27,11 @@ public:
     // "Ripristina nella periferica" of the copies' list: the copy's exact image written back
     // into the unit and verified byte for byte, after the question.
     virtual void ripristina(const Copia&) {}
+    // An exact image written into the unit and read back byte for byte, the question asked
+    // already; `fatto` hears how it went.
+    virtual void
+    ripristinaImmagine(const image::ImmagineMemoria&,
+                       std::function<void(const ProgrammazioneVerificata::Resoconto&)>) {}
 };
 
 } // namespace app

@@ -40,15 +40,14 @@ bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio
 }
 
 bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
-                      const editor::Valori& valori, bool verifica,
+                      const editor::Valori& valori, archivio::Tipo tipo,
                       const ProgrammazioneVerificata::Resoconto& r) {
     if (!r.copia.isEmpty() &&
         !registraCorsa(archivio, impianto, archivio::Tipo::CopiaSicurezza,
                        archivio::Esito::Riuscita, copiaConCliente(r.immagineCopia, valori),
                        &r.immagineCopia))
         return false;
-    const archivio::Tipo tipo =
-        verifica ? archivio::Tipo::ProgrammazioneVerificata : archivio::Tipo::Programmazione;
+    const bool verifica = tipo != archivio::Tipo::Programmazione;
     switch (r.esito) {
     case Esito::Riuscita:
         return verifica ? registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,

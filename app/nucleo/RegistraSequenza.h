@@ -10,12 +10,13 @@
 namespace app {
 
 // Records into `impianto` each run of the sequence that touched the unit: the copy as it was
-// read (with the customer of `valori`, whose installation it belongs to), then the programming,
-// as verified when `verifica` was asked: riuscita, non riuscita, or differenze when the check
-// found the unit holding other values. A sequence that wrote nothing records the copy at most.
-// False at the first record the archive refuses (archivio.errore() tells why).
+// read (with the customer of `valori`, whose installation it belongs to), then the writing as
+// `tipo` (a programming, a verified one, a restore; all but the first were checked):
+// riuscita, non riuscita, or differenze when the check found the unit holding other values. A
+// sequence that wrote nothing records the copy at most. False at the first record the archive
+// refuses (archivio.errore() tells why).
 bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
-                      const editor::Valori& valori, bool verifica,
+                      const editor::Valori& valori, archivio::Tipo tipo,
                       const ProgrammazioneVerificata::Resoconto& resoconto);
 
 // The record of one run, with the image as sent or read.

@@ -32,9 +32,22 @@ QString registraNellArchivio(const editor::Valori& valori, bool verifica,
     const QList<archivio::Impianto> adatti = a.adatti(codice, cliente.nome);
     const std::optional<archivio::Impianto> impianto =
         adatti.isEmpty() ? a.creaImpianto(cliente, codice) : adatti.first();
-    if (!impianto || !registraSequenza(a, impianto->id, valori, verifica, resoconto))
+    if (!impianto || !registraSequenza(a, impianto->id, valori,
+                                       verifica ? archivio::Tipo::ProgrammazioneVerificata
+                                                : archivio::Tipo::Programmazione,
+                                       resoconto))
         return a.errore();
     return QString();
+}
+
+QString registraRipristino(const QUuid& impianto, const editor::Valori& valori,
+                           const ProgrammazioneVerificata::Resoconto& resoconto) {
+    archivio::Archivio a;
+    if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
+        return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
+    return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto)
+               ? QString()
+               : a.errore();
 }
 
 } // namespace app

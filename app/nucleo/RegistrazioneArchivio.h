@@ -7,6 +7,7 @@
 #include "Valori.h"
 
 #include <QString>
+#include <QUuid>
 
 namespace app {
 
@@ -18,5 +19,10 @@ void setRegistrazioneAttiva(bool attiva);
 // otherwise why not, for the user.
 QString registraNellArchivio(const editor::Valori& valori, bool verifica,
                              const ProgrammazioneVerificata::Resoconto& resoconto);
+
+// A restore of a record's image, recorded into the record's own installation whether recording
+// is on or not: it was asked from the archive.
+QString registraRipristino(const QUuid& impianto, const editor::Valori& valori,
+                           const ProgrammazioneVerificata::Resoconto& resoconto);
 
 } // namespace app

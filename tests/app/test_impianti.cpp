@@ -2,9 +2,17 @@
 // taken into the editor after the save question, and the recording setting.
 
 #include "Archivio.h"
+#include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "DialogoArchivioCondiviso.h"
 #include "FinestraImpianti.h"
 #include "Scrittura.h"
+#include "ServerCondiviso.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 
 #include <QAction>
 #include <QLineEdit>
@@ -69,6 +77,33 @@ private slots:
         QTRY_COMPARE(b.dati().testo(editor::Testo::txtNome), "Bianchi Nicolò");
         QCOMPARE(b.dati().testo(editor::Testo::txtNumeroSquilli), "9");
         QVERIFY(b.f().fileSenzaNome());
+    }
+
+    // The team server's settings are kept, a password never; the status bar then tells how
+    // many records wait for the server.
+    void impostazioniServerSenzaPassword() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        QTimer::singleShot(0, [] {
+            auto* d =
+                qobject_cast<app::DialogoArchivioCondiviso*>(QApplication::activeModalWidget());
+            QVERIFY(d != nullptr);
+            d->findChild<QLineEdit*>("txtHost")->setText("server.ditta.example");
+            d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
+            d->findChild<QLineEdit*>("txtUtente")->setText("mario");
+            d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
+            d->accept();
+        });
+        b.f().esegui("mnuArchivioCondiviso");
+        const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
+        QCOMPARE(i.host, "server.ditta.example");
+        QCOMPARE(i.utente, "mario");
+        QCOMPARE(i.modoTls, "verify-full");
+        for (const QString& chiave : impostazioni::archivioUtente().allKeys())
+            QVERIFY2(!chiave.contains("password", Qt::CaseInsensitive), qPrintable(chiave));
+        auto* stato = b.controllo<QLabel>("lblArchivio");
+        QVERIFY(stato->isVisibleTo(&b.f()));
+        QCOMPARE(stato->text(), "Archivio condiviso: 2 registrazioni da inviare");
     }
 };
 
