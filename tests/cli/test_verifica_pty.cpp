@@ -201,6 +201,36 @@ private slots:
         QVERIFY2(ultima.readAll().trimmed().endsWith("Esito: riuscita"), qPrintable(passi[2]));
     }
 
+    // "Ripristina nella periferica": after the question, the copy's exact image goes back into
+    // the unit and is read back; the unit then holds what it held when the copy was made.
+    void ripristinoDellaCopia() {
+        QVERIFY(avvia(veloce(), QStringLiteral("111")));
+        form().esegui("mnuProgramma");
+        attendiCorsa();
+        const QByteArray prima = programma_->simulatore()->memoria();
+        form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
+        form().esegui("mnuProgrammaConVerifica");
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        attendiCorsa();
+        QVERIFY(memoriaBlocco(4).startsWith("0612345"));
+        const QList<app::Copia> copie = app::elencoCopie();
+        QCOMPARE(copie.size(), 1);
+        QVERIFY(copie.first().esatta);
+
+        domande_->messaggi.clear();
+        domande_->rispondi(Risposta::Si);
+        programma_->periferica().ripristina(copie.first());
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 2, kTempoMassimo);
+        QCOMPARE(terminata.last().first().toBool(), true);
+        QCOMPARE(domande_->messaggi.size(), 2);
+        QVERIFY(domande_->messaggi[0].testo.startsWith(
+            QStringLiteral("La programmazione attuale della periferica sarà sostituita")));
+        QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
+        attendiCorsa();
+        QCOMPARE(programma_->simulatore()->memoria().toHex(), prima.toHex());
+    }
+
     // The unit acknowledges every block but keeps byte 3 of block 4 inverted.
     void byteMemorizzatoErrato() {
         simulatore::Opzioni o = veloce();
