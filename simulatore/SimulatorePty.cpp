@@ -240,6 +240,7 @@ void SimulatorePty::svuotaLatenza() {
 void SimulatorePty::scriviSullaLinea(const QByteArray& dati) {
     if (!lineaAperta(s_->master)) {
         svuotaVersoPc(s_->master);
+        emit perduti(int(dati.size()));
         return;
     }
     qsizetype scritti = 0;

@@ -60,6 +60,8 @@ signals:
     void frameScartato();
     void comandoUscitaRicevuto(int uscita, int stato);
     void scollegato();
+    // `byte` bytes were said while nobody held the line open: they are lost, as on a real line.
+    void perduti(int byte);
 
 private:
     void chiudi();

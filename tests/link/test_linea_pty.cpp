@@ -224,7 +224,13 @@ void TestLineaPty::cavoStaccato() {
     QVERIFY(!l.porta.isOpen());
     QVERIFY(!l.statoFrm.aperto);
     QVERIFY(!l.letta.has_value());
-    QTest::qWait(200); // nothing keeps reporting afterwards
+    // Nothing keeps reporting afterwards: no watchdog runs, the port is closed, and every event
+    // queued until now has been delivered (a sentinel queued behind them has run).
+    QVERIFY(!l.timer1.attivo() && !l.timer2.attivo());
+    bool consegnati = false;
+    QMetaObject::invokeMethod(
+        &l.porta, [&consegnati] { consegnati = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(consegnati);
     QCOMPARE(l.messaggi().size(), 1);
     QCOMPARE(guasti.size(), 1);
 }

@@ -101,8 +101,9 @@ private slots:
         Pc pc(sim.percorsoDispositivo());
         QVERIFY(pc.collega());
         // Between two runs the PC closes its port; the unit talks on, into nothing.
+        QSignalSpy persi(&sim, &SimulatorePty::perduti);
         pc.porta.close();
-        QTest::qWait(200); // ten waiting intervals
+        QTRY_VERIFY(persi.size() >= 6); // six "A"s of its waiting said to nobody
         QVERIFY(pc.collega());
         // What the unit said meanwhile was lost, as on a real line, not queued up.
         QVERIFY2(pc.ricevuti.size() < 6, pc.ricevuti.constData());
