@@ -4,6 +4,7 @@
 #include "IndicatoreAvanzamento.h"
 #include "MessaggiTrasferimento.h"
 #include "Pacchetti.h"
+#include "RegistroStati.h"
 #include "Temporizzatore.h"
 
 namespace comunicazione {
@@ -59,7 +60,7 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
                        tipo == Operazione::Programmazione ? QStringLiteral("Programmazione")
                                                           : QStringLiteral("Lettura")))
         return;
-    statoComunicazione_ = StatoComunicazione::Avvio;
+    cambiaStato(StatoComunicazione::Avvio, "avvio della corsa");
     percentuale_ = 0;
     bufferRicezione_.clear();
     statoFrm_.mostra();
@@ -115,7 +116,7 @@ QByteArray MotoreTrasferimento::passoCorsa(const QByteArray& dati) {
 void MotoreTrasferimento::primaRisposta() {
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
-    statoComunicazione_ = StatoComunicazione::Pronto;
+    cambiaStato(StatoComunicazione::Pronto, "prima \"A\" della periferica");
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
     const bool programmazione = tipoOperazione() == Operazione::Programmazione;
@@ -127,8 +128,9 @@ void MotoreTrasferimento::primaRisposta() {
 
 QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
     if (statoComunicazione_ == StatoComunicazione::Pronto && testa(dati) == kPronto) {
-        statoComunicazione_ = StatoComunicazione::Risposta;
-        if (++bloccoCorrente_ > image::kNumeroBlocchi) {
+        ++bloccoCorrente_;
+        cambiaStato(StatoComunicazione::Risposta, "\"A\": frame di scrittura inviato");
+        if (bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("PROGRAMMAZIONE"));
             return {};
         }
@@ -140,7 +142,7 @@ QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
     if (statoComunicazione_ == StatoComunicazione::Risposta && testa(dati) == kConfermaScrittura) {
         AggiornaIndicatore(bloccoCorrente_);
         fermaTimer();
-        statoComunicazione_ = StatoComunicazione::Pronto;
+        cambiaStato(StatoComunicazione::Pronto, "228: blocco confermato");
         contatoreErrori_ = 0;
         timer1_.avvia();
         timer2_.avvia();
@@ -158,8 +160,9 @@ QByteArray MotoreTrasferimento::passiLettura(const QByteArray& dati) {
     case StatoComunicazione::Pronto:
         if (testa(dati) != kPronto)
             return {};
-        statoComunicazione_ = StatoComunicazione::Risposta;
-        if (++bloccoCorrente_ > image::kNumeroBlocchi) {
+        ++bloccoCorrente_;
+        cambiaStato(StatoComunicazione::Risposta, "\"A\": richiesta di lettura inviata");
+        if (bloccoCorrente_ > image::kNumeroBlocchi) {
             FineComunicazione(QStringLiteral("LETTURA DATI"));
             return {};
         }
@@ -173,7 +176,7 @@ QByteArray MotoreTrasferimento::passiLettura(const QByteArray& dati) {
         if (inizio < 0)
             return {};
         bufferRicezione_ = dati.mid(inizio);
-        statoComunicazione_ = StatoComunicazione::Raccolta;
+        cambiaStato(StatoComunicazione::Raccolta, "inizio del frame dati");
         return verificaCompletezza();
     }
     case StatoComunicazione::Raccolta:
@@ -193,10 +196,10 @@ QByteArray MotoreTrasferimento::verificaCompletezza() {
     if (!contenutoDati(*pacchetto)) {
         // Too short to hold an address: not an answer. The request stays unanswered, so
         // Timer2 counts it as a missing one unless a proper frame follows.
-        statoComunicazione_ = StatoComunicazione::Risposta;
+        cambiaStato(StatoComunicazione::Risposta, "frame troppo corto, ignorato");
         return resto;
     }
-    statoComunicazione_ = StatoComunicazione::Pronto;
+    cambiaStato(StatoComunicazione::Pronto, "frame dati completo");
     fermaTimer();
     if (ElaboraPacchetto(*pacchetto))
         timer1_.avvia();
@@ -206,7 +209,7 @@ QByteArray MotoreTrasferimento::verificaCompletezza() {
 bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
     if (VerificaCK(pacchetto)) {
         contatoreErrori_ = 0;
-        statoComunicazione_ = StatoComunicazione::Pronto;
+        cambiaStato(StatoComunicazione::Pronto, "byte di controllo corretto");
         if (const auto contenuto = contenutoDati(pacchetto);
             contenuto && bloccoValido(bloccoCorrente_))
             immagine_[bloccoCorrente_] = *contenuto;
@@ -218,7 +221,7 @@ bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
         return false;
     }
     --bloccoCorrente_;
-    statoComunicazione_ = StatoComunicazione::Pronto;
+    cambiaStato(StatoComunicazione::Pronto, "byte di controllo errato, blocco ripetuto");
     return true;
 }
 
@@ -235,7 +238,7 @@ void MotoreTrasferimento::FineComunicazione(const QString& operazione) {
     inChiusura_ = true;
     fermaTimer();
     linea_.chiudi();
-    statoComunicazione_ = StatoComunicazione::Completato;
+    cambiaStato(StatoComunicazione::Completato, "tutti i blocchi trasferiti");
     while (percentuale_ < kPercentualeFinale) {
         statoFrm_.setPercentuale(++percentuale_);
         statoFrm_.ridisegna();
@@ -259,6 +262,7 @@ void MotoreTrasferimento::Timer1_Timer() {
         emit corsaTerminata(true);
         return;
     }
+    qCDebug(lcMotore) << "Timer1: la periferica tace";
     interrompi(nessunaPeriferica());
 }
 
@@ -272,7 +276,7 @@ void MotoreTrasferimento::Timer2_Timer() {
             return;
         }
         --bloccoCorrente_;
-        statoComunicazione_ = StatoComunicazione::Pronto;
+        cambiaStato(StatoComunicazione::Pronto, "Timer2: risposta mancante, blocco ripetuto");
     }
     timer1_.avvia();
 }
@@ -315,12 +319,27 @@ void MotoreTrasferimento::InviaLPacchetto(int blocco) {
     linea_.scrivi(pacchettoLettura(blocco, immagine_));
 }
 
+void MotoreTrasferimento::cambiaStato(StatoComunicazione stato, const char* motivo) {
+    if (stato != statoComunicazione_)
+        qCDebug(lcMotore).noquote() << QStringLiteral("corsa %1, blocco %2: stato %3 -> %4 (%5)")
+                                           .arg(int(tipoOperazione()))
+                                           .arg(bloccoCorrente_)
+                                           .arg(int(statoComunicazione_))
+                                           .arg(int(stato))
+                                           .arg(QString::fromUtf8(motivo));
+    statoComunicazione_ = stato;
+}
+
 void MotoreTrasferimento::fermaTimer() {
     timer1_.ferma();
     timer2_.ferma();
 }
 
 void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
+    qCDebug(lcMotore).noquote() << QStringLiteral("corsa %1, blocco %2: interrotta (%3)")
+                                       .arg(int(tipoOperazione()))
+                                       .arg(bloccoCorrente_)
+                                       .arg(messaggio.testo.section(QLatin1Char('.'), 0, 0));
     fermaTimer();
     linea_.chiudi();
     terminaCorsa();
@@ -330,8 +349,8 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
 }
 
 void MotoreTrasferimento::terminaCorsa() {
+    cambiaStato(StatoComunicazione::Pronto, "fine della corsa");
     linea_.lascia(*this);
-    statoComunicazione_ = StatoComunicazione::Pronto;
     bufferRicezione_.clear();
     inChiusura_ = false;
 }

@@ -105,6 +105,8 @@ private:
     editor::Messaggio altroLettore() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
+    // Every change of statoComunicazione goes through here, with its reason for the log.
+    void cambiaStato(StatoComunicazione stato, const char* motivo);
     void fermaTimer();
     // Ends a failed run: nothing can act on it any more before the message is shown.
     void interrompi(const editor::Messaggio& messaggio);

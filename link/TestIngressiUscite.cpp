@@ -3,6 +3,7 @@
 #include "Dispositivo.h"
 #include "MessaggiTrasferimento.h"
 #include "Pacchetti.h"
+#include "RegistroStati.h"
 
 namespace comunicazione {
 
@@ -36,7 +37,7 @@ bool TestIngressiUscite::avvia() {
     spuntato_.fill(false);
     comandoUscita_.clear();
     bufferRicezione_.clear();
-    stato_ = Stato::NessunComando;
+    cambiaStato(Stato::NessunComando, "avvio del test");
     return apriPorta();
 }
 
@@ -59,6 +60,15 @@ bool TestIngressiUscite::apriPorta() {
     return true;
 }
 
+void TestIngressiUscite::cambiaStato(Stato stato, const char* motivo) {
+    if (stato != stato_)
+        qCDebug(lcMotore).noquote() << QStringLiteral("test: stato %1 -> %2 (%3)")
+                                           .arg(int(stato_))
+                                           .arg(int(stato))
+                                           .arg(QString::fromUtf8(motivo));
+    stato_ = stato;
+}
+
 void TestIngressiUscite::setCollegata(bool collegata) {
     const bool cambia = collegata != collegata_;
     collegata_ = collegata;
@@ -71,7 +81,7 @@ void TestIngressiUscite::termina() {
         return;
     attivo_ = false;
     collegata_ = false;
-    stato_ = Stato::NessunComando;
+    cambiaStato(Stato::NessunComando, "fine del test");
     bufferRicezione_.clear();
     if (!linea_)
         return;
@@ -83,7 +93,7 @@ void TestIngressiUscite::comandaUscita(int Index, bool accendi) {
     if (!indiceValido(Index, kUscite))
         return;
     comandoUscita_ = accendi ? AttivaUscita(Index) : DisattivaUscita(Index);
-    stato_ = Stato::ComandoInAttesa;
+    cambiaStato(Stato::ComandoInAttesa, "comando di uscita in attesa");
 }
 
 bool TestIngressiUscite::ingressoAbilitato(int Index) const {
@@ -112,7 +122,7 @@ QByteArray TestIngressiUscite::passo(const QByteArray& dati) {
     // input reports included.
     if (dati.front() != kPronto)
         return {};
-    stato_ = Stato::NessunComando;
+    cambiaStato(Stato::NessunComando, "\"A\": comando di uscita inviato");
     linea_->scrivi(comandoUscita_);
     return dati.mid(1);
 }

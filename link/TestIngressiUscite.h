@@ -81,6 +81,8 @@ private:
     QByteArray passo(const QByteArray& dati);
     QByteArray raccogliRapporto(const QByteArray& dati);
     bool apriPorta();
+    // Every change of the test's state goes through here, with its reason for the engine's log.
+    void cambiaStato(Stato stato, const char* motivo);
     void setCollegata(bool collegata);
     // The input box rule: output Index + 1 follows input Index + 1.
     void suCambioIngresso(int Index);

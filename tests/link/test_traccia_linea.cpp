@@ -51,8 +51,11 @@ struct Banco {
 };
 
 QStringList messaggiDellaCategoria;
+QStringList statiDelMotore;
 
 void raccogli(QtMsgType, const QMessageLogContext& contesto, const QString& testo) {
+    if (QByteArray(contesto.category) == "programmatore.motore")
+        statiDelMotore.append(testo);
     if (QByteArray(contesto.category) == "programmatore.linea")
         messaggiDellaCategoria.append(testo);
 }
@@ -67,6 +70,7 @@ private slots:
     void categoriaSpentaFinoARegola();
     void bersagliRifiutati();
     void limiteDelFile();
+    void statiDelMotore();
 };
 
 void TestTracciaLinea::formatoDellaRiga() {
@@ -176,6 +180,35 @@ void TestTracciaLinea::categoriaSpentaFinoARegola() {
     QCOMPARE(messaggiDellaCategoria.size(), 4);
     QVERIFY(messaggiDellaCategoria[0].startsWith(QStringLiteral("# Lettura, ")));
     QVERIFY(messaggiDellaCategoria[3].contains(QStringLiteral(" ms -> 4C 53 00 00 00")));
+}
+
+void TestTracciaLinea::statiDelMotore() {
+    // Each state change of a run with its reason, in a category of its own, off by default.
+    ::statiDelMotore.clear();
+    const QtMessageHandler precedente = qInstallMessageHandler(raccogli);
+    const auto corsa = [] {
+        Banco b;
+        b.motore.Programma();
+        b.porta.ricevi("A");
+        b.porta.ricevi("A");
+        QVERIFY(parte<TemporizzatoreManuale>(b.apparato.timer2()).scatta()); // no answer
+    };
+    corsa();
+    QVERIFY(::statiDelMotore.isEmpty());
+    QLoggingCategory::setFilterRules(QStringLiteral("programmatore.motore.debug=true"));
+    corsa();
+    QLoggingCategory::setFilterRules({});
+    qInstallMessageHandler(precedente);
+    QVERIFY2(::statiDelMotore.size() >= 4, qPrintable(::statiDelMotore.join('|')));
+    QCOMPARE(::statiDelMotore[0],
+             QStringLiteral("corsa 1, blocco 0: stato 0 -> 1 (avvio della corsa)"));
+    QCOMPARE(::statiDelMotore[1],
+             QStringLiteral("corsa 1, blocco 0: stato 1 -> 0 (prima \"A\" della periferica)"));
+    QCOMPARE(::statiDelMotore[2],
+             QStringLiteral("corsa 1, blocco 1: stato 0 -> 2 (\"A\": frame di scrittura inviato)"));
+    QCOMPARE(::statiDelMotore[3],
+             QStringLiteral("corsa 1, blocco 0: stato 2 -> 0 (Timer2: risposta mancante, blocco "
+                            "ripetuto)"));
 }
 
 QTEST_GUILESS_MAIN(TestTracciaLinea)

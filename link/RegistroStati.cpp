@@ -1,0 +1,3 @@
+#include "RegistroStati.h"
+
+Q_LOGGING_CATEGORY(lcMotore, "programmatore.motore", QtWarningMsg)
