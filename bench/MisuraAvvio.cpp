@@ -16,7 +16,7 @@ namespace bench {
 
 namespace {
 
-constexpr int kPassaggi = 21; // pairs of start-ups, program and floor
+constexpr int kPassaggi = 41; // pairs of start-ups, program and floor
 constexpr double kRapporto = 1.5;
 
 // Until the window is on the (offscreen) screen and drawn once.

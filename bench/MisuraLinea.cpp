@@ -39,7 +39,7 @@ struct Ripetizioni {
 };
 
 Ripetizioni ripetizioni(bool breve) {
-    return breve ? Ripetizioni{48, 5} : Ripetizioni{96, 9};
+    return breve ? Ripetizioni{80, 5} : Ripetizioni{160, 9};
 }
 
 // Lets the event loop run until `fatto` holds or `massimoMs` passed.
