@@ -219,6 +219,15 @@ int main(int argc, char* argv[]) {
                    storiaPiuLenta(a, impianti, media), QStringLiteral("ms"), 100);
         riga(QStringLiteral("registrazioni per storia, in media"), media, QString(), 0);
     }
+    {
+        // The whole file is checked at every opening: what that costs at this size.
+        QElapsedTimer t;
+        t.start();
+        archivio::Archivio a;
+        a.apri(percorso);
+        riga(QStringLiteral("apertura con controllo d'integrità (non è un obiettivo)"),
+             millisecondi(t) / 1000, QStringLiteral("s"), 0);
+    }
     const double importati = importazione(c, cartella.path());
     ok &= importati >= 0 &&
           riga(QStringLiteral("1000 file .krl importati"), importati, QStringLiteral("s"), 10);
