@@ -23,8 +23,11 @@ source scripts/windows/ambiente-wine.sh
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread")"
 # Qt's offscreen platform on Windows knows only the fonts of the folder QT_QPA_FONTDIR names:
 # the free ones the window falls back to on Linux (the system's own stay out of the tests).
+# Without fontconfig a generic family such as "sans-serif" takes the first family there: DejaVu
+# Sans, as fontconfig gives on Linux, once DejaVu's mathematics face is left out.
 mkdir "$TEMP_WINE/font"
-ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/*.ttf "$TEMP_WINE/font/"
+ln -s /usr/share/fonts/truetype/liberation/*.ttf /usr/share/fonts/truetype/dejavu/DejaVuS*.ttf \
+  "$TEMP_WINE/font/"
 export QT_QPA_FONTDIR=$(winepath -w "$TEMP_WINE/font")
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest -j "${JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))}" --output-on-failure "$@"
