@@ -23,7 +23,7 @@ struct Messaggio {
 struct DialogoFile {
     QString filtro;           // as "Descrizione (*.ext)"
     QString cartellaIniziale; // absolute path
-    QString titolo;           // the dialog's title; empty: "Apri" or "Salva con nome"
+    QString titolo = {};      // the dialog's title; empty: "Apri" or "Salva con nome"
     // Saving only: the chosen file may be new; an existing one is replaced only after the
     // user has confirmed it.
 };
