@@ -28,12 +28,19 @@ PerifericaCollegata::PerifericaCollegata(Form1& finestra, editor::Domande& doman
     editor::DatiProgrammazione& dati = finestra.dati();
     collegamento_ = std::make_unique<comunicazione::Collegamento>(
         &finestra, domande,
-        [this, &dati] { return daScrivere_ ? *daScrivere_ : image::costruisciImmagine(dati); },
+        [this, &dati] {
+            if (daScrivere_)
+                return *daScrivere_;
+            immagineCorsa_ = image::costruisciImmagine(dati);
+            return *immagineCorsa_;
+        },
         [this, &dati](const image::ImmagineMemoria& immagine) {
-            if (ricevi_)
+            if (ricevi_) {
                 ricevi_(immagine);
-            else
-                image::AggiornaCampi(immagine, dati);
+                return;
+            }
+            immagineCorsa_ = immagine;
+            image::AggiornaCampi(immagine, dati);
         },
         divisoreTempi);
     connect(collegamento_.get(), &comunicazione::Collegamento::testoStatoCambiato, &finestra,
@@ -64,11 +71,15 @@ void PerifericaCollegata::programma() {
     if (!testiAccettati())
         return;
     preparaRegistro(QStringLiteral("programmazione"));
+    corsaSemplice_ = archivio::Tipo::Programmazione;
+    immagineCorsa_.reset();
     collegamento_->programma();
 }
 
 void PerifericaCollegata::carica() {
     preparaRegistro(QStringLiteral("lettura"));
+    corsaSemplice_ = archivio::Tipo::Lettura;
+    immagineCorsa_.reset();
     collegamento_->carica();
 }
 
@@ -96,14 +107,7 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
-        // What was done goes into the installation's history, told only when it cannot.
-        if (const QString errore = registraNellArchivio(finestra_.dati().valori(), true, r);
-            !errore.isEmpty())
-            domande_.chiedi({QStringLiteral("Operazione non registrata nell'archivio degli "
-                                            "impianti: %1")
-                                 .arg(errore),
-                             QStringLiteral("Archivio degli impianti"), editor::Icona::Esclamazione,
-                             editor::Pulsanti::Ok});
+        avvisaNonRegistrato(registraNellArchivio(finestra_.dati().valori(), true, r));
     };
     verifica_->avvia(std::move(passi));
 }
@@ -272,6 +276,31 @@ void PerifericaCollegata::corsaTerminata(bool riuscita) {
     fine_ = {};
     if (fine)
         fine(riuscita);
+    else
+        registraCorsaSemplice(riuscita);
+    corsaSemplice_.reset();
+    immagineCorsa_.reset();
+}
+
+// A programming is recorded whenever its image was sent, a reading only once the whole image
+// came in: a reading cut short holds no programming of the unit.
+void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
+    if (!corsaSemplice_ || !immagineCorsa_ ||
+        (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
+        return;
+    avvisaNonRegistrato(registraCorsaNellArchivio(
+        finestra_.dati().valori(), *corsaSemplice_,
+        riuscita ? archivio::Esito::Riuscita : archivio::Esito::NonRiuscita, *immagineCorsa_));
+}
+
+// What was done goes into the installation's history, told only when it cannot.
+void PerifericaCollegata::avvisaNonRegistrato(const QString& errore) {
+    if (errore.isEmpty())
+        return;
+    domande_.chiedi(
+        {QStringLiteral("Operazione non registrata nell'archivio degli impianti: %1").arg(errore),
+         QStringLiteral("Archivio degli impianti"), editor::Icona::Esclamazione,
+         editor::Pulsanti::Ok});
 }
 
 void PerifericaCollegata::setPassaggio(const QString& testo) {

@@ -3,6 +3,7 @@
 #include "ComandiPeriferica.h"
 #include "CorsePeriferica.h"
 #include "Domande.h"
+#include "Tipi.h"
 
 #include <QObject>
 #include <QString>
@@ -62,6 +63,9 @@ private:
     void corsaTerminata(bool riuscita);
     void corsaCompletata();
     bool testiAccettati();
+    // A plain "Programma" or "Carica" that has ended goes into the installations archive.
+    void registraCorsaSemplice(bool riuscita);
+    void avvisaNonRegistrato(const QString& errore);
 
     Form1& finestra_;
     editor::Domande& domande_;
@@ -74,6 +78,8 @@ private:
     bool ultima_ = true; // the next sequence run is its sequence's last
     bool fineAlCompletamento_ = false;
     QString ultimoRegistro_; // the trace file of the last run, for a sequence's outcome
+    std::optional<archivio::Tipo> corsaSemplice_;         // the plain run under way, if any
+    std::optional<image::ImmagineMemoria> immagineCorsa_; // as that run sent or read it
 };
 
 } // namespace app

@@ -4,6 +4,7 @@
 // ("Registra nell'archivio", kept between runs).
 
 #include "ProgrammazioneVerificata.h"
+#include "Tipi.h"
 #include "Valori.h"
 
 #include <QString>
@@ -19,6 +20,11 @@ void setRegistrazioneAttiva(bool attiva);
 // otherwise why not, for the user.
 QString registraNellArchivio(const editor::Valori& valori, bool verifica,
                              const ProgrammazioneVerificata::Resoconto& resoconto);
+
+// One plain run of the window: a programming with the image sent, or a reading with the image
+// read. A reading's installation is found by the unit's code alone: a unit holds no customer.
+QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
+                                  archivio::Esito esito, const image::ImmagineMemoria& immagine);
 
 // A restore of a record's image, recorded into the record's own installation whether recording
 // is on or not: it was asked from the archive.

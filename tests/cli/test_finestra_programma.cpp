@@ -16,6 +16,7 @@
 #include "TitoloFinestra.h"
 #include "statoFrm.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -68,7 +69,13 @@ QString testoPorta(app::Form1& f) {
 
 class TestFinestraProgramma : public QObject {
     Q_OBJECT
+    QTemporaryDir dati_; // the runs' records go into this test's own archive
+
 private slots:
+    void initTestCase() {
+        QVERIFY(dati_.isValid());
+        qputenv("PROGRAMMATORE_DATI", QFile::encodeName(dati_.path()));
+    }
     void init() { impostazioni::archivioUtente().clear(); }
 
     void fileDallaRigaDiComando_data() {

@@ -2,19 +2,24 @@
 // before writing, the three steps, a unit that stores another byte than it acknowledges, and a
 // copies folder that cannot be made.
 
+#include "Archivio.h"
 #include "Collegamento.h"
 #include "Configurazione.h" // for the QPointer in Collegamento.h
 #include "CopieSicurezza.h"
+#include "CostruisciImmagine.h"
 #include "DomandeScriptate.h"
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
+#include "ImmagineArchiviata.h"
 #include "NomiUmani.h"
 #include "PerifericaCollegata.h"
 #include "PerifericaDimostrativa.h"
 #include "ProgrammazioneVerificata.h"
+#include "RegistrazioneArchivio.h"
 #include "RegistroComunicazione.h"
+#include "Scrittura.h"
 #include "statoFrm.h"
 
 #include <QAction>
@@ -83,6 +88,7 @@ private slots:
     }
     void cleanup() {
         app::setRegistraComunicazione(false);
+        app::setRegistrazioneAttiva(true);
         QDir(app::cartellaRegistri()).removeRecursively();
         programma_.reset();
         domande_.reset();
@@ -128,6 +134,45 @@ private slots:
         QVERIFY(!form().isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(form().isEnabled(), kTempoMassimo);
         QVERIFY(passaggio()->isHidden());
+    }
+
+    // Plain "Programma" and "Carica" go into the unit's installation with the image as sent and
+    // as read, while "Registra nell'archivio" is on.
+    void programmaECaricaNellArchivio() {
+        QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
+        form().dati().setTesto(Testo::txtCodice, QStringLiteral("4711"));
+        form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi Mario"));
+        const QByteArray inviata =
+            archivio::immagineInByte(image::costruisciImmagine(form().dati()));
+        form().esegui("mnuProgramma");
+        attendiCorsa();
+        form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("999"));
+        domande_->rispondi(Risposta::No); // the edit is not to be saved before the read
+        form().esegui("mnuCarica");
+        attendiCorsa();
+        QCOMPARE(form().dati().testo(Testo::txtNumero, 0), QStringLiteral("0612345"));
+        app::setRegistrazioneAttiva(false);
+        domande_->rispondi(Risposta::No);
+        form().esegui("mnuCarica");
+        attendiCorsa();
+        for (const Messaggio& m : std::as_const(domande_->messaggi))
+            QVERIFY2(!m.testo.contains(QStringLiteral("archivio")), qPrintable(m.testo));
+
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        const QList<archivio::Impianto> impianti = a.conCodice(QStringLiteral("4711"));
+        QCOMPARE(impianti.size(), 1);
+        const QList<archivio::Registrazione> storia = a.storia(impianti.first().id);
+        QCOMPARE(storia.size(), 2);
+        const std::optional<archivio::Registrazione> lettura = a.registrazione(storia[0].id);
+        const std::optional<archivio::Registrazione> scrittura = a.registrazione(storia[1].id);
+        QCOMPARE(scrittura->tipo, archivio::Tipo::Programmazione);
+        QCOMPARE(scrittura->esito, archivio::Esito::Riuscita);
+        QCOMPARE(scrittura->immagine, inviata);
+        QCOMPARE(lettura->tipo, archivio::Tipo::Lettura);
+        QCOMPARE(lettura->esito, archivio::Esito::Riuscita);
+        QCOMPARE(lettura->immagine, inviata);
+        QCOMPARE(lettura->record, files::recordDa(form().dati().valori()));
     }
 
     // The unit's values beside the window's, the user data left out and a count the unit keeps
