@@ -148,11 +148,10 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
 
 void PerifericaCollegata::ripristinaImmagine(
     const image::ImmagineMemoria& immagine,
-    std::function<void(const ProgrammazioneVerificata::Resoconto&)> fatto) {
+    const std::function<void(const ProgrammazioneVerificata::Resoconto&)>& fatto) {
     ProgrammazioneVerificata::Passi passi;
     passi.immagine = immagine;
-    passi.riferisci = [this,
-                       fatto = std::move(fatto)](const ProgrammazioneVerificata::Resoconto& r) {
+    passi.riferisci = [this, fatto](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioRipristino(r))
             domande_.chiedi(*messaggio);
         if (fatto)

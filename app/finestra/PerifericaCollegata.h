@@ -40,7 +40,7 @@ public:
     void ripristina(const Copia& copia) override;
     void ripristinaImmagine(
         const image::ImmagineMemoria& immagine,
-        std::function<void(const ProgrammazioneVerificata::Resoconto&)> fatto) override;
+        const std::function<void(const ProgrammazioneVerificata::Resoconto&)>& fatto) override;
 
     // The runs of a sequence; `fine` follows once the run has ended and its window has closed.
     // The reading run leaves the window's parameter set untouched; the programming run writes

@@ -31,7 +31,7 @@ public:
     // already; `fatto` hears how it went.
     virtual void
     ripristinaImmagine(const image::ImmagineMemoria&,
-                       std::function<void(const ProgrammazioneVerificata::Resoconto&)>) {}
+                       const std::function<void(const ProgrammazioneVerificata::Resoconto&)>&) {}
 };
 
 } // namespace app

@@ -32,7 +32,7 @@ QString registraInImpianto(const editor::Valori& valori, bool soloCodice, Regist
     if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
         return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
     const archivio::DatiCliente cliente = archivio::datiCliente(valori);
-    const QString codice = valori.testo(editor::Testo::txtCodice);
+    const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<archivio::Impianto> adatti =
         soloCodice ? a.conCodice(codice) : a.adatti(codice, cliente.nome);
     const std::optional<archivio::Impianto> impianto =
