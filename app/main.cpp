@@ -4,6 +4,7 @@
 #include "Esegui.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
+#include "ImportazioneIniziale.h"
 #include "PerifericaDimostrativa.h"
 #include "QtDomande.h"
 #include "RigaDiComando.h"
@@ -58,6 +59,7 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     QObject::connect(&programma.form1(), &app::Form1::programmaTerminato, &applicazione,
                      &QApplication::quit, Qt::QueuedConnection);
     programma.avvia(comando.file);
+    app::offriImportazioneIniziale(domande, programma.form1().fileRecenti().elenco());
     return applicazione.exec();
 }
 

@@ -1,0 +1,88 @@
+#include "ImportazioneIniziale.h"
+
+#include "Archivio.h"
+#include "ArchivioImpostazioni.h"
+#include "CopieSicurezza.h"
+#include "Importazione.h"
+#include "TestiFile.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+constexpr QLatin1String kChiave("Programmatore59347/ImportazioneOfferta");
+
+const QString& titolo() {
+    static const QString t = QStringLiteral("Archivio degli impianti");
+    return t;
+}
+
+QStringList recentiPresenti(const QStringList& recenti) {
+    QStringList presenti;
+    for (const QString& p : recenti)
+        if (QFileInfo(p).isFile())
+            presenti.append(p);
+    return presenti;
+}
+
+QString resoconto(const archivio::EsitoImportazione& esito) {
+    QString testo = QStringLiteral("File importati nell'archivio: %1; già presenti: %2.")
+                        .arg(esito.registrati)
+                        .arg(esito.giaPresenti);
+    if (!esito.illeggibili.isEmpty()) {
+        testo += QStringLiteral("\n\nFile non importati:");
+        for (const archivio::FileRifiutato& f : esito.illeggibili) {
+            const QString motivo = testoErroreFile(f.motivo, f.percorso);
+            testo +=
+                QLatin1Char('\n') +
+                (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo);
+        }
+    }
+    if (!esito.errore.isEmpty())
+        testo += QStringLiteral("\n\nImportazione interrotta: %1.").arg(esito.errore);
+    return testo;
+}
+
+archivio::EsitoImportazione importa(archivio::Archivio& a, const QStringList& recenti) {
+    archivio::EsitoImportazione esito = archivio::importaCartella(a, cartellaCopie());
+    for (const QString& p : recenti) {
+        if (!esito.errore.isEmpty())
+            break;
+        archivio::importaFile(a, p, esito);
+    }
+    return esito;
+}
+
+} // namespace
+
+bool offriImportazioneIniziale(editor::Domande& domande, const QStringList& recenti) {
+    if (impostazioni::archivioUtente().value(kChiave, false).toBool())
+        return false;
+    const QStringList presenti = recentiPresenti(recenti);
+    if (presenti.isEmpty() && elencoCopie().isEmpty())
+        return false;
+    impostazioni::archivioUtente().setValue(kChiave, true);
+    if (domande.chiedi({QStringLiteral("Importare nell'archivio degli impianti le copie di "
+                                       "sicurezza e i file recenti già presenti? La domanda non "
+                                       "sarà ripetuta."),
+                        titolo(), editor::Icona::Domanda, editor::Pulsanti::SiNo}) !=
+        editor::Risposta::Si)
+        return true;
+    archivio::Archivio a;
+    if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura) {
+        domande.chiedi(
+            {a.avviso().isEmpty() ? QStringLiteral("L'archivio non si può scrivere.") : a.avviso(),
+             titolo(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+        return true;
+    }
+    const archivio::EsitoImportazione esito = importa(a, presenti);
+    const bool pulito = esito.illeggibili.isEmpty() && esito.errore.isEmpty();
+    domande.chiedi({resoconto(esito), titolo(),
+                    pulito ? editor::Icona::Informazione : editor::Icona::Esclamazione,
+                    editor::Pulsanti::Ok});
+    return true;
+}
+
+} // namespace app
