@@ -2,6 +2,7 @@
 #include "ConsoleRiga.h"
 #include "Disco.h"
 #include "Esegui.h"
+#include "FileRecenti.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
 #include "ImportazioneIniziale.h"
