@@ -24,13 +24,14 @@ constexpr int kAltezza = 480;
 
 QString intestazione(int numero, const LatoConfronto& lato) {
     if (numero == 0)
-        return QStringLiteral("Nessuna differenza tra la finestra e %1.").arg(lato.descrizione);
+        return QStringLiteral("Nessuna differenza tra %1 e %2.")
+            .arg(lato.descrizioneA, lato.descrizione);
     if (numero == 1)
-        return QStringLiteral("Un parametro differisce tra la finestra e %1.")
-            .arg(lato.descrizione);
-    return QStringLiteral("%1 parametri differiscono tra la finestra e %2.")
+        return QStringLiteral("Un parametro differisce tra %1 e %2.")
+            .arg(lato.descrizioneA, lato.descrizione);
+    return QStringLiteral("%1 parametri differiscono tra %2 e %3.")
         .arg(numero)
-        .arg(lato.descrizione);
+        .arg(lato.descrizioneA, lato.descrizione);
 }
 
 // "Page › Frame › ..." and the distinguishing end of a parameter's human name.
@@ -52,8 +53,7 @@ QTreeWidget* elenco(const QList<Differenza>& differenze, const LatoConfronto& la
     t->setRootIsDecorated(false);
     t->setAlternatingRowColors(true);
     t->setTextElideMode(Qt::ElideRight);
-    t->setHeaderLabels(
-        {QStringLiteral("Parametro"), QStringLiteral("Nella finestra"), lato.colonna});
+    t->setHeaderLabels({QStringLiteral("Parametro"), lato.colonnaA, lato.colonna});
     QTreeWidgetItem* gruppo = nullptr;
     for (const Differenza& d : differenze) {
         const auto [nomeGruppo, fine] = gruppoEFine(d.nome);
@@ -101,8 +101,19 @@ void adattaColonne(QTreeWidget* t, int larghezza) {
 FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& altro,
                                      QList<Differenza> differenze, const LatoConfronto& lato,
                                      Ambito ambito, QWidget* genitore)
-    : DialogoModale(genitore), dati_(dati), altro_(altro), ambito_(ambito),
+    : DialogoModale(genitore), dati_(&dati), altro_(altro), ambito_(ambito),
       differenze_(std::move(differenze)) {
+    costruisci(lato);
+}
+
+FinestraConfronto::FinestraConfronto(QList<Differenza> differenze, const LatoConfronto& lato,
+                                     QWidget* genitore)
+    : DialogoModale(genitore), dati_(nullptr), altro_(), ambito_(Ambito::Tutto),
+      differenze_(std::move(differenze)) {
+    costruisci(lato);
+}
+
+void FinestraConfronto::costruisci(const LatoConfronto& lato) {
     setObjectName(QStringLiteral("frmConfronto"));
     setWindowTitle(QStringLiteral("Confronto"));
     setFont(fontNormale());
@@ -117,19 +128,21 @@ FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& alt
     v->addWidget(lista, 1);
 
     auto* pulsanti = new QHBoxLayout;
-    auto* prendi = new QPushButton(lato.pulsante);
-    prendi->setObjectName(QStringLiteral("cmdPrendi"));
-    prendi->setEnabled(!differenze_.isEmpty());
-    prendi->setAutoDefault(false);
+    pulsanti->addStretch();
+    if (dati_ != nullptr) {
+        auto* prendi = new QPushButton(lato.pulsante);
+        prendi->setObjectName(QStringLiteral("cmdPrendi"));
+        prendi->setEnabled(!differenze_.isEmpty());
+        prendi->setAutoDefault(false);
+        connect(prendi, &QPushButton::clicked, this, &FinestraConfronto::prendi);
+        pulsanti->addWidget(prendi);
+    }
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
     chiudi->setObjectName(QStringLiteral("cmdChiudi"));
     chiudi->setDefault(true);
-    pulsanti->addStretch();
-    pulsanti->addWidget(prendi);
     pulsanti->addWidget(chiudi);
     v->addLayout(pulsanti);
 
-    connect(prendi, &QPushButton::clicked, this, &FinestraConfronto::prendi);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     // Within the screen, 1024 by 768 included.
     const QRect schermo = screen() != nullptr ? screen()->availableGeometry() : QRect();
@@ -145,7 +158,7 @@ FinestraConfronto::FinestraConfronto(DatiProgrammazione& dati, const Valori& alt
 }
 
 void FinestraConfronto::prendi() {
-    prendiValori(dati_, altro_, ambito_);
+    prendiValori(*dati_, altro_, ambito_);
     accept();
 }
 

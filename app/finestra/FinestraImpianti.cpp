@@ -1,8 +1,10 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
+#include "FinestraConfronto.h"
 #include "Lettura.h"
 #include "TestiFile.h"
 
@@ -16,6 +18,9 @@
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace app {
 
@@ -48,7 +53,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
       apri_(new QPushButton(QStringLiteral("&Apri"))),
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
-      ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))) {
+      ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
+      confronta_(new QPushButton(QStringLiteral("Con&fronta"))) {
     setObjectName(QStringLiteral("frmImpianti"));
     setWindowTitle(QStringLiteral("Impianti"));
     setFont(fontNormale());
@@ -78,6 +84,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     pulsanti->addStretch();
     ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
     pulsanti->addWidget(ripristina_);
+    confronta_->setObjectName(QStringLiteral("cmdConfronta"));
+    pulsanti->addWidget(confronta_);
     pulsanti->addWidget(esporta_);
     pulsanti->addWidget(apri_);
     pulsanti->addWidget(chiudi);
@@ -90,13 +98,15 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
 
     connect(cerca_, &QLineEdit::textChanged, this, &FinestraImpianti::cerca);
     connect(elenco_, &QTreeWidget::currentItemChanged, this, &FinestraImpianti::mostraStoria);
-    connect(registrazioni_, &QTreeWidget::currentItemChanged, this,
+    registrazioni_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    connect(registrazioni_, &QTreeWidget::itemSelectionChanged, this,
             &FinestraImpianti::aggiornaPulsanti);
     connect(registrazioni_, &QTreeWidget::itemActivated, this, &FinestraImpianti::apri);
     connect(apri_, &QPushButton::clicked, this, &FinestraImpianti::apri);
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
+    connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
     cerca();
@@ -146,6 +156,39 @@ void FinestraImpianti::aggiornaPulsanti() {
     apri_->setEnabled(presente);
     esporta_->setEnabled(presente);
     ripristina_->setEnabled(presente);
+    confronta_->setEnabled(!daConfrontare().isEmpty());
+}
+
+// The rows of the two records to compare, the older first (the history lists the newest
+// first): the two selected, or the one selected and the one before it; none otherwise.
+QList<int> FinestraImpianti::daConfrontare() const {
+    QList<int> righe;
+    for (QTreeWidgetItem* voce : registrazioni_->selectedItems())
+        righe << registrazioni_->indexOfTopLevelItem(voce);
+    std::sort(righe.begin(), righe.end(), std::greater<>());
+    if (righe.size() == 1 && righe[0] + 1 < storia_.size())
+        righe.prepend(righe[0] + 1);
+    if (righe.size() != 2 || righe[1] < 0 || righe[0] >= storia_.size())
+        return {};
+    return righe;
+}
+
+void FinestraImpianti::confronta() {
+    const QList<int> righe = daConfrontare();
+    if (righe.isEmpty())
+        return;
+    editor::DatiProgrammazione a;
+    editor::DatiProgrammazione b;
+    const std::optional<archivio::Registrazione> ra = archivio_.registrazione(storia_[righe[0]].id);
+    const std::optional<archivio::Registrazione> rb = archivio_.registrazione(storia_[righe[1]].id);
+    if (!ra || !rb || files::leggiRecord(a, ra->record) != files::Esito::Ok ||
+        files::leggiRecord(b, rb->record) != files::Esito::Ok)
+        return;
+    auto* finestra = new FinestraConfronto(
+        editor::confronta(a.valori(), b.valori()),
+        latoRegistrazioni(oraLocale(ra->quando), oraLocale(rb->quando)), this);
+    finestra->setAttribute(Qt::WA_DeleteOnClose);
+    finestra->show();
 }
 
 void FinestraImpianti::apri() {

@@ -15,7 +15,8 @@ namespace app {
 // types (customer, address, locality, phone numbers, the unit's code; accents and case aside),
 // and the history of the one chosen (date, who, kind, outcome). "Apri" hands over the chosen
 // record's programming for the editor; "Esporta..." writes it to a programming file; "Elimina
-// impianto" removes the installation with its records after a question.
+// impianto" removes the installation with its records after a question. "Confronta" shows
+// what differs between two chosen records, or between the one chosen and the one before it.
 class FinestraImpianti : public finestre::DialogoModale {
     Q_OBJECT
 public:
@@ -31,6 +32,8 @@ private:
     void mostraStoria();
     void aggiornaPulsanti();
     const archivio::Registrazione* registrazioneCorrente() const;
+    QList<int> daConfrontare() const;
+    void confronta();
     void apri();
     void esporta();
     void elimina();
@@ -46,6 +49,7 @@ private:
     QPushButton* esporta_;
     QPushButton* elimina_;
     QPushButton* ripristina_;
+    QPushButton* confronta_;
 };
 
 } // namespace app

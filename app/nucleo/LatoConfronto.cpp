@@ -12,4 +12,11 @@ LatoConfronto latoPeriferica() {
             QStringLiteral("Prendi i valori della periferica")};
 }
 
+LatoConfronto latoRegistrazioni(const QString& quandoA, const QString& quandoB) {
+    return {QStringLiteral("Registrazione del %1").arg(quandoB),
+            QStringLiteral("quella del %1").arg(quandoB), QString(),
+            QStringLiteral("Registrazione del %1").arg(quandoA),
+            QStringLiteral("la registrazione del %1").arg(quandoA)};
+}
+
 } // namespace app

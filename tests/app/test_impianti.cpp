@@ -5,6 +5,7 @@
 #include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
 #include "DialogoArchivioCondiviso.h"
+#include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
 #include "Scrittura.h"
 #include "ServerCondiviso.h"
@@ -22,13 +23,15 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 
-QByteArray recordDi(const QString& nome, const QString& codice) {
+QByteArray recordDi(const QString& nome, const QString& codice, const QString& squilli = "9") {
     editor::DatiProgrammazione d;
     d.setTesto(editor::Testo::txtNome, nome);
     d.setTesto(editor::Testo::txtCodice, codice);
-    d.setTesto(editor::Testo::txtNumeroSquilli, "9");
+    d.setTesto(editor::Testo::txtNumeroSquilli, squilli);
     return files::recordDa(d.valori());
 }
 
@@ -104,6 +107,73 @@ private slots:
         auto* stato = b.controllo<QLabel>("lblArchivio");
         QVERIFY(stato->isVisibleTo(&b.f()));
         QCOMPARE(stato->text(), "Archivio condiviso: 2 registrazioni da inviare");
+    }
+
+    // Two records chosen are compared older against newer whatever the order of choosing; one
+    // alone against the record before it; the oldest alone, or three, cannot be compared.
+    void confrontaRegistrazioni() {
+        {
+            archivio::Archivio a;
+            QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+            archivio::DatiCliente c;
+            c.nome = "Verdi Anna";
+            const std::optional<archivio::Impianto> i = a.creaImpianto(c, "3333");
+            const QDateTime inizio(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+            int ora = 0;
+            for (const char* squilli : {"3", "4", "4"}) {
+                archivio::Registrazione r;
+                r.impianto = i->id;
+                r.quando = inizio.addSecs(3600 * ora++);
+                r.record = recordDi(c.nome, "3333", squilli);
+                QVERIFY(a.aggiungi(r));
+            }
+        }
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "verdi");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QCOMPARE(storia->topLevelItemCount(), 3); // the newest first
+        auto* confronta = finestra->findChild<QPushButton*>("cmdConfronta");
+        const auto scegli = [&](std::initializer_list<int> righe) {
+            storia->clearSelection();
+            for (int r : righe)
+                storia->topLevelItem(r)->setSelected(true);
+        };
+        const auto confronto = [&]() -> std::unique_ptr<app::FinestraConfronto> {
+            confronta->click();
+            return std::unique_ptr<app::FinestraConfronto>(
+                finestra->findChild<app::FinestraConfronto*>());
+        };
+
+        scegli({0});
+        std::unique_ptr<app::FinestraConfronto> c = confronto();
+        QVERIFY(c != nullptr);
+        QVERIFY(c->differenze().isEmpty());
+        QVERIFY(c->findChild<QPushButton*>("cmdPrendi") == nullptr);
+        c.reset();
+
+        scegli({0, 2});
+        c = confronto();
+        QCOMPARE(c->differenze().size(), 1);
+        QCOMPARE(c->differenze()[0].valoreA, "3");
+        QCOMPARE(c->differenze()[0].valoreB, "4");
+        const QString vecchia = storia->topLevelItem(2)->text(0);
+        QCOMPARE(c->findChild<QTreeWidget*>("lstDifferenze")->headerItem()->text(1),
+                 "Registrazione del " + vecchia);
+        c.reset();
+
+        scegli({1});
+        c = confronto();
+        QCOMPARE(c->differenze().size(), 1);
+        QCOMPARE(c->differenze()[0].valoreA, "3");
+        c.reset();
+
+        for (const auto& righe : {std::initializer_list<int>{2}, {0, 1, 2}, {}}) {
+            scegli(righe);
+            QVERIFY(!confronta->isEnabled());
+        }
     }
 };
 
