@@ -342,10 +342,29 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
     errore_.clear();
     if (!scrivibile())
         return false;
+    if (!db_.transaction())
+        return fallito(db_.lastError());
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
     q.addBindValue(senzaGraffe(id));
-    return q.exec() || fallito(q.lastError());
+    // The removal waits here for the team's server, whether one is used yet or not: a laptop
+    // that joins a team later tells it too, so the installation never comes back from there.
+    QSqlQuery coda(db_);
+    coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare (impianto, "
+                                "quando) VALUES (?, ?)"));
+    coda.addBindValue(senzaGraffe(id));
+    coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
+    QSqlError e;
+    if (!q.exec())
+        e = q.lastError();
+    else if (q.numRowsAffected() > 0 && !coda.exec())
+        e = coda.lastError();
+    else if (!db_.commit())
+        e = db_.lastError();
+    else
+        return true;
+    db_.rollback();
+    return fallito(e);
 }
 
 QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {

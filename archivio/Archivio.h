@@ -45,7 +45,8 @@ public:
     // the differences from the installation's newest record before it are worked out. A record
     // that is no programming record, or an image of the wrong size, is refused.
     bool aggiungi(Registrazione& r);
-    // Removes the installation with all its records.
+    // Removes the installation with all its records, here at once and, once a sync has told the
+    // team's server, for the whole team.
     bool eliminaImpianto(const QUuid& id);
 
     // The installations whose searchable text holds `testo` (accents and case aside), newest

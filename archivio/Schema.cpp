@@ -62,6 +62,11 @@ const QStringList& passo(int versione) {
             QStringLiteral("CREATE TABLE sincronizzazione ("
                            " tabella TEXT PRIMARY KEY NOT NULL, ultimo INTEGER NOT NULL)"),
         },
+        // 3: installations removed here, until the team's server has heard of it.
+        {
+            QStringLiteral("CREATE TABLE eliminazioni_da_inviare ("
+                           " impianto TEXT PRIMARY KEY NOT NULL, quando TEXT NOT NULL)"),
+        },
     };
     return kPassi[versione - 1];
 }

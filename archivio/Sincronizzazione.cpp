@@ -61,6 +61,95 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
     return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
+// Removes here an installation removed for the team, counting the records of this laptop that
+// had not reached the server and go with it.
+bool togliImpianto(QSqlDatabase& locale, const QVariant& id, EsitoSincronizzazione& esito,
+                   QSqlError& e) {
+    QSqlQuery n(locale);
+    n.prepare(QStringLiteral("SELECT count(*) FROM registrazioni r WHERE impianto = ? AND NOT "
+                             "EXISTS (SELECT 1 FROM registrazioni_inviate s WHERE "
+                             "s.registrazione = r.id)"));
+    n.addBindValue(id);
+    QSqlQuery t(locale);
+    t.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
+    t.addBindValue(id);
+    QSqlQuery c(locale);
+    c.prepare(QStringLiteral("DELETE FROM eliminazioni_da_inviare WHERE impianto = ?"));
+    c.addBindValue(id);
+    if (!n.exec() || !n.next()) {
+        e = n.lastError();
+        return false;
+    }
+    const int nonInviate = n.value(0).toInt();
+    n.finish();
+    if (!t.exec()) {
+        e = t.lastError();
+        return false;
+    }
+    // SQLite counts the changes of the connection's last statement: read before the next.
+    const bool tolto = t.numRowsAffected() > 0;
+    if (!c.exec()) {
+        e = c.lastError();
+        return false;
+    }
+    if (tolto) {
+        ++esito.eliminati;
+        esito.scartate += nonInviate;
+    }
+    return true;
+}
+
+bool togliImpianti(QSqlDatabase& locale, const QList<QVariant>& impianti,
+                   EsitoSincronizzazione& esito, Fallimento& fallito) {
+    if (!locale.transaction())
+        return fallito(locale.lastError());
+    QSqlError e;
+    for (const QVariant& id : impianti)
+        if (!togliImpianto(locale, id, esito, e))
+            return fallito(e, &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
+}
+
+// This laptop's removals, a batch per server transaction; each leaves the queue once the
+// server has committed it. The server notes a removal once however often it hears of it.
+bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+                       EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
+    Fallimento fallito(esito);
+    for (;;) {
+        QSqlQuery l(locale);
+        l.setForwardOnly(true);
+        l.prepare(QStringLiteral("SELECT impianto, quando FROM eliminazioni_da_inviare "
+                                 "ORDER BY quando, impianto LIMIT ?"));
+        l.addBindValue(lotto);
+        if (!l.exec())
+            return fallito(l.lastError());
+        QList<QVariantList> inviate;
+        if (!server.transaction())
+            return fallito(server.lastError());
+        QSqlQuery s(server);
+        s.prepare(QStringLiteral("SELECT elimina_impianto(CAST(? AS uuid), "
+                                 "CAST(? AS timestamptz))"));
+        while (l.next()) {
+            s.addBindValue(l.value(0));
+            s.addBindValue(l.value(1));
+            if (!s.exec())
+                return fallito(s.lastError(), &server);
+            inviate.append({l.value(0)});
+        }
+        l.finish();
+        if (inviate.isEmpty()) {
+            server.rollback();
+            return true;
+        }
+        if (!segnaInviati(locale, server,
+                          QStringLiteral("DELETE FROM eliminazioni_da_inviare WHERE impianto = ?"),
+                          inviate, fallito))
+            return false;
+        if (dopoLotto)
+            dopoLotto();
+    }
+}
+
 // The installations the server does not have, a batch at a time, then marked as sent.
 bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
                    EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
@@ -131,6 +220,10 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
             "?, ?, ?) ON CONFLICT (id) DO NOTHING RETURNING autore"));
         QSqlQuery gia(server);
         gia.prepare(QStringLiteral("SELECT autore FROM registrazioni WHERE id = CAST(? AS uuid)"));
+        QSqlQuery tolto(server);
+        tolto.prepare(
+            QStringLiteral("SELECT 1 FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
+        QList<QVariant> rimossi; // installations removed by another since this sync began
         while (l.next()) {
             const QString id = l.value(0).toString();
             for (int c = 0; c < 8; ++c)
@@ -143,14 +236,23 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
                 ++esito.inviate;
             } else {
                 gia.addBindValue(id);
-                if (!gia.exec() || !gia.next())
+                if (!gia.exec())
                     return fallito(gia.lastError(), &server);
+                if (!gia.next()) {
+                    // Left out by the server: the installation was removed meanwhile.
+                    tolto.addBindValue(l.value(1));
+                    if (!tolto.exec() || !tolto.next())
+                        return fallito(tolto.lastError(), &server);
+                    if (!rimossi.contains(l.value(1)))
+                        rimossi.append(l.value(1));
+                    continue;
+                }
                 autore = gia.value(0).toString();
             }
             firmate.append({id, autore});
         }
         l.finish();
-        if (firmate.isEmpty()) {
+        if (firmate.isEmpty() && rimossi.isEmpty()) {
             server.rollback();
             return true;
         }
@@ -158,6 +260,8 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
                           QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate "
                                          "(registrazione, autore) VALUES (?, ?)"),
                           firmate, fallito))
+            return false;
+        if (!rimossi.isEmpty() && !togliImpianti(locale, rimossi, esito, fallito))
             return false;
         if (dopoLotto)
             dopoLotto();
@@ -199,12 +303,14 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
         s.addBindValue(lotto);
         if (!s.exec())
             return fallito(s.lastError());
+        if (!s.next())
+            return true; // nothing new: the laptop's archive is not even written
         if (!locale.transaction())
             return fallito(locale.lastError());
         qint64 ultimo = dopo;
         int righe = 0;
         QSqlError e;
-        while (s.next()) {
+        do {
             bool nuova = false;
             if (!aggiungi(s, nuova, e))
                 return fallito(e, &locale);
@@ -212,12 +318,12 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
                 ++esito.ricevute;
             ultimo = s.value(0).toLongLong();
             ++righe;
-        }
+        } while (s.next());
         if (!segnaRicevuto(locale, tabella, ultimo, e))
             return fallito(e, &locale);
         if (!locale.commit())
             return fallito(locale.lastError(), &locale);
-        if (righe > 0 && dopoLotto)
+        if (dopoLotto)
             dopoLotto();
         if (righe < lotto)
             return true;
@@ -290,6 +396,17 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova
     return true;
 }
 
+// A removal by the team: the installation goes here too, with whatever the laptop held of it.
+bool aggiungiEliminazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova,
+                          EsitoSincronizzazione& esito, QSqlError& e) {
+    // arrivo, impianto
+    const int prima = esito.eliminati;
+    if (!togliImpianto(locale, s.value(1), esito, e))
+        return false;
+    nuova = esito.eliminati > prima;
+    return true;
+}
+
 } // namespace
 
 int daInviare(Archivio& locale) {
@@ -322,7 +439,16 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
                        "immagine, differenze FROM registrazioni WHERE arrivo > ? "
                        "ORDER BY arrivo LIMIT ?")
             .arg(oraServer("quando"));
-    esito.riuscita = inviaImpianti(db, server, lotto, esito, dopoLotto) &&
+    const QString eliminazioni = QStringLiteral(
+        "SELECT arrivo, impianto::text FROM eliminazioni WHERE arrivo > ? ORDER BY arrivo LIMIT ?");
+    esito.riuscita = inviaEliminazioni(db, server, lotto, esito, dopoLotto) &&
+                     ricevi(
+                         db, server, QStringLiteral("eliminazioni"), eliminazioni, lotto, esito,
+                         [&db, &esito](const QSqlQuery& s, bool& n, QSqlError& e) {
+                             return aggiungiEliminazione(db, s, n, esito, e);
+                         },
+                         dopoLotto) &&
+                     inviaImpianti(db, server, lotto, esito, dopoLotto) &&
                      inviaRegistrazioni(db, server, lotto, esito, dopoLotto) &&
                      ricevi(
                          db, server, QStringLiteral("impianti"), impianti, lotto, esito,

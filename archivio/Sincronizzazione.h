@@ -4,6 +4,11 @@
 // are sent, those of the others fetched. Both are immutable and keyed by UUID, so a sync is a
 // union: nothing conflicts, and a sync cut off anywhere leaves nothing lost or doubled; the
 // next one goes on from where this one got. The laptop always writes locally first.
+//
+// Removing an installation is the one change: the laptop's removals go to the server first,
+// where they are noted for good, then the removals of the others are done here. What a laptop
+// still held of a removed installation, unsent records too, goes with it: the server never
+// takes a row of a removed installation again, so the removal holds for everybody.
 
 #include "Archivio.h"
 
@@ -16,15 +21,18 @@ namespace archivio {
 
 struct EsitoSincronizzazione {
     bool riuscita = false;
-    int inviate = 0;  // records the server took from this laptop
-    int ricevute = 0; // records of the others added here
-    QString errore;   // why it stopped, when it did
+    int inviate = 0;   // records the server took from this laptop
+    int ricevute = 0;  // records of the others added here
+    int eliminati = 0; // installations removed here because somebody removed them for the team
+    int scartate = 0;  // this laptop's records of those not yet sent, removed with them
+    QString errore;    // why it stopped, when it did
 };
 
 // The local records the server does not have yet.
 int daInviare(Archivio& locale);
 
-// Sends, then fetches, `lotto` rows per transaction on each side. `dopoLotto` hears of every
+// Sends, then fetches, `lotto` rows per transaction on each side: removals first, then
+// installations and records. `dopoLotto` hears of every
 // batch done on both sides.
 EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lotto = 500,
                                   const std::function<void()>& dopoLotto = {});

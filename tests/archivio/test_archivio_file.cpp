@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -166,6 +167,42 @@ private slots:
         QCOMPARE(a.numeroRegistrazioni(), 1);
         Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", "9"));
         QVERIFY(a.aggiungi(r));
+    }
+
+    // The disk fills up in the middle of the records (the file may not grow past the pages it
+    // has): the record that does not fit is refused with the cause named, leaving the archive
+    // whole and as it was, and the next one goes in once there is room.
+    void discoPieno() {
+        riempi(percorso_, 1);
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        const QUuid impianto = a.cerca("").first().id;
+        QSqlQuery q(a.db());
+        QVERIFY(q.exec("PRAGMA page_count") && q.next());
+        const int pagine = q.value(0).toInt();
+        QVERIFY(q.exec(QString("PRAGMA max_page_count = %1").arg(pagine)));
+        QSet<QUuid> prima;
+        Registrazione r;
+        for (int n = 0; n < 20; ++n) {
+            prima.clear();
+            for (const Registrazione& x : a.storia(impianto))
+                prima.insert(x.id);
+            r = prova::registrazione(impianto,
+                                     prova::recordDi("Rossi", "1234", QString::number(n % 9 + 1)));
+            r.immagine = QByteArray(1354, char(n));
+            if (!a.aggiungi(r))
+                break;
+        }
+        QCOMPARE(a.errore(), "il disco è pieno");
+        QSet<QUuid> dopo;
+        for (const Registrazione& x : a.storia(impianto))
+            dopo.insert(x.id);
+        QCOMPARE(dopo, prima);
+        QVERIFY(!a.registrazione(r.id));
+        QVERIFY(q.exec("PRAGMA integrity_check") && q.next());
+        QCOMPARE(q.value(0).toString(), "ok");
+        QVERIFY(q.exec("PRAGMA max_page_count = 1000000"));
+        QVERIFY2(a.aggiungi(r), qPrintable(a.errore()));
     }
 
     void nonUnFile() {

@@ -245,6 +245,77 @@ private slots:
         QVERIFY(!bruno.esegui("DELETE FROM registrazioni"));
         QVERIFY(!bruno.esegui("DELETE FROM impianti"));
     }
+
+    // "Elimina impianto" on one laptop, offline, removes the installation with its records for
+    // the team once that laptop syncs, noted with who and when; another laptop's unsent
+    // records for it go with it and never bring it back, also when the removal comes while
+    // that laptop is sending them.
+    void eliminazionePerTutti() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        const Impianto x = *a.archivio.creaImpianto(prova::cliente("Doppione"), "5555");
+        const Impianto y = *a.archivio.creaImpianto(prova::cliente("Secondo"), "6666");
+        a.registra(x.id, "2");
+        a.registra(x.id, "3");
+        a.registra(y.id, "4");
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        QCOMPARE(b.registrazioni(x.id).size(), 2);
+
+        b.registra(x.id, "5"); // offline, on both installations
+        b.registra(y.id, "6");
+        QVERIFY(a.archivio.eliminaImpianto(x.id)); // offline too
+        QVERIFY(!a.archivio.impianto(x.id));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const QString idX = x.id.toString(QUuid::WithoutBraces);
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE id = '" + idX + "'"), 0);
+        QCOMPARE(amministratore.conta("SELECT registrazioni FROM eliminazioni WHERE autore = "
+                                      "'anna' AND codice = '5555' AND impianto = '" +
+                                      idX + "'"),
+                 2);
+
+        // Bruno hears of the removal; Anna removes the other installation while Bruno's sync
+        // runs, after it has taken in the removals and before it sends his records.
+        const Impianto z = *b.archivio.creaImpianto(prova::cliente("Nuovo"), "7777");
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db(), 500, [&] {
+            anna.esegui("SELECT elimina_impianto('" + y.id.toString(QUuid::WithoutBraces) +
+                        "', now())");
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.eliminati, 2);
+        QCOMPARE(e.scartate, 2);
+        QCOMPARE(e.inviate, 0);
+        QVERIFY(!b.archivio.impianto(x.id));
+        QVERIFY(!b.archivio.impianto(y.id));
+        QVERIFY(b.archivio.impianto(z.id));
+        QCOMPARE(daInviare(b.archivio), 0);
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni r JOIN eliminazioni e "
+                                      "ON e.impianto = r.impianto"),
+                 0);
+        // Sending them again, as a laptop cut off before its mark would, adds nothing back.
+        QVERIFY(bruno.esegui("INSERT INTO impianti (id, codice, nome, titolo, indirizzo, "
+                             "localita, cap, telefono1, telefono2, fax, email, note, etichetta, "
+                             "creato) VALUES ('" +
+                             idX +
+                             "', '5555', 'Doppione', '', '', '', '', '', '', '', '', '', "
+                             "'', now())"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE id = '" + idX + "'"), 0);
+
+        // A third laptop never sees them; the note stays as it is, even for the administrator.
+        Portatile c;
+        QVERIFY(sincronizza(c.archivio, bruno.db()).riuscita);
+        QVERIFY(!c.archivio.impianto(x.id) && !c.archivio.impianto(y.id));
+        QVERIFY(c.archivio.impianto(z.id));
+        QVERIFY(!bruno.esegui("INSERT INTO eliminazioni VALUES ('" + idX +
+                              "', '', '', 0, now(), now(), 'x', 1)"));
+        QVERIFY(!amministratore.esegui("UPDATE eliminazioni SET autore = 'bruno'"));
+        QVERIFY(!amministratore.esegui("DELETE FROM eliminazioni"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"),
+                 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSincronizzazione)
