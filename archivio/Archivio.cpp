@@ -1,5 +1,6 @@
 #include "Archivio.h"
 
+#include "AvvisoScrittura.h"
 #include "CartellaDati.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
@@ -274,6 +275,7 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
         fallito(q.lastError());
         return std::nullopt;
     }
+    avvisaScrittura();
     return i;
 }
 
@@ -335,6 +337,7 @@ bool Archivio::aggiungi(Registrazione& r) {
         db_.rollback();
         return fallito(e);
     }
+    avvisaScrittura();
     return true;
 }
 
@@ -361,8 +364,10 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
         e = coda.lastError();
     else if (!db_.commit())
         e = db_.lastError();
-    else
+    if (!e.isValid()) {
+        avvisaScrittura();
         return true;
+    }
     db_.rollback();
     return fallito(e);
 }

@@ -44,10 +44,9 @@ public:
     virtual void mostraNellaBarra(const QString& testo) { Q_UNUSED(testo); }
     // "Archivio condiviso...": the team server's settings.
     virtual void mostraArchivioCondiviso() {}
-    // The server's password, asked when libpq found none; empty: the user gave up.
-    virtual QString chiediPassword() { return QString(); }
-    // The shared archive's state in the status bar; empty hides it.
-    virtual void mostraStatoArchivio(const QString&) {}
+    // "Sincronizza": a sync with the team's server now, in the background; the user hears how
+    // it went once it ends.
+    virtual void sincronizzaArchivio() {}
 };
 
 // What a command works on.

@@ -6,6 +6,7 @@
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "Lettura.h"
+#include "ServerCondiviso.h"
 #include "TestiFile.h"
 
 #include <QFileDialog>
@@ -246,9 +247,13 @@ void FinestraImpianti::elimina() {
     if (QMessageBox::question(
             this, QStringLiteral("Elimina impianto"),
             QStringLiteral("Eliminare l'impianto %1 (periferica %2) con tutte le sue %3 "
-                           "registrazioni? L'operazione non si può annullare.")
+                           "registrazioni?%4 L'operazione non si può annullare.")
                 .arg(i.cliente.nome, i.codice)
-                .arg(storia_.size()),
+                .arg(storia_.size())
+                .arg(archivio::caricaImpostazioniServer().configurato()
+                         ? QStringLiteral(" Sarà eliminato anche dall'archivio condiviso, per "
+                                          "tutti, alla prossima sincronizzazione.")
+                         : QString()),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!archivio_.eliminaImpianto(i.id))

@@ -18,7 +18,7 @@
 #include "FinestraImpianti.h"
 #include "ImmagineArchiviata.h"
 #include "RegistrazioneArchivio.h"
-#include "SincronizzaArchivio.h"
+#include "SincronizzazioneInSottofondo.h"
 
 #include "LegameDati.h"
 #include "Lettura.h"
@@ -95,6 +95,16 @@ void Form1::costruisci() {
     legame_ = new LegameDati(dati(), schede_, this);
     navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
     suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
+    sincronizzazione_ = new SincronizzazioneInSottofondo(this);
+    connect(sincronizzazione_, &SincronizzazioneInSottofondo::stato, this,
+            &Form1::mostraStatoSincronizzazione);
+    connect(sincronizzazione_, &SincronizzazioneInSottofondo::passwordRichiesta, this,
+            &Form1::chiediPassword);
+    connect(sincronizzazione_, &SincronizzazioneInSottofondo::conclusa, this,
+            [this](const QString& messaggio) {
+                domande_.chiedi({messaggio, QStringLiteral("Archivio condiviso"),
+                                 Icona::Informazione, Pulsanti::Ok});
+            });
     for (int i = 0; i < BarraPulsanti::kNumeroPulsanti; ++i)
         suggerimenti_->aggiungi(pulsanti_->pulsante(i), BarraPulsanti::suggerimento(i));
     // The user data is editable only once a programming has been started ("Nuovo").
@@ -163,6 +173,7 @@ void Form1::avvia() {
         mostraPortaCom(caricaPortaCom());
     }
     esegui("mnuNuovo");
+    sincronizzazione_->avvia();
 }
 
 void Form1::aggiornaComandi() {
@@ -324,21 +335,33 @@ void Form1::mostraArchivioCondiviso() {
     DialogoArchivioCondiviso dialogo(archivio::caricaImpostazioniServer(), this);
     if (dialogo.exec() == QDialog::Accepted)
         archivio::salvaImpostazioniServer(dialogo.impostazioni());
-    mostraStatoArchivio(statoArchivioCondiviso());
+    sincronizzazione_->impostazioniCambiate();
 }
 
-// Kept in memory by the sync for the program's run, never stored.
-QString Form1::chiediPassword() {
+void Form1::sincronizzaArchivio() {
+    sincronizzazione_->sincronizza(true);
+}
+
+// Asked only for a sync the user asked for; kept in memory for the program's run, never stored.
+void Form1::chiediPassword() {
     const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
-    return QInputDialog::getText(
+    const QString password = QInputDialog::getText(
         this, QStringLiteral("Archivio condiviso"),
         QStringLiteral("Password di %1 per l'archivio condiviso:")
             .arg(i.utente.isEmpty() ? QStringLiteral("questo utente") : i.utente),
         QLineEdit::Password);
+    if (password.isEmpty()) {
+        domande_.chiedi({QStringLiteral("Sincronizzazione annullata."),
+                         QStringLiteral("Archivio condiviso"), Icona::Informazione, Pulsanti::Ok});
+        return;
+    }
+    sincronizzazione_->setPassword(password);
+    sincronizzazione_->sincronizza(true);
 }
 
-void Form1::mostraStatoArchivio(const QString& testo) {
+void Form1::mostraStatoSincronizzazione(const QString& testo, const QString& dettaglio) {
     stato_->lblArchivio().setText(testo);
+    stato_->lblArchivio().setToolTip(dettaglio);
     stato_->lblArchivio().setVisible(!testo.isEmpty());
 }
 

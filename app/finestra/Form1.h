@@ -28,6 +28,7 @@ class FinestraConfronto;
 class LegameDati;
 class Navigazione;
 class SchedeParametri;
+class SincronizzazioneInSottofondo;
 class SuggerimentiPulsanti;
 
 // The main window: the parameter pages, the command buttons and menus built from the commands'
@@ -110,8 +111,9 @@ private:
     void mostraImpianti() override;
     void ripristinaRegistrazione(const archivio::Registrazione& r);
     void mostraArchivioCondiviso() override;
-    QString chiediPassword() override;
-    void mostraStatoArchivio(const QString& testo) override;
+    void sincronizzaArchivio() override;
+    void chiediPassword();
+    void mostraStatoSincronizzazione(const QString& testo, const QString& dettaglio);
 
     editor::Domande& domande_;
     Documento* documento_;
@@ -126,6 +128,7 @@ private:
     LegameDati* legame_ = nullptr;
     Navigazione* navigazione_ = nullptr;
     SuggerimentiPulsanti* suggerimenti_ = nullptr;
+    SincronizzazioneInSottofondo* sincronizzazione_ = nullptr;
     MenuPrincipale menu_{};
     bool uscitaConfermata_ = false;
     QString ultimoTip_;

@@ -83,15 +83,16 @@ private slots:
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
-    // many records wait for the server.
+    // many records wait for the server, which is not there.
     void impostazioniServerSenzaPassword() {
         BancoProva b;
         QVERIFY(b.avvia());
-        QTimer::singleShot(0, [] {
+        const QString nessunServer = dati_.filePath("nessun-server");
+        QTimer::singleShot(0, [nessunServer] {
             auto* d =
                 qobject_cast<app::DialogoArchivioCondiviso*>(QApplication::activeModalWidget());
             QVERIFY(d != nullptr);
-            d->findChild<QLineEdit*>("txtHost")->setText("server.ditta.example");
+            d->findChild<QLineEdit*>("txtHost")->setText(nessunServer);
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
             d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
@@ -99,14 +100,16 @@ private slots:
         });
         b.f().esegui("mnuArchivioCondiviso");
         const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
-        QCOMPARE(i.host, "server.ditta.example");
+        QCOMPARE(i.host, nessunServer);
         QCOMPARE(i.utente, "mario");
         QCOMPARE(i.modoTls, "verify-full");
         for (const QString& chiave : impostazioni::archivioUtente().allKeys())
             QVERIFY2(!chiave.contains("password", Qt::CaseInsensitive), qPrintable(chiave));
         auto* stato = b.controllo<QLabel>("lblArchivio");
         QVERIFY(stato->isVisibleTo(&b.f()));
-        QCOMPARE(stato->text(), "Archivio condiviso: 2 registrazioni da inviare");
+        QTRY_COMPARE(stato->text(), "Archivio condiviso: non raggiungibile, 2 registrazioni da "
+                                    "inviare");
+        impostazioni::archivioUtente().remove("ArchivioCondiviso");
     }
 
     // Two records chosen are compared older against newer whatever the order of choosing; one

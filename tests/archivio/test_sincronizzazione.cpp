@@ -1,9 +1,9 @@
 #include "ArchivioProva.h"
+#include "ArchivioSulServer.h"
 #include "ServerCondiviso.h"
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
 
-#include <QFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,19 +86,8 @@ private slots:
         if (server_->binariAssenti())
             QSKIP(qPrintable(server_->motivo()));
         QVERIFY2(server_->motivo().isEmpty(), qPrintable(server_->motivo()));
-        {
-            Connessione c(come(ServerPostgres::amministratore(), "postgres"));
-            QVERIFY2(c.db().isOpen(), qPrintable(c.db().lastError().text()));
-            QVERIFY(c.esegui("CREATE DATABASE archivio"));
-        }
-        // The administrator's one run of the project's SQL file.
-        QFile sql(ARCHIVIO_SQL);
-        QVERIFY(sql.open(QIODevice::ReadOnly));
-        Connessione c(come(ServerPostgres::amministratore()));
-        QSqlQuery q(c.db());
-        QVERIFY2(q.exec(QString::fromUtf8(sql.readAll())), qPrintable(q.lastError().text()));
-        for (const char* utente : {"anna", "bruno"})
-            QVERIFY(c.esegui(QString("CREATE ROLE %1 LOGIN IN ROLE installatori").arg(utente)));
+        const QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL, {"anna", "bruno"});
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     // Work done offline waits in the queue, then goes up signed by the server; the status

@@ -1,0 +1,14 @@
+#pragma once
+
+// The team's archive on a test's own PostgreSQL server: the database "archivio" made by the
+// server's superuser, the project's SQL file run in it once, as an administrator would, and a
+// login in the group of installers for each name given.
+
+#include "ServerPostgres.h"
+
+#include <QString>
+#include <QStringList>
+
+// Empty when it is all there; otherwise what went wrong.
+QString preparaArchivioSulServer(const ServerPostgres& server, const QString& fileSql,
+                                 const QStringList& installatori);
