@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace archivio {
 
 namespace {
@@ -307,7 +309,7 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
             return true; // nothing new: the laptop's archive is not even written
         if (!locale.transaction())
             return fallito(locale.lastError());
-        qint64 ultimo = dopo;
+        qint64 ultimo = 0;
         int righe = 0;
         QSqlError e;
         do {
@@ -316,7 +318,7 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
                 return fallito(e, &locale);
             if (nuova && tabella == QLatin1String("registrazioni"))
                 ++esito.ricevute;
-            ultimo = s.value(0).toLongLong();
+            ultimo = std::max(ultimo, s.value(0).toLongLong());
             ++righe;
         } while (s.next());
         if (!segnaRicevuto(locale, tabella, ultimo, e))

@@ -49,6 +49,13 @@ RisultatoSincronizzazione sincronizzaCon(archivio::Archivio& locale, const QStri
                       : locale.avviso();
         return r;
     }
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        r.come = Come::NonRaggiungibile;
+        r.causa = QStringLiteral("questa installazione del programma non ha il driver di "
+                                 "PostgreSQL (QPSQL)");
+        r.daInviare = archivio::daInviare(locale);
+        return r;
+    }
     Connessione c;
     c.db = archivio::connettiServer(impostazioni, password, c.nome);
     if (!c.db.isOpen()) {
