@@ -13,7 +13,8 @@ cmake --build "$build_dir" -j"$(nproc)" --target programmatore_screenshots >/dev
 
 # Every window that must be pictured; a new window joins this list once it exists.
 attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
-  Form1_pagina6 DialogoFile Configurazione CodiciEvento statoFrm Informazioni frmTest)
+  Form1_pagina6 DialogoFile Configurazione CodiciEvento statoFrm Informazioni frmTest
+  FinestraConfronto)
 for piccolo in Piccolo Piccolo150; do
   for p in 0 1 2 3 4 5 6; do attese+=("${piccolo}_pagina$p"); done
   attese+=("${piccolo}_ripristinata")
@@ -40,6 +41,8 @@ fotografa 1280x1024 "$programma" "$cartella" || esito=1
 # scroll, with the whole tab row in sight.
 QT_SCALE_FACTOR=1.25 fotografa 1024x768 "$programma" "$cartella" piccolo || esito=1
 QT_SCALE_FACTOR=1.5 fotografa 1024x768 "$programma" "$cartella" piccolo150 || esito=1
+# The comparison window on a 1024×768 screen, every name whole.
+fotografa 1024x768 "$programma" "$cartella" confronto || esito=1
 for nome in "${attese[@]}"; do
   if [ ! -s "$cartella/$nome.png" ]; then
     echo "screenshots: $nome missing" >&2

@@ -1,16 +1,19 @@
 // Renders each page of the main window and each dialog to PNG files, under a real X server
 // (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin). Linux only: the live
 // test talks to the simulated unit on a pseudo-terminal.
-// Usage: programmatore_screenshots <folder> [piccolo[NNN]]; the exit status is 1 when a picture
-// failed. With "piccolo" (a small screen at 125 %, "piccolo150" at 150 %) the pages are pictured
-// and checked (every tab in sight, one scroll bar per direction), and the restored window on the
-// whole screen.
+// Usage: programmatore_screenshots <folder> [piccolo[NNN] | confronto]; the exit status is 1
+// when a picture failed. With "piccolo" (a small screen at 125 %, "piccolo150" at 150 %) the
+// pages are pictured and checked (every tab in sight, one scroll bar per direction), and the
+// restored window on the whole screen. With "confronto" the comparison window is pictured and
+// checked (every name whole, the window on the screen).
 
 #include "Applicazione.h"
 #include "ApriTest.h"
 #include "CodiciEvento.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
+#include "Confronto.h"
+#include "FinestraConfronto.h"
 #include "Form1.h"
 #include "Fotografo.h"
 #include "ImpostazioniPorta.h"
@@ -35,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -178,6 +182,38 @@ void fotografaSchermoPiccolo(app::Form1& form1, Fotografo& fotografo, const QStr
     fotografo.fotografaSchermo(form1, nome);
 }
 
+// The comparison with a file that differs in the associations of a number, in long texts and in
+// a choice: the rows' whole names, long values elided.
+void fotografaConfronto(app::Form1& form1, Fotografo& fotografo) {
+    editor::DatiProgrammazione altro;
+    for (int s = 0; s < editor::kAssociazioniPerNumero; s += 2)
+        altro.setSpunta(static_cast<editor::Spunta>(s), 7, editor::Spuntato);
+    altro.seleziona(editor::Opzione::optPulse);
+    altro.setTesto(editor::Testo::txtNote,
+                   QStringLiteral("Impianto del magazzino: centrale al piano terra, sirena "
+                                  "esterna sul lato del cortile, chiave presso il custode."));
+    altro.setTesto(editor::Testo::txtSMS, 4,
+                   QStringLiteral("Allarme magazzino: intrusione nella zona di carico"));
+    form1.mostraConfronto(altro.valori(), editor::confronta(form1.dati().valori(), altro.valori()),
+                          app::latoFile(QStringLiteral("magazzino-rossi.krl")),
+                          editor::Ambito::Tutto);
+    auto* finestra = form1.findChild<app::FinestraConfronto*>();
+    const QString nome = QStringLiteral("FinestraConfronto");
+    fotografo.fotografa(finestra, nome);
+    if (!finestra)
+        return;
+    const auto* lista = finestra->findChild<QTreeWidget*>(QStringLiteral("lstDifferenze"));
+    for (int g = 0; g < lista->topLevelItemCount(); ++g)
+        for (int r = 0; r < lista->topLevelItem(g)->childCount(); ++r) {
+            const QString testo = lista->topLevelItem(g)->child(r)->text(0);
+            if (lista->fontMetrics().horizontalAdvance(testo) >= lista->columnWidth(0))
+                fotografo.errore(nome, QStringLiteral("\"%1\" cut").arg(testo));
+        }
+    if (!finestra->screen()->availableGeometry().contains(finestra->frameGeometry()))
+        fotografo.errore(nome, QStringLiteral("the window stands out of the screen"));
+    finestra->close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -185,8 +221,10 @@ int main(int argc, char* argv[]) {
     app::preparaApplicazione();
     // "piccolo" or "piccolo150": the pictures' names begin "Piccolo" or "Piccolo150".
     const bool piccolo = argc == 3 && qstrncmp(argv[2], "piccolo", 7) == 0;
-    if (argc != 2 && !piccolo) {
-        QTextStream(stderr) << "usage: programmatore_screenshots <folder> [piccolo[NNN]]\n";
+    const bool confronto = argc == 3 && qstrcmp(argv[2], "confronto") == 0;
+    if (argc != 2 && !piccolo && !confronto) {
+        QTextStream(stderr)
+            << "usage: programmatore_screenshots <folder> [piccolo[NNN] | confronto]\n";
         return 2;
     }
     const QString cartella = QString::fromLocal8Bit(argv[1]);
@@ -215,6 +253,10 @@ int main(int argc, char* argv[]) {
     form1.setComandiPeriferica(&periferica);
     form1.avvia();
 
+    if (confronto) {
+        fotografaConfronto(form1, fotografo);
+        return fotografo.errori().isEmpty() ? 0 : 1;
+    }
     if (piccolo) {
         fotografaSchermoPiccolo(form1, fotografo,
                                 QStringLiteral("Piccolo") + QString::fromLatin1(argv[2] + 7));
