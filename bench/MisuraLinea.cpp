@@ -30,9 +30,6 @@ constexpr double kRapportoEco = 1.5; // reaction median against the bare echo's
 constexpr double kRapportoP99 = 5;   // reaction 99th percentile against the bare echo's
 constexpr double kMargineCorsa = 1.01;
 constexpr double kCpuMs = 50;
-// The unit's pause after each answer in the whole runs: short, so that the line time and the
-// engine make the run, and a few milliseconds more of the engine in each block show.
-constexpr int kPausaCorseMs = 10;
 
 struct Ripetizioni {
     int giri;        // rounds of bare echo and engine
