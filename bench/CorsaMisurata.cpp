@@ -73,6 +73,10 @@ public:
     }
     std::optional<QString> fileDaAprire(const editor::DialogoFile&) override { return {}; }
     std::optional<QString> fileDaSalvare(const editor::DialogoFile&) override { return {}; }
+    std::optional<int> scegli(const editor::Scelta& s) override {
+        alMessaggio(s.testo);
+        return std::nullopt;
+    }
 };
 
 double cpuOra() {

@@ -215,6 +215,15 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
         err << QStringLiteral("Impianto non creato nell'archivio: %1.\n").arg(archivio_.errore());
         return false;
     }
+    // A run without a window asks nothing: what it chose is told before the unit is touched.
+    if (adatti.isEmpty())
+        err << QStringLiteral("Nessun impianto adatto nell'archivio: creato l'impianto %1.\n")
+                   .arg(uuid(scelto->id));
+    else if (adatti.size() > 1)
+        err << QStringLiteral("%1 impianti adatti nell'archivio: scelto quello con l'attivit\u00e0 "
+                              "pi\u00f9 recente, %2.\n")
+                   .arg(adatti.size())
+                   .arg(uuid(scelto->id));
     impianto_ = scelto->id;
     return true;
 }

@@ -29,4 +29,10 @@ std::optional<QString> DomandeRiga::fileDaSalvare(const editor::DialogoFile&) {
     return std::nullopt;
 }
 
+// Told as a message; a run without a window takes none of the rows, as it declines the rest.
+std::optional<int> DomandeRiga::scegli(const editor::Scelta& s) {
+    chiedi({s.testo, s.titolo});
+    return std::nullopt;
+}
+
 } // namespace cli

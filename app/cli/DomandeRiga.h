@@ -9,7 +9,8 @@
 namespace cli {
 
 // The questions of a run without a window: each message's text goes to standard error as one
-// line and is answered as its OK button would be. No file dialog can be shown: none is chosen.
+// line and is answered as its OK button would be. No file dialog or list can be shown:
+// none is chosen.
 class DomandeRiga : public editor::Domande {
 public:
     // What the line of a message adds in brackets; empty for nothing. Asked at every message.
@@ -20,6 +21,7 @@ public:
     editor::Risposta chiedi(const editor::Messaggio& m) override;
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+    std::optional<int> scegli(const editor::Scelta& s) override;
 
     // How many messages have been shown.
     int mostrati() const { return mostrati_; }

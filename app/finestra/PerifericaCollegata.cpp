@@ -7,6 +7,7 @@
 #include "CopiaEsatta.h"
 #include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
+#include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "Form1.h"
 #include "MessaggiVerifica.h"
@@ -107,7 +108,8 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
-        avvisaNonRegistrato(registraNellArchivio(finestra_.dati().valori(), true, r));
+        avvisaNonRegistrato(registraNellArchivio(
+            finestra_.dati().valori(), archivio::Tipo::ProgrammazioneVerificata, r, domande_));
     };
     verifica_->avvia(std::move(passi));
 }
@@ -137,11 +139,18 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
                          QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
                          editor::Pulsanti::SiNo}) != editor::Risposta::Si)
         return;
+    // The copy's file holds the unit's values with the customer of the programming written over
+    // them: its installation.
+    editor::DatiProgrammazione delFile;
+    const editor::Valori valori = files::Carica_Dati(delFile, copia.percorso) == files::Esito::Ok
+                                      ? delFile.valori()
+                                      : image::valoriLetti(immagine);
     ProgrammazioneVerificata::Passi passi;
     passi.immagine = immagine;
-    passi.riferisci = [this](const ProgrammazioneVerificata::Resoconto& r) {
+    passi.riferisci = [this, v = valori](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioRipristino(r))
             domande_.chiedi(*messaggio);
+        avvisaNonRegistrato(registraNellArchivio(v, archivio::Tipo::Ripristino, r, domande_));
     };
     verifica_->avvia(std::move(passi));
 }
@@ -287,9 +296,10 @@ void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
     if (!corsaSemplice_ || !immagineCorsa_ ||
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
-    avvisaNonRegistrato(registraCorsaNellArchivio(
-        finestra_.dati().valori(), *corsaSemplice_,
-        riuscita ? archivio::Esito::Riuscita : archivio::Esito::NonRiuscita, *immagineCorsa_));
+    avvisaNonRegistrato(registraCorsaNellArchivio(finestra_.dati().valori(), *corsaSemplice_,
+                                                  riuscita ? archivio::Esito::Riuscita
+                                                           : archivio::Esito::NonRiuscita,
+                                                  *immagineCorsa_, domande_));
 }
 
 // What was done goes into the installation's history, told only when it cannot.

@@ -1,5 +1,6 @@
 #include "QtDomande.h"
 
+#include "DialogoScelta.h"
 #include "Puntatore.h"
 #include "Twips.h"
 
@@ -139,6 +140,13 @@ std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
     // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
     return esegui(dialogo);
+}
+
+std::optional<int> QtDomande::scegli(const Scelta& s) {
+    DialogoScelta dialogo(s, genitore_);
+    const finestre::Freccia attesa;
+    dialogo.exec();
+    return dialogo.voceScelta();
 }
 
 } // namespace app

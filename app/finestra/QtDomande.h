@@ -7,7 +7,8 @@
 
 namespace app {
 
-// The program's questions as the user sees them: message boxes and the file dialogs.
+// The program's questions as the user sees them: message boxes, the file dialogs and the list
+// of a choice.
 class QtDomande : public editor::Domande {
 public:
     explicit QtDomande(QWidget* genitore = nullptr) : genitore_(genitore) {}
@@ -17,6 +18,7 @@ public:
     editor::Risposta chiedi(const editor::Messaggio& m) override;
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+    std::optional<int> scegli(const editor::Scelta& s) override;
 
 private:
     QPointer<QWidget> genitore_;

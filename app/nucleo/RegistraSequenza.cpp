@@ -39,6 +39,22 @@ bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio
     return archivio.aggiungi(r);
 }
 
+bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
+    switch (r.esito) {
+    case Esito::NonAvviata:
+    case Esito::CopiaImpossibile:
+    case Esito::CopiaNonLetta:
+    case Esito::CopiaNonSalvata:
+        return !r.copia.isEmpty();
+    case Esito::Riuscita:
+    case Esito::VerificaDiversa:
+    case Esito::ProgrammazioneNonRiuscita:
+    case Esito::VerificaNonCompletata:
+        break;
+    }
+    return true;
+}
+
 bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
                       const editor::Valori& valori, archivio::Tipo tipo,
                       const ProgrammazioneVerificata::Resoconto& r) {

@@ -19,6 +19,9 @@ bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
                       const editor::Valori& valori, archivio::Tipo tipo,
                       const ProgrammazioneVerificata::Resoconto& resoconto);
 
+// Whether the sequence touched the unit, so that registraSequenza() has something to record.
+bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& resoconto);
+
 // The record of one run, with the image as sent or read.
 bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
                    archivio::Esito esito, const editor::Valori& valori,

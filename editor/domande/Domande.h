@@ -1,9 +1,11 @@
 #pragma once
 
-// Everything the program asks the user goes through this interface: message boxes and the
-// file dialogs. The window uses message boxes and file dialogs; tests script the answers.
+// Everything the program asks the user goes through this interface: message boxes, the file
+// dialogs and the choice from a list. The window shows them; tests script the answers.
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -28,6 +30,17 @@ struct DialogoFile {
     // user has confirmed it.
 };
 
+// A choice of one item from a list, each item a row of columns, or none.
+struct Scelta {
+    QString testo; // what is asked, above the list
+    QString titolo;
+    QStringList colonne;     // the list's headings
+    QList<QStringList> voci; // one row per item, a text per column
+    int predefinita = 0;     // the row chosen when the list is shown
+    QString accetta;         // the button that takes the chosen row, with its access key
+    QString rifiuta;         // the button that takes none, with its access key
+};
+
 class Domande {
 public:
     virtual ~Domande() = default;
@@ -37,6 +50,8 @@ public:
     virtual std::optional<QString> fileDaAprire(const DialogoFile& d) = 0;
     // The absolute path to save to (in an existing folder), or nothing when the user cancels.
     virtual std::optional<QString> fileDaSalvare(const DialogoFile& d) = 0;
+    // The row of `s.voci` the user took, or nothing when the user declined.
+    virtual std::optional<int> scegli(const Scelta& s) = 0;
 };
 
 } // namespace editor

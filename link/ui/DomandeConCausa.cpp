@@ -24,4 +24,8 @@ std::optional<QString> DomandeConCausa::fileDaSalvare(const editor::DialogoFile&
     return domande_.fileDaSalvare(d);
 }
 
+std::optional<int> DomandeConCausa::scegli(const editor::Scelta& s) {
+    return domande_.scegli(s);
+}
+
 } // namespace comunicazione

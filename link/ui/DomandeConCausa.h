@@ -18,6 +18,7 @@ public:
     editor::Risposta chiedi(const editor::Messaggio& m) override;
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+    std::optional<int> scegli(const editor::Scelta& s) override;
 
 private:
     editor::Domande& domande_;

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -56,6 +57,48 @@ private slots:
         QCOMPARE(testi, (QStringList{"&Annulla", "&No", "&S\u00ec"}));
         QCOMPARE(puntatore, Qt::ArrowCursor);
         QCOMPARE(data, risposta);
+    }
+
+    // A choice from a list: the given row chosen first, another taken with the arrows and the
+    // button's access key, or none with the declining button or Esc.
+    void sceltaDaElenco_data() {
+        QTest::addColumn<QList<int>>("tasti"); // pressed with Alt when a letter
+        QTest::addColumn<std::optional<int>>("atteso");
+        QTest::newRow("the given row") << QList<int>{Qt::Key_Return} << std::optional<int>(2);
+        QTest::newRow("another row")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_R} << std::optional<int>(0);
+        QTest::newRow("declined") << QList<int>{Qt::Key_N} << std::optional<int>();
+        QTest::newRow("Esc") << QList<int>{Qt::Key_Escape} << std::optional<int>();
+    }
+    void sceltaDaElenco() {
+        QFETCH(QList<int>, tasti);
+        QFETCH(std::optional<int>, atteso);
+        app::QtDomande domande;
+        editor::Scelta s;
+        s.testo = QStringLiteral("In quale impianto registrare la lettura?");
+        s.colonne = QStringList{QStringLiteral("Cliente"), QStringLiteral("Codice")};
+        s.voci = {{"Rossi", "4711"}, {"Bianchi", "4711"}, {"Nuovo impianto", "4711"}};
+        s.predefinita = 2;
+        s.accetta = QStringLiteral("&Registra");
+        s.rifiuta = QStringLiteral("&Non registrare");
+        Qt::CursorShape puntatore = Qt::BlankCursor;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            if (!dialogo)
+                return;
+            puntatore = finestre::formaPuntatore();
+            dialogo->activateWindow();
+            if (QTest::qWaitForWindowActive(dialogo))
+                for (const int t : tasti)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key(t),
+                                    t >= Qt::Key_A && t <= Qt::Key_Z ? Qt::AltModifier
+                                                                     : Qt::NoModifier);
+            if (!QTest::qWaitFor([dialogo] { return !dialogo->isVisible(); }))
+                qobject_cast<QDialog*>(dialogo)->done(QDialog::Rejected);
+        });
+        const finestre::Clessidra occupato;
+        QCOMPARE(domande.scegli(s), atteso);
+        QCOMPARE(puntatore, Qt::ArrowCursor);
     }
 
     // A name typed without extension in the save dialog takes that of the chosen filter.

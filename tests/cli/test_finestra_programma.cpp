@@ -12,6 +12,7 @@
 #include "ImpostazioniPorta.h"
 #include "PerifericaCollegata.h"
 #include "PerifericaDimostrativa.h"
+#include "RegistrazioneArchivio.h"
 #include "Shell.h"
 #include "TitoloFinestra.h"
 #include "statoFrm.h"
@@ -196,6 +197,7 @@ private slots:
         campo->setFocus();
         f.dati().setTesto(Testo::txtNumero, 2, QStringLiteral("0612345"));
         const image::ImmagineMemoria immagine = image::costruisciImmagine(f.dati());
+        domande.scegliVoce(0); // a new installation for the archive's record; the reading fits it
         f.Command1(kProgramma)->click();
         QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
         QVERIFY(domande.messaggi.isEmpty());
@@ -212,6 +214,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.motore().inCorso(), 30000);
         QCOMPARE(domande.messaggi.size(), 1);
         QCOMPARE(domande.messaggi[0].testo, QStringLiteral("Salvare le modifiche apportate ?"));
+        QCOMPARE(domande.scelte.size(), 1);
         QCOMPARE(f.dati().testo(Testo::txtNumero, 2), QStringLiteral("0612345"));
         QTRY_COMPARE(f.focusWidget(), campo);
 
@@ -250,6 +253,7 @@ private slots:
         QVERIFY2(programma.avviaSimulatore(errore, lento), qPrintable(errore));
         programma.avvia();
         app::Form1& f = programma.form1();
+        app::setRegistrazioneAttiva(false);
         comunicazione::Collegamento& c = programma.periferica().collegamento();
         QWidget& avanzamento = c.finestraAvanzamento();
         f.Command1(kProgramma)->click();

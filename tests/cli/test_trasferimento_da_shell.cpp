@@ -244,7 +244,8 @@ private slots:
     }
 
     // --archivio: the backup, the verified programming and a later reading are records of the
-    // installation of the file's customer and code, newest first.
+    // installation of the file's customer and code, newest first; the one a reading fits
+    // is taken without a word.
     void registraNellArchivio() {
         QTemporaryDir dir;
         editor::DatiProgrammazione d;
@@ -259,9 +260,13 @@ private slots:
             esegui({"--programma", file, "--copia-sicurezza", dir.filePath("copia.krl"),
                     "--verifica", "--archivio", "--porta", porta});
         QVERIFY2(p.stato == 0, p.err.constData());
+        // Nothing is asked: the new installation is told before the unit is touched.
+        QVERIFY2(p.err.startsWith("Nessun impianto adatto nell'archivio: creato l'impianto "),
+                 p.err.constData());
         const Esecuzione c =
             esegui({"--carica", dir.filePath("letto.krl"), "--archivio", "--porta", porta});
         QVERIFY2(c.stato == 0, c.err.constData());
+        QVERIFY2(!c.err.contains("impianto adatt"), c.err.constData());
 
         const Esecuzione s = esegui({"--archivio-storia", "7301", "--json"});
         QCOMPARE(s.stato, 0);

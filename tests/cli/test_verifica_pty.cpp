@@ -5,11 +5,13 @@
 #include "Archivio.h"
 #include "Collegamento.h"
 #include "Configurazione.h" // for the QPointer in Collegamento.h
+#include "CopiaEsatta.h"
 #include "CopieSicurezza.h"
 #include "CostruisciImmagine.h"
 #include "DomandeScriptate.h"
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
+#include "FinestraImpianti.h"
 #include "FinestraProgramma.h"
 #include "Form1.h"
 #include "ImmagineArchiviata.h"
@@ -30,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 using namespace editor;
 
@@ -85,10 +88,13 @@ private slots:
         QVERIFY(dati_.isValid());
         qputenv("XDG_DATA_HOME", QFile::encodeName(dati_.path()));
         QVERIFY(app::cartellaCopie().startsWith(dati_.path()));
+        app::setRegistrazioneAttiva(false); // on in the archive's own cases
     }
     void cleanup() {
         app::setRegistraComunicazione(false);
-        app::setRegistrazioneAttiva(true);
+        app::setRegistrazioneAttiva(false);
+        for (const QString& f : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(archivio::percorsoPredefinito() + f);
         QDir(app::cartellaRegistri()).removeRecursively();
         programma_.reset();
         domande_.reset();
@@ -139,13 +145,17 @@ private slots:
     // Plain "Programma" and "Carica" go into the unit's installation with the image as sent and
     // as read, while "Registra nell'archivio" is on.
     void programmaECaricaNellArchivio() {
+        app::setRegistrazioneAttiva(true);
         QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
         form().dati().setTesto(Testo::txtCodice, QStringLiteral("4711"));
         form().dati().setTesto(Testo::txtNome, QStringLiteral("Rossi Mario"));
         const QByteArray inviata =
             archivio::immagineInByte(image::costruisciImmagine(form().dati()));
+        domande_->scegliVoce(0); // none fits yet: the new installation offered
         form().esegui("mnuProgramma");
         attendiCorsa();
+        QTRY_VERIFY(domande_->tuttoRisposto());
+        QCOMPARE(domande_->scelte.first().voci.size(), 1);
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("999"));
         domande_->rispondi(Risposta::No); // the edit is not to be saved before the read
         form().esegui("mnuCarica");
@@ -247,7 +257,8 @@ private slots:
     }
 
     // "Ripristina nella periferica": after the question, the copy's exact image goes back into
-    // the unit and is read back; the unit then holds what it held when the copy was made.
+    // the unit and is read back; the unit then holds what it held when the copy was made. The
+    // copy, the programming and the restore are records of the installation chosen once.
     void ripristinoDellaCopia() {
         QVERIFY(avvia(veloce(), QStringLiteral("111")));
         form().esegui("mnuProgramma");
@@ -255,6 +266,8 @@ private slots:
         const QByteArray prima = programma_->simulatore()->memoria();
         form().dati().setTesto(Testo::txtNumero, 0, QStringLiteral("0612345"));
         QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
+        app::setRegistrazioneAttiva(true);
+        domande_->scegliVoce(0); // the new installation
         form().esegui("mnuProgrammaConVerifica");
         QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
         attendiCorsa();
@@ -274,6 +287,77 @@ private slots:
         QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
         attendiCorsa();
         QCOMPARE(programma_->simulatore()->memoria().toHex(), prima.toHex());
+
+        QCOMPARE(domande_->scelte.size(), 1); // the restore found the copy's installation
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        QCOMPARE(a.numeroImpianti(), 1);
+        const QList<archivio::Registrazione> storia = a.storia(a.cerca(QString()).first().id);
+        QCOMPARE(storia.size(), 3);
+        QCOMPARE(storia[0].tipo, archivio::Tipo::Ripristino);
+        QCOMPARE(storia[1].tipo, archivio::Tipo::ProgrammazioneVerificata);
+        QCOMPARE(storia[2].tipo, archivio::Tipo::CopiaSicurezza);
+        // The copy's record holds the very image the copy's file keeps, which the restore read.
+        image::ImmagineMemoria copiata;
+        QCOMPARE(files::caricaCopiaEsatta(copie.first().percorso, copiata), files::Esito::Ok);
+        QCOMPARE(a.registrazione(storia[2].id)->immagine, archivio::immagineInByte(copiata));
+        QCOMPARE(a.registrazione(storia[0].id)->immagine, archivio::immagineInByte(copiata));
+    }
+
+    // "Ripristina nella periferica" of "Impianti...": a record whose image no programming file
+    // gives (a count of 200 in a two-digit field, spare bits set, bytes past the account code)
+    // goes back into the unit byte for byte, and the restore joins the installation's history.
+    void ripristinoDaImpianti() {
+        QVERIFY(avvia(veloce(), QStringLiteral("0612345")));
+        QByteArray insolita = programma_->simulatore()->memoria();
+        insolita[107] = char(200);
+        insolita[256 + 19] = char(0xFC);
+        insolita[84 + 20] = 0;
+        insolita[600] = 'x';
+        image::ImmagineMemoria immagine;
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+            immagine[n] = insolita.mid(image::blocco(n).indirizzo, image::blocco(n).lunghezza);
+        QUuid impianto;
+        {
+            archivio::Archivio a;
+            QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+            impianto = a.creaImpianto(archivio::datiCliente(form().dati().valori()), "4711")->id;
+            archivio::Registrazione r;
+            r.impianto = impianto;
+            r.tipo = archivio::Tipo::Lettura;
+            r.record = files::recordDa(form().dati().valori());
+            r.immagine = archivio::immagineInByte(immagine);
+            QVERIFY(a.aggiungi(r));
+        }
+        form().esegui("mnuProgramma"); // the unit holds something else meanwhile
+        attendiCorsa();
+        QVERIFY(programma_->simulatore()->memoria() != insolita);
+
+        form().esegui("mnuImpianti");
+        auto* impianti = form().findChild<app::FinestraImpianti*>();
+        QVERIFY(impianti != nullptr);
+        auto* storia = impianti->findChild<QTreeWidget*>(QStringLiteral("lstStoria"));
+        QCOMPARE(storia->topLevelItemCount(), 1);
+        storia->setCurrentItem(storia->topLevelItem(0));
+        QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
+        domande_->rispondi(Risposta::Si);
+        impianti->findChild<QPushButton*>(QStringLiteral("cmdRipristina"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(terminata.size(), 1, kTempoMassimo);
+        QCOMPARE(terminata.first().first().toBool(), true);
+        attendiCorsa();
+        QVERIFY(domande_->tuttoRisposto());
+        QCOMPARE(domande_->messaggi.size(), 2); // the question, then the outcome
+        QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
+        QCOMPARE(programma_->simulatore()->memoria().toHex(' '), insolita.toHex(' '));
+
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        const QList<archivio::Registrazione> dopo = a.storia(impianto);
+        QCOMPARE(dopo.size(), 2);
+        const std::optional<archivio::Registrazione> ripristino = a.registrazione(dopo[0].id);
+        QCOMPARE(ripristino->tipo, archivio::Tipo::Ripristino);
+        QCOMPARE(ripristino->esito, archivio::Esito::Riuscita);
+        QCOMPARE(ripristino->immagine, archivio::immagineInByte(immagine));
     }
 
     // The unit acknowledges every block but keeps byte 3 of block 4 inverted.

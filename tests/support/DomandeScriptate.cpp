@@ -52,10 +52,24 @@ std::optional<QString> DomandeScriptate::fileDaSalvare(const DialogoFile& d) {
     return fileDaAprire(d);
 }
 
+std::optional<int> DomandeScriptate::scegli(const Scelta& s) {
+    scelte.append(s);
+    if (voci_.empty()) {
+        ++domandeSenzaRisposta;
+        nonPrevista(s.testo);
+        return std::nullopt;
+    }
+    const std::optional<int> voce = voci_.front();
+    voci_.pop_front();
+    return voce;
+}
+
 void DomandeScriptate::azzera() {
     risposte_.clear();
     file_.clear();
+    voci_.clear();
     messaggi.clear();
     dialoghi.clear();
+    scelte.clear();
     domandeSenzaRisposta = 0;
 }

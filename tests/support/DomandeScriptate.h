@@ -15,19 +15,24 @@ class DomandeScriptate : public editor::Domande {
 public:
     void rispondi(editor::Risposta r) { risposte_.push_back(r); }
     void scegliFile(std::optional<QString> percorso) { file_.push_back(std::move(percorso)); }
+    // The row a list's choice takes; nothing declines it.
+    void scegliVoce(std::optional<int> voce) { voci_.push_back(voce); }
 
     editor::Risposta chiedi(const editor::Messaggio& m) override;
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
+    std::optional<int> scegli(const editor::Scelta& s) override;
 
     QList<editor::Messaggio> messaggi;   // every message shown, in order
     QList<editor::DialogoFile> dialoghi; // every file dialog opened, in order
+    QList<editor::Scelta> scelte;        // every list's choice asked, in order
     int domandeSenzaRisposta = 0;        // questions the script had no answer for
 
-    bool tuttoRisposto() const { return risposte_.empty() && file_.empty(); }
+    bool tuttoRisposto() const { return risposte_.empty() && file_.empty() && voci_.empty(); }
     void azzera();
 
 private:
     std::deque<editor::Risposta> risposte_;
     std::deque<std::optional<QString>> file_;
+    std::deque<std::optional<int>> voci_;
 };

@@ -1,0 +1,130 @@
+// Which installation a window run goes into: the only one that fits without a question; the
+// user's choice among several, or among the unit's other installations with a new one when none
+// fits; nothing when the user declines.
+
+#include "Archivio.h"
+#include "ArchivioProva.h"
+#include "DatiProgrammazione.h"
+#include "DomandeScriptate.h"
+#include "SceltaImpianto.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSceltaImpianto : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir cartella_;
+    archivio::Archivio a_;
+
+    static editor::Valori valori(const QString& nome, const QString& codice) {
+        editor::DatiProgrammazione d;
+        d.setTesto(editor::Testo::txtNome, nome);
+        d.setTesto(editor::Testo::txtCodice, codice);
+        return d.valori();
+    }
+    QUuid crea(const QString& nome, const QString& codice, const QString& etichetta = {}) {
+        const std::optional<archivio::Impianto> i =
+            a_.creaImpianto(prova::cliente(nome), codice, etichetta);
+        if (!i)
+            return {};
+        archivio::Registrazione r = prova::registrazione(i->id, prova::recordDi(nome, codice));
+        return a_.aggiungi(r) ? i->id : QUuid();
+    }
+
+private slots:
+    void init() {
+        QVERIFY(cartella_.isValid());
+        a_.chiudi();
+        QFile::remove(cartella_.filePath("archivio.sqlite"));
+        QCOMPARE(a_.apri(cartella_.filePath("archivio.sqlite")), archivio::Stato::Scrittura);
+    }
+
+    // One fits (accents and case aside): taken at once; a reading goes by the code alone.
+    void unoSoloNonChiede() {
+        const QUuid rossi = crea("Rossi Nicolò", "4711");
+        crea("Bianchi", "5000");
+        DomandeScriptate domande;
+        QCOMPARE(
+            app::scegliImpianto(a_, valori("ROSSI NICOLO", "4711"), false, "la lettura", domande)
+                .id,
+            rossi);
+        QCOMPARE(app::scegliImpianto(a_, valori("Verdi", "4711"), true, "la lettura", domande).id,
+                 rossi);
+        QVERIFY(domande.scelte.isEmpty());
+    }
+
+    // Several fit: the fitting ones newest first (the newest chosen), then a new one.
+    void piuDiUno() {
+        const QUuid vecchio = crea("Rossi", "4711", "cantina");
+        QTest::qWait(5); // a later activity
+        crea("Rossi", "4711", "ufficio");
+        crea("Rossi", "9999");
+        DomandeScriptate domande;
+        domande.scegliVoce(1);
+        QCOMPARE(app::scegliImpianto(a_, valori("Rossi", "4711"), false,
+                                     "la programmazione verificata", domande)
+                     .id,
+                 vecchio);
+        QCOMPARE(domande.scelte.size(), 1);
+        const editor::Scelta& s = domande.scelte.first();
+        QCOMPARE(s.testo, "Nell'archivio ci sono 2 impianti con il codice periferica 4711 e il "
+                          "cliente «Rossi». In quale registrare la programmazione verificata?");
+        QCOMPARE(s.colonne, (QStringList{"Cliente", "Codice", "Etichetta", "Ultima attività"}));
+        QCOMPARE(s.voci.size(), 3);
+        QCOMPARE(s.voci[0].mid(0, 3), (QStringList{"Rossi", "4711", "ufficio"}));
+        QCOMPARE(s.voci[1].mid(0, 3), (QStringList{"Rossi", "4711", "cantina"}));
+        QCOMPARE(s.voci[2].first(), "Nuovo impianto: Rossi");
+        QCOMPARE(s.predefinita, 0);
+        QVERIFY(!s.accetta.isEmpty() && s.accetta.contains('&') && s.rifiuta.contains('&'));
+    }
+
+    // None fits: the unit's installations under other customers are offered beside a new one,
+    // which is chosen first and made with the programming's customer and code.
+    void nessunoAdattoOffreIlNuovo() {
+        const QUuid altro = crea("Bianchi", "4711");
+        DomandeScriptate domande;
+        domande.scegliVoce(0);
+        QCOMPARE(
+            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande)
+                .id,
+            altro);
+        QCOMPARE(domande.scelte.first().predefinita, 1);
+        QVERIFY(domande.scelte.first().testo.contains("quelli elencati hanno lo stesso codice"));
+
+        domande.scegliVoce(1);
+        const QUuid creato =
+            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande)
+                .id;
+        const std::optional<archivio::Impianto> i = a_.impianto(creato);
+        QVERIFY(i && creato != altro);
+        QCOMPARE(i->cliente.nome, "Rossi");
+        QCOMPARE(i->codice, "4711");
+
+        // Nothing at all with the code: the new one is all there is.
+        domande.scegliVoce(0);
+        QVERIFY(
+            !app::scegliImpianto(a_, valori("", "8000"), true, "la lettura", domande).id.isNull());
+        QCOMPARE(domande.scelte.last().voci.size(), 1);
+        QCOMPARE(domande.scelte.last().testo,
+                 "Nell'archivio non c'è alcun impianto con il codice periferica 8000. Registrare "
+                 "la lettura in un nuovo impianto?");
+    }
+
+    void rifiutatoNonRegistraNulla() {
+        crea("Rossi", "4711");
+        crea("Rossi", "4711");
+        DomandeScriptate domande;
+        domande.scegliVoce(std::nullopt);
+        const app::ImpiantoScelto s =
+            app::scegliImpianto(a_, valori("Verdi", ""), false, "la programmazione", domande);
+        QVERIFY(s.id.isNull() && s.errore.isEmpty());
+        QCOMPARE(a_.numeroImpianti(), 2);
+        QCOMPARE(domande.scelte.first().voci.size(), 1); // no code: no other to offer
+        QVERIFY(domande.scelte.first().testo.contains(
+            "senza codice periferica e con il cliente «Verdi»"));
+    }
+};
+
+QTEST_MAIN(TestSceltaImpianto)
+#include "test_scelta_impianto.moc"
