@@ -26,7 +26,8 @@ namespace bench {
 
 namespace {
 
-// The installer's answers: "Sì" to a question, and every message told to `alMessaggio`.
+// The installer's answers: "Sì" to a question, the row offered first in a list, and every
+// message told to `alMessaggio`.
 class DomandeBanco : public editor::Domande {
 public:
     std::function<void(const editor::Messaggio&)> alMessaggio;
@@ -39,6 +40,8 @@ public:
     }
     std::optional<QString> fileDaAprire(const editor::DialogoFile&) override { return {}; }
     std::optional<QString> fileDaSalvare(const editor::DialogoFile&) override { return {}; }
+    // The row offered first: the installation the command line would take.
+    std::optional<int> scegli(const editor::Scelta& s) override { return s.predefinita; }
 };
 
 // Lets the event loop run until `fatto` holds or `massimoMs` passed.
