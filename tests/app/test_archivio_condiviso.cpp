@@ -3,18 +3,26 @@
 // "Sincronizza" with its outcome, also when the server is out of reach.
 
 #include "Archivio.h"
+#include "ArchivioImpostazioni.h"
 #include "ArchivioSulServer.h"
 #include "BancoProva.h"
+#include "FinestraImpianti.h"
 #include "Scrittura.h"
 #include "ServerCondiviso.h"
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -53,22 +61,28 @@ class TestArchivioCondiviso : public QObject {
         return i;
     }
 
-    // Records on the server, by anyone, or by this user.
-    int sulServer(const QString& autore = QString()) {
+    // Runs `sql` as the administrator; `numero` takes the first column of its first row.
+    bool comeAmministratore(const QString& sql, int* numero = nullptr) {
         const QString nome = QUuid::createUuid().toString();
-        int n = -1;
+        bool fatto = false;
         {
             QSqlDatabase db = connettiServer(come(ServerPostgres::amministratore()), {}, nome);
             QSqlQuery q(db);
-            q.prepare("SELECT count(*) FROM registrazioni WHERE ? = '' OR autore = ?");
-            q.addBindValue(autore);
-            q.addBindValue(autore);
-            if (q.exec() && q.next())
-                n = q.value(0).toInt();
+            fatto = q.exec(sql) && (numero == nullptr || q.next());
+            if (fatto && numero != nullptr)
+                *numero = q.value(0).toInt();
             db.close();
         }
         QSqlDatabase::removeDatabase(nome);
+        return fatto;
+    }
+    int suServer(const QString& sql) {
+        int n = -1;
+        comeAmministratore(sql, &n);
         return n;
+    }
+    int sulServer(const QString& autore) {
+        return suServer("SELECT count(*) FROM registrazioni WHERE autore = '" + autore + "'");
     }
 
     // Another installer's laptop adds a record to the installation and syncs.
@@ -172,6 +186,79 @@ private slots:
                  "Sincronizzazione riuscita: inviate 1, ricevute 0 registrazioni.");
         QCOMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QCOMPARE(sulServer("anna"), 3);
+    }
+
+    // "Elimina impianto" in a shared archive says it removes the installation for everybody,
+    // and the background sync takes the removal to the server.
+    void eliminaPerTutti() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        QTRY_COMPARE(b.controllo<QLabel>("lblArchivio")->text(), "Archivio condiviso: aggiornato");
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QVERIFY(finestra != nullptr);
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        QCOMPARE(elenco->topLevelItemCount(), 1);
+        elenco->setCurrentItem(elenco->topLevelItem(0));
+        QString domanda;
+        QTimer::singleShot(0, [&domanda] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            domanda = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        finestra->findChild<QPushButton*>("cmdElimina")->click();
+        QVERIFY2(domanda.contains("anche dall'archivio condiviso, per tutti"), qPrintable(domanda));
+        QCOMPARE(elenco->topLevelItemCount(), 0);
+        QTRY_COMPARE(suServer("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"), 1);
+        QCOMPARE(suServer("SELECT count(*) FROM impianti"), 0);
+        QCOMPARE(suServer("SELECT count(*) FROM registrazioni"), 0);
+    }
+
+    // A login that needs a password: the background sync does not ask, the status bar says
+    // so; "Sincronizza" asks, again after a wrong one, and the password given then serves the
+    // background syncs of the run without ever being written down.
+    void passwordChiestaETenutaInMemoria() {
+        QVERIFY(server_->richiedePassword("carla"));
+        QVERIFY(
+            comeAmministratore("CREATE ROLE carla LOGIN PASSWORD 'segreta' IN ROLE installatori"));
+        salvaImpostazioniServer(come("carla"));
+        BancoProva b;
+        QVERIFY(b.avvia());
+        auto* stato = b.controllo<QLabel>("lblArchivio");
+        QTRY_COMPARE(stato->text(), "Archivio condiviso: serve la password (\"Sincronizza\")");
+        QVERIFY(b.domande.messaggi.isEmpty());
+
+        QStringList password{"sbagliata", "segreta"};
+        QStringList chieste;
+        QTimer rispondi;
+        connect(&rispondi, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (d == nullptr || password.isEmpty())
+                return;
+            chieste << d->labelText();
+            d->setTextValue(password.takeFirst());
+            d->accept();
+        });
+        rispondi.start(20);
+        b.domande.rispondi(editor::Risposta::Ok);
+        b.f().esegui("mnuSincronizza");
+        QTRY_COMPARE(b.domande.messaggi.size(), 1);
+        QCOMPARE(chieste, QStringList(2, "Password di carla per l'archivio condiviso:"));
+        QCOMPARE(b.domande.messaggi[0].testo,
+                 "Sincronizzazione riuscita: inviate 0, ricevute 0 registrazioni.");
+        QCOMPARE(stato->text(), "Archivio condiviso: aggiornato");
+
+        Archivio a;
+        QCOMPARE(a.apri(percorsoPredefinito()), Stato::Scrittura);
+        DatiCliente c;
+        c.nome = "Verdi";
+        Registrazione r = registrazione(a.creaImpianto(c, "2222")->id, "7");
+        QVERIFY(a.aggiungi(r));
+        QTRY_COMPARE(sulServer("carla"), 1);
+        QCOMPARE(b.domande.messaggi.size(), 1);
+        for (const QString& chiave : impostazioni::archivioUtente().allKeys())
+            QVERIFY(!impostazioni::archivioUtente().value(chiave).toString().contains("segreta"));
     }
 };
 

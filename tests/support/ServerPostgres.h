@@ -19,6 +19,8 @@ public:
     // The folder of the socket, as libpq's host, and its port.
     QString host() const { return cartella_.path(); }
     int porta() const { return porta_; }
+    // From now on `utente` logs in only with its password (the others still without one).
+    bool richiedePassword(const QString& utente);
     // The superuser made by initdb.
     static QString amministratore() { return QStringLiteral("amministratore"); }
 

@@ -8,6 +8,10 @@ ServerPostgres::ServerPostgres() {
 
 ServerPostgres::~ServerPostgres() = default;
 
+bool ServerPostgres::richiedePassword(const QString&) {
+    return false;
+}
+
 bool ServerPostgres::esegui(const QString&, const QStringList&) {
     return false;
 }

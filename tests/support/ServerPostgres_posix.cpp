@@ -65,6 +65,20 @@ ServerPostgres::~ServerPostgres() {
                 QStringLiteral("stop")});
 }
 
+bool ServerPostgres::richiedePassword(const QString& utente) {
+    QFile regole(cartella_.filePath(QStringLiteral("dati/pg_hba.conf")));
+    if (!regole.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray prima = regole.readAll();
+    // The first line that fits decides.
+    regole.seek(0);
+    regole.write("local all " + utente.toUtf8() + " scram-sha-256\n" + prima);
+    regole.close();
+    return esegui(QStringLiteral("pg_ctl"),
+                  {QStringLiteral("-D"), cartella_.filePath(QStringLiteral("dati")),
+                   QStringLiteral("reload")});
+}
+
 // As the unprivileged account when the test is root; the output goes into the reason.
 bool ServerPostgres::esegui(const QString& programma, const QStringList& argomenti) {
     QProcess p;
