@@ -63,14 +63,15 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
     return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
-// Removes here an installation removed for the team, counting the records of this laptop that
-// had not reached the server and go with it.
-bool togliImpianto(QSqlDatabase& locale, const QVariant& id, EsitoSincronizzazione& esito,
-                   QSqlError& e) {
+// Removes here an installation `autore` removed for the team. The records of this laptop that
+// had not reached the server go with it, and the user is told.
+bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& autore,
+                   EsitoSincronizzazione& esito, QSqlError& e) {
     QSqlQuery n(locale);
-    n.prepare(QStringLiteral("SELECT count(*) FROM registrazioni r WHERE impianto = ? AND NOT "
-                             "EXISTS (SELECT 1 FROM registrazioni_inviate s WHERE "
-                             "s.registrazione = r.id)"));
+    n.prepare(QStringLiteral("SELECT nome, codice, (SELECT count(*) FROM registrazioni r WHERE "
+                             "r.impianto = i.id AND NOT EXISTS (SELECT 1 FROM "
+                             "registrazioni_inviate s WHERE s.registrazione = r.id)) "
+                             "FROM impianti i WHERE id = ?"));
     n.addBindValue(id);
     QSqlQuery t(locale);
     t.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
@@ -78,36 +79,38 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, EsitoSincronizzazio
     QSqlQuery c(locale);
     c.prepare(QStringLiteral("DELETE FROM eliminazioni_da_inviare WHERE impianto = ?"));
     c.addBindValue(id);
-    if (!n.exec() || !n.next()) {
-        e = n.lastError();
+    if (!n.exec() || !c.exec()) {
+        e = n.lastError().isValid() ? n.lastError() : c.lastError();
         return false;
     }
-    const int nonInviate = n.value(0).toInt();
+    if (!n.next())
+        return true; // not here, or removed here already
+    const QString nome = n.value(0).toString();
+    const QString codice = n.value(1).toString();
+    const int nonInviate = n.value(2).toInt();
     n.finish();
     if (!t.exec()) {
         e = t.lastError();
         return false;
     }
-    // SQLite counts the changes of the connection's last statement: read before the next.
-    const bool tolto = t.numRowsAffected() > 0;
-    if (!c.exec()) {
-        e = c.lastError();
-        return false;
-    }
-    if (tolto) {
-        ++esito.eliminati;
-        esito.scartate += nonInviate;
-    }
+    ++esito.eliminati;
+    esito.scartate += nonInviate;
+    if (nonInviate > 0)
+        esito.avvisi << QStringLiteral("L'impianto %1 (periferica %2) è stato eliminato per tutti "
+                                       "da %3; tolte con esso le registrazioni di questo computer "
+                                       "non ancora inviate: %4.")
+                            .arg(nome, codice, autore)
+                            .arg(nonInviate);
     return true;
 }
 
-bool togliImpianti(QSqlDatabase& locale, const QList<QVariant>& impianti,
+bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& impianti,
                    EsitoSincronizzazione& esito, Fallimento& fallito) {
     if (!locale.transaction())
         return fallito(locale.lastError());
     QSqlError e;
-    for (const QVariant& id : impianti)
-        if (!togliImpianto(locale, id, esito, e))
+    for (const auto& [id, autore] : impianti)
+        if (!togliImpianto(locale, id, autore, esito, e))
             return fallito(e, &locale);
     return locale.commit() || fallito(locale.lastError(), &locale);
 }
@@ -224,8 +227,9 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         gia.prepare(QStringLiteral("SELECT autore FROM registrazioni WHERE id = CAST(? AS uuid)"));
         QSqlQuery tolto(server);
         tolto.prepare(
-            QStringLiteral("SELECT 1 FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
-        QList<QVariant> rimossi; // installations removed by another since this sync began
+            QStringLiteral("SELECT autore FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
+        // Installations removed by another since this sync began, and by whom.
+        QList<QPair<QVariant, QString>> rimossi;
         while (l.next()) {
             const QString id = l.value(0).toString();
             for (int c = 0; c < 8; ++c)
@@ -245,8 +249,7 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
                     tolto.addBindValue(l.value(1));
                     if (!tolto.exec() || !tolto.next())
                         return fallito(tolto.lastError(), &server);
-                    if (!rimossi.contains(l.value(1)))
-                        rimossi.append(l.value(1));
+                    rimossi.append({l.value(1), tolto.value(0).toString()});
                     continue;
                 }
                 autore = gia.value(0).toString();
@@ -401,9 +404,9 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova
 // A removal by the team: the installation goes here too, with whatever the laptop held of it.
 bool aggiungiEliminazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova,
                           EsitoSincronizzazione& esito, QSqlError& e) {
-    // arrivo, impianto
+    // arrivo, impianto, autore
     const int prima = esito.eliminati;
-    if (!togliImpianto(locale, s.value(1), esito, e))
+    if (!togliImpianto(locale, s.value(1), s.value(2).toString(), esito, e))
         return false;
     nuova = esito.eliminati > prima;
     return true;
@@ -442,7 +445,8 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
                        "ORDER BY arrivo LIMIT ?")
             .arg(oraServer("quando"));
     const QString eliminazioni = QStringLiteral(
-        "SELECT arrivo, impianto::text FROM eliminazioni WHERE arrivo > ? ORDER BY arrivo LIMIT ?");
+        "SELECT arrivo, impianto::text, autore FROM eliminazioni WHERE arrivo > ? ORDER BY "
+        "arrivo LIMIT ?");
     esito.riuscita = inviaEliminazioni(db, server, lotto, esito, dopoLotto) &&
                      ricevi(
                          db, server, QStringLiteral("eliminazioni"), eliminazioni, lotto, esito,

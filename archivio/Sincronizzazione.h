@@ -14,6 +14,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,11 +22,12 @@ namespace archivio {
 
 struct EsitoSincronizzazione {
     bool riuscita = false;
-    int inviate = 0;   // records the server took from this laptop
-    int ricevute = 0;  // records of the others added here
-    int eliminati = 0; // installations removed here because somebody removed them for the team
-    int scartate = 0;  // this laptop's records of those not yet sent, removed with them
-    QString errore;    // why it stopped, when it did
+    int inviate = 0;    // records the server took from this laptop
+    int ricevute = 0;   // records of the others added here
+    int eliminati = 0;  // installations removed here because somebody removed them for the team
+    int scartate = 0;   // this laptop's records of those not yet sent, removed with them
+    QStringList avvisi; // for the user: each installation removed with such records, and by whom
+    QString errore;     // why it stopped, when it did
 };
 
 // The local records the server does not have yet.

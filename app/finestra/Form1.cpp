@@ -100,6 +100,11 @@ void Form1::costruisci() {
             &Form1::mostraStatoSincronizzazione);
     connect(sincronizzazione_, &SincronizzazioneInSottofondo::passwordRichiesta, this,
             &Form1::chiediPassword);
+    connect(sincronizzazione_, &SincronizzazioneInSottofondo::avviso, this,
+            [this](const QString& messaggio) {
+                domande_.chiedi({messaggio, QStringLiteral("Archivio condiviso"),
+                                 Icona::Esclamazione, Pulsanti::Ok});
+            });
     connect(sincronizzazione_, &SincronizzazioneInSottofondo::conclusa, this,
             [this](const QString& messaggio) {
                 domande_.chiedi({messaggio, QStringLiteral("Archivio condiviso"),

@@ -82,11 +82,10 @@ QString messaggioSincronizzazione(const RisultatoSincronizzazione& r) {
     const archivio::EsitoSincronizzazione& e = r.esito;
     QString eliminati;
     if (e.eliminati > 0)
-        eliminati = QStringLiteral(" Impianti eliminati da altri e tolti anche qui: %1%2.")
-                        .arg(e.eliminati)
-                        .arg(e.scartate > 0 ? QStringLiteral(", con %1 non ancora inviate")
-                                                  .arg(registrazioni(e.scartate))
-                                            : QString());
+        eliminati =
+            QStringLiteral(" Impianti eliminati da altri e tolti anche qui: %1.").arg(e.eliminati);
+    for (const QString& avviso : e.avvisi)
+        eliminati += QLatin1Char('\n') + avviso;
     switch (r.come) {
     case Come::NonImpostato:
         return QStringLiteral("Nessun archivio condiviso impostato: indicarlo in \"Archivio "

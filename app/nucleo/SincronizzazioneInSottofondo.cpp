@@ -128,6 +128,8 @@ void SincronizzazioneInSottofondo::finita(const RisultatoSincronizzazione& r, bo
             emit passwordRichiesta();
         else
             emit conclusa(messaggioSincronizzazione(r));
+    } else if (!r.esito.avvisi.isEmpty()) {
+        emit avviso(r.esito.avvisi.join(QLatin1Char('\n')));
     }
     if (ancora_) {
         ancora_ = false;

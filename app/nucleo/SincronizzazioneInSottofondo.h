@@ -51,6 +51,9 @@ signals:
     void conclusa(const QString& messaggio);
     // A sync the user asked for needs a password.
     void passwordRichiesta();
+    // What a sync the user did not ask for removed of this laptop's work: records not yet
+    // sent, of installations another removed for the team.
+    void avviso(const QString& messaggio);
 
 private:
     class Lavoro;

@@ -260,6 +260,48 @@ private slots:
         for (const QString& chiave : impostazioni::archivioUtente().allKeys())
             QVERIFY(!impostazioni::archivioUtente().value(chiave).toString().contains("segreta"));
     }
+
+    // Another installer removes an installation for the team while this laptop holds a record
+    // of it not yet sent: the next background sync removes it here too and says so.
+    void eliminatoDaAltri() {
+        ImpostazioniServer altrove = come("anna");
+        altrove.porta = server_->porta() + 1;
+        salvaImpostazioniServer(altrove);
+        BancoProva b;
+        QVERIFY(b.avvia());
+        auto* stato = b.controllo<QLabel>("lblArchivio");
+        Archivio a;
+        QCOMPARE(a.apri(percorsoPredefinito()), Stato::Scrittura);
+        const QUuid verdi = a.conCodice("2222").first().id;
+        Registrazione r = registrazione(verdi, "8");
+        QVERIFY(a.aggiungi(r));
+        QTRY_COMPARE(stato->text(),
+                     "Archivio condiviso: non raggiungibile, 1 registrazione da inviare");
+        {
+            const QString nome = QUuid::createUuid().toString();
+            {
+                QSqlDatabase bruno = connettiServer(come("bruno"), {}, nome);
+                QSqlQuery q(bruno);
+                QVERIFY(q.exec("SELECT elimina_impianto('" + verdi.toString(QUuid::WithoutBraces) +
+                               "', now())"));
+                bruno.close();
+            }
+            QSqlDatabase::removeDatabase(nome);
+        }
+
+        salvaImpostazioniServer(come("anna"));
+        b.domande.rispondi(editor::Risposta::Ok);
+        DatiCliente c;
+        c.nome = "Gialli";
+        Registrazione altra = registrazione(a.creaImpianto(c, "3333")->id, "2");
+        QVERIFY(a.aggiungi(altra));
+        QTRY_COMPARE(b.domande.messaggi.size(), 1);
+        QCOMPARE(b.domande.messaggi[0].testo,
+                 "L'impianto Verdi (periferica 2222) è stato eliminato per tutti da bruno; tolte "
+                 "con esso le registrazioni di questo computer non ancora inviate: 1.");
+        QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
+        QVERIFY(!a.impianto(verdi));
+    }
 };
 
 QTEST_MAIN(TestArchivioCondiviso)

@@ -276,6 +276,10 @@ private slots:
         QVERIFY2(e.riuscita, qPrintable(e.errore));
         QCOMPARE(e.eliminati, 2);
         QCOMPARE(e.scartate, 2);
+        QCOMPARE(e.avvisi.size(), 2);
+        QCOMPARE(e.avvisi[0], "L'impianto Doppione (periferica 5555) è stato eliminato per tutti "
+                              "da anna; tolte con esso le registrazioni di questo computer non "
+                              "ancora inviate: 1.");
         QCOMPARE(e.inviate, 0);
         QVERIFY(!b.archivio.impianto(x.id));
         QVERIFY(!b.archivio.impianto(y.id));
