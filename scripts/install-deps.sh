@@ -22,11 +22,12 @@ case "${1:-}" in
   # The Windows build (scripts/windows): MinGW-w64 with posix threads, the host's Qt tools of
   # the same version, dpkg-source for Qt's and SQLite's source packages and tclsh to make
   # SQLite's single source file, wine to run the tests and the
-  # installed program (under Xvfb), NSIS for the installer.
+  # installed program (under Xvfb) with wine's own fonts (the system's Tahoma, the title bars'
+  # Marlett) for the pictures of its windows, NSIS for the installer.
   --windows) pacchetti=(cmake ninja-build xz-utils dpkg-dev qt6-base-dev qt6-base-dev-tools
                         qt6-translations-l10n g++-mingw-w64-x86-64-posix
-                        gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis
-                        xvfb xauth fonts-liberation fonts-dejavu-core tcl make) ;;
+                        gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+                        nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make) ;;
 esac
 mancanti=()
 for p in "${pacchetti[@]}"; do

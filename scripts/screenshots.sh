@@ -11,14 +11,7 @@ cartella=${SCREENSHOT_DIR:-$build_dir/screenshots}
 [ -f "$build_dir/CMakeCache.txt" ] || cmake -S . -B "$build_dir" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)" --target programmatore_screenshots >/dev/null
 
-# Every window that must be pictured; a new window joins this list once it exists.
-attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
-  Form1_pagina6 DialogoFile Configurazione CodiciEvento statoFrm Informazioni frmTest
-  FinestraConfronto)
-for piccolo in Piccolo Piccolo150; do
-  for p in 0 1 2 3 4 5 6; do attese+=("${piccolo}_pagina$p"); done
-  attese+=("${piccolo}_ripristinata")
-done
+source scripts/screenshots-attese.sh
 
 rm -rf "$cartella"
 mkdir -p "$cartella"
@@ -43,12 +36,7 @@ QT_SCALE_FACTOR=1.25 fotografa 1024x768 "$programma" "$cartella" piccolo || esit
 QT_SCALE_FACTOR=1.5 fotografa 1024x768 "$programma" "$cartella" piccolo150 || esito=1
 # The comparison window on a 1024×768 screen, every name whole.
 fotografa 1024x768 "$programma" "$cartella" confronto || esito=1
-for nome in "${attese[@]}"; do
-  if [ ! -s "$cartella/$nome.png" ]; then
-    echo "screenshots: $nome missing" >&2
-    esito=1
-  fi
-done
+controlla_attese "$cartella" || esito=1
 [ "$esito" -eq 0 ] && echo "screenshots: ${#attese[@]} pictures in $cartella"
 if [ "$esito" -eq 0 ] && [ "${1:-}" = --schermate ]; then
   for nome in Form1_pagina1 Form1_pagina3 Configurazione frmTest; do

@@ -155,7 +155,10 @@ void Configurazione::sostituisci(int numero, const QString& dispositivo) {
 
 void Configurazione::aggiornaDescrizione() {
     const int i = cmbDispositivo_->findText(dispositivoScelto());
-    lblDescrizione_->setText(i < 0 ? QString() : cmbDispositivo_->itemData(i).toString());
+    const QString descrizione = i < 0 ? QString() : cmbDispositivo_->itemData(i).toString();
+    // A port the system knows by its name alone (COM1 with no maker, as under wine) has nothing
+    // to add to the list's line.
+    lblDescrizione_->setText(descrizione == cmbDispositivo_->itemText(i) ? QString() : descrizione);
 }
 
 int Configurazione::portaSelezionata() const {

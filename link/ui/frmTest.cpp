@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace comunicazione {
@@ -59,6 +61,24 @@ QPalette paletta(const QPalette& base, bool comeAbilitato) {
     return p;
 }
 
+// An input's box. Its container keeps it out of the user's reach, and a box that is enabled
+// itself (one the unit has reported) is drawn as enabled: the palette alone does not do it
+// where the system's theme draws the box (Windows greys a disabled tick whatever the palette).
+class CasellaIngresso : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter pittore(this);
+        QStyleOptionButton opzioni;
+        initStyleOption(&opzioni);
+        if (!testAttribute(Qt::WA_ForceDisabled))
+            opzioni.state |= QStyle::State_Enabled;
+        pittore.drawControl(QStyle::CE_CheckBox, opzioni);
+    }
+};
+
 } // namespace
 
 frmTest::frmTest(Linea& linea, editor::Domande& domande, QWidget* parent)
@@ -105,7 +125,7 @@ QWidget* frmTest::colonnaIngressi() {
     Frame1->setPalette(paletta(paletteIngressi_, true));
     auto* colonna = new QVBoxLayout(Frame1);
     for (int i = 0; i < TestIngressiUscite::kIngressi; ++i) {
-        auto* c = new QCheckBox(QStringLiteral("Ingresso %1").arg(i + 1), Frame1);
+        auto* c = new CasellaIngresso(QStringLiteral("Ingresso %1").arg(i + 1), Frame1);
         c->setObjectName(nomeElemento("chkIngresso", i));
         c->setFont(carattereNormale(Frame1));
         c->setPalette(paletta(paletteIngressi_, false));

@@ -250,6 +250,12 @@ void TestFinestreLink::porteDelSistema() {
     elenco->setCurrentIndex(1);
     QCOMPARE(b.w<QLabel>("lblDescrizione")->text(),
              QStringLiteral("Fabbrica, Adattatore, n/s A1 (ttyUSB0)"));
+    // A port known by its name alone says nothing that its line does not.
+    b.sistema.append({QStringLiteral("COM3"), QStringLiteral("COM3")});
+    QTRY_COMPARE_WITH_TIMEOUT(elenco->count(), 3, kAttesaElenco);
+    elenco->setCurrentIndex(2);
+    QCOMPARE(elenco->currentText(), QStringLiteral("COM3"));
+    QCOMPARE(b.w<QLabel>("lblDescrizione")->text(), QString());
 }
 
 void TestFinestreLink::cercaPeriferica() {

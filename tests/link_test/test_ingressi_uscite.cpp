@@ -15,8 +15,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QStyleOption>
 #include <QTest>
 
 using comunicazione::Operazione;
@@ -140,6 +142,7 @@ private slots:
     void rapportoApplicato_data();
     void rapportoApplicato();
     void rapportoCheNonCambiaNulla();
+    void casellaRiportataDisegnataAbilitata();
     void scollegataERiprova_data();
     void scollegataERiprova();
     void byteQualsiasi();
@@ -390,6 +393,29 @@ void TestIngressiUsciteFinestra::rapportoApplicato() {
     QCOMPARE(b.allaProssimaA(), comando);
     for (int i = 0; i < TestIngressiUscite::kUscite; ++i)
         QCOMPARE(b.cmdUscita(i)->text(), attiva(i + 1)); // the rule leaves the captions alone
+}
+
+// The style is told that a reported box is enabled, so that a theme which greys every disabled
+// box whatever its palette (Windows') draws its tick as it must look; the others stay disabled.
+void TestIngressiUsciteFinestra::casellaRiportataDisegnataAbilitata() {
+    struct Stile : QProxyStyle {
+        mutable QHash<QString, bool> abilitate;
+        void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
+                         const QWidget* w) const override {
+            if (e == CE_CheckBox && w)
+                abilitate[w->objectName()] = o->state.testFlag(State_Enabled);
+            QProxyStyle::drawControl(e, o, p, w);
+        }
+    } stile;
+    Banco b;
+    b.apri();
+    b.invia(rapporto(3, 1));
+    for (int i : {2, 3}) {
+        b.chkIngresso(i)->setStyle(&stile);
+        b.chkIngresso(i)->grab();
+    }
+    QCOMPARE(stile.abilitate.value(QStringLiteral("chkIngresso(2)")), true);
+    QCOMPARE(stile.abilitate.value(QStringLiteral("chkIngresso(3)"), true), false);
 }
 
 void TestIngressiUsciteFinestra::rapportoCheNonCambiaNulla() {

@@ -1,6 +1,7 @@
 // Renders each page of the main window and each dialog to PNG files, under a real X server
-// (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin). Linux only: the live
-// test talks to the simulated unit on a pseudo-terminal.
+// (scripts/screenshots.sh runs it in Xvfb with the xcb platform plugin; the Windows build runs
+// under wine there, scripts/windows/screenshots.sh). The live test talks to the simulated unit
+// (UnitaProva.h).
 // Usage: programmatore_screenshots <folder> [piccolo[NNN] | confronto]; the exit status is 1
 // when a picture failed. With "piccolo" (a small screen at 125 %, "piccolo150" at 150 %) the
 // pages are pictured and checked (every tab in sight, one scroll bar per direction), and the
@@ -8,7 +9,6 @@
 // checked (every name whole, the window on the screen).
 
 #include "Applicazione.h"
-#include "ApriTest.h"
 #include "CodiciEvento.h"
 #include "Collegamento.h"
 #include "Configurazione.h"
@@ -16,16 +16,15 @@
 #include "FinestraConfronto.h"
 #include "Form1.h"
 #include "Fotografo.h"
-#include "ImpostazioniPorta.h"
 #include "Informazioni.h"
 #include "Pagine.h"
 #include "PerifericaCollegata.h"
 #include "QtDomande.h"
-#include "SimulatorePty.h"
-#include "frmTest.h"
+#include "UnitaProva.h"
 #include "statoFrm.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -65,11 +64,8 @@ void fotografaStato(comunicazione::statoFrm& stato, Fotografo& fotografo) {
 
 // The live test against the simulated unit, with input 3 reported active.
 void fotografaTest(app::PerifericaCollegata& periferica, app::Form1& form1,
-                   simulatore::SimulatorePty& unita, Fotografo& fotografo) {
-    comunicazione::frmTest* test = comunicazione::apriTest(periferica.collegamento(), &form1);
-    lasciaDisegnare(300);
-    unita.inviaIngresso(3, 1);
-    lasciaDisegnare(300);
+                   strumenti::UnitaProva& unita, Fotografo& fotografo) {
+    QWidget* test = unita.apriTest(periferica, form1);
     fotografo.fotografa(test, QStringLiteral("frmTest"));
     if (test)
         test->close();
@@ -100,7 +96,8 @@ void fotografaDialoghi(app::Form1& form1, app::PerifericaCollegata& periferica,
     informazioni.hide();
 }
 
-// The dialog of "Apri..." as the installer meets it: Qt's own dialog, in Italian.
+// The dialog of "Apri..." as the installer meets it: Qt's own dialog in Italian (Windows' own on
+// Windows).
 void fotografaDialogoFile(app::QtDomande& domande, Fotografo& fotografo) {
     QTemporaryDir cartella;
     for (const char* nome : {"impianto-rossi.krl", "negozio-bianchi.krl", "ufficio.krl"}) {
@@ -109,7 +106,14 @@ void fotografaDialogoFile(app::QtDomande& domande, Fotografo& fotografo) {
     }
     QTimer::singleShot(0, [&] {
         QWidget* dialogo = QApplication::activeModalWidget();
-        fotografo.fotografa(dialogo, QStringLiteral("DialogoFile"));
+        // Windows' own dialog, which Qt shows there, is no window of Qt's: the screen shows it
+        // over the main window.
+        if (dialogo && dialogo->testAttribute(Qt::WA_DontShowOnScreen)) {
+            lasciaDisegnare(700); // the system's dialog lists its folder
+            fotografo.fotografaSchermo(*dialogo, QStringLiteral("DialogoFile"));
+        } else {
+            fotografo.fotografa(dialogo, QStringLiteral("DialogoFile"));
+        }
         if (auto* d = qobject_cast<QDialog*>(dialogo))
             d->reject();
     });
@@ -219,6 +223,9 @@ void fotografaConfronto(app::Form1& form1, Fotografo& fotografo) {
 int main(int argc, char* argv[]) {
     QApplication applicazione(argc, argv);
     app::preparaApplicazione();
+    // The pointer out of the way, in the screen's corner, so that no control is pictured in the
+    // style's hover colours.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     // "piccolo" or "piccolo150": the pictures' names begin "Piccolo" or "Piccolo150".
     const bool piccolo = argc == 3 && qstrncmp(argv[2], "piccolo", 7) == 0;
     const bool confronto = argc == 3 && qstrcmp(argv[2], "confronto") == 0;
@@ -237,13 +244,12 @@ int main(int argc, char* argv[]) {
         fotografo.errore(QStringLiteral("Form1"),
                          QStringLiteral("the window's font is monospaced"));
 
-    // A simulated unit on COM1, for the live test.
-    simulatore::SimulatorePty unita;
-    if (!unita.avvia()) {
-        QTextStream(stderr) << unita.errore() << '\n';
+    // A simulated unit for the live test.
+    strumenti::UnitaProva unita;
+    if (QString errore; !unita.avvia(errore)) {
+        QTextStream(stderr) << errore << '\n';
         return 1;
     }
-    comunicazione::legaDispositivo(1, unita.percorsoDispositivo());
 
     // Started as the program starts.
     app::QtDomande domande;

@@ -1,0 +1,21 @@
+# Sourced by scripts/screenshots.sh and scripts/windows/screenshots.sh: every window that must be
+# pictured, the names of their PNG files; a new window joins this list once it exists.
+attese=(Form1_pagina0 Form1_pagina1 Form1_pagina2 Form1_pagina3 Form1_pagina4 Form1_pagina5
+  Form1_pagina6 DialogoFile Configurazione CodiciEvento statoFrm Informazioni frmTest
+  FinestraConfronto)
+for piccolo in Piccolo Piccolo150; do
+  for p in 0 1 2 3 4 5 6; do attese+=("${piccolo}_pagina$p"); done
+  attese+=("${piccolo}_ripristinata")
+done
+
+# controlla_attese FOLDER: tells each picture missing from FOLDER; false when one is.
+controlla_attese() {
+  local nome esito=0
+  for nome in "${attese[@]}"; do
+    if [ ! -s "$1/$nome.png" ]; then
+      echo "screenshots: $nome missing" >&2
+      esito=1
+    fi
+  done
+  return "$esito"
+}
