@@ -1,4 +1,5 @@
 #include "Applicazione.h"
+#include "Archivio.h"
 #include "ConsoleRiga.h"
 #include "Disco.h"
 #include "Esegui.h"
@@ -11,6 +12,7 @@
 #include "RigaDiComando.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <memory>
 #include <optional>
@@ -52,6 +54,11 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
                                "inglese."
                             << Qt::endl;
     }
+    // The window never waits for the archive's integrity check (seconds on a company's file):
+    // it starts now and runs beside the window; a write waits for it, should it come first.
+    archivio::setControlloInSottofondo(true);
+    if (QFileInfo::exists(archivio::percorsoPredefinito()))
+        archivio::avviaControllo(archivio::percorsoPredefinito());
     app::QtDomande domande;
     cli::FinestraProgramma programma(domande);
     domande.setGenitore(&programma.form1());

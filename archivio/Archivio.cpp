@@ -138,13 +138,25 @@ Archivio::~Archivio() {
     chiudi();
 }
 
+// The window checks what it wrote once the file is left, in the background, so that the next
+// opening finds the new state already checked.
 void Archivio::chiudi() {
+    controlloInAttesa_ = false;
     if (db_.isValid()) {
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
     }
     stato_ = Stato::Chiuso;
+    if (scritto_ && controlloInSottofondo())
+        avviaControllo(percorso_);
+    scritto_ = false;
+}
+
+QSqlDatabase& Archivio::db() {
+    attendiIlControllo();
+    scritto_ = scritto_ || stato_ == Stato::Scrittura;
+    return db_;
 }
 
 Stato Archivio::apriConnessione(bool solaLettura) {
@@ -190,17 +202,68 @@ Stato Archivio::apri(const QString& percorso) {
     }
     if (apriConnessione(false) == Stato::Chiuso)
         return stato_;
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+    if (controlloInSottofondo()) {
+        // The window does not wait for the check of a file it has found intact before, nor for
+        // one that runs: it reads at once, and its first write waits for the outcome. A file
+        // whose schema must be brought up to date (or that is no database) is checked first.
+        const int versione = versioneSchema(db_);
+        if (versione > kVersioneSchema)
+            return soloLettura(QStringLiteral("è di una versione più recente del programma"));
+        const EsitoControllo noto = controlloNoto(percorso_);
+        const bool ignoto = noto.stato == EsitoControllo::Stato::Nessuno ||
+                            noto.stato == EsitoControllo::Stato::InCorso;
+        if (!ignoto)
+            return dopoControllo(noto);
+        if (versione == kVersioneSchema) {
+            avviaControllo(percorso_);
+            controlloInAttesa_ = true;
+            return stato_;
+        }
+    }
+    return dopoControllo(attendiControllo(percorso_));
+}
+
+Stato Archivio::apriInLettura(const QString& percorso) {
+    percorso_ = QFileInfo(percorso).absoluteFilePath();
+    avviso_.clear();
+    if (!QFileInfo(percorso_).isFile()) {
+        avviso_ = QStringLiteral("L'archivio %1 non c'è più.")
+                      .arg(QDir::toNativeSeparators(percorso_));
+        return stato_;
+    }
+    return apriConnessione(true);
+}
+
+bool Archivio::inControllo() {
+    if (!controlloInAttesa_)
+        return false;
+    const EsitoControllo e = controlloNoto(percorso_);
+    if (e.stato == EsitoControllo::Stato::Nessuno)
+        avviaControllo(percorso_); // the file changed since: its new state is checked
+    if (e.stato == EsitoControllo::Stato::Nessuno || e.stato == EsitoControllo::Stato::InCorso)
+        return true;
+    controlloInAttesa_ = false;
+    dopoControllo(e);
+    return false;
+}
+
+void Archivio::attendiIlControllo() {
+    if (!controlloInAttesa_)
+        return;
+    controlloInAttesa_ = false;
+    dopoControllo(attendiControllo(percorso_));
+}
+
+Stato Archivio::dopoControllo(const EsitoControllo& e) {
+    if (e.stato == EsitoControllo::Stato::Illeggibile) {
         avviso_ = QStringLiteral("L'archivio %1 non si può leggere (%2): non viene aperto né "
                                  "modificato.")
-                      .arg(QDir::toNativeSeparators(percorso_), causa(q.lastError()));
+                      .arg(QDir::toNativeSeparators(percorso_), e.causa);
         chiudi();
         return stato_;
     }
-    if (q.value(0).toString() != QLatin1String("ok"))
+    if (e.stato != EsitoControllo::Stato::Superato)
         return soloLettura(QStringLiteral("è danneggiato"));
-    q.finish();
     const int versione = versioneSchema(db_);
     if (versione > kVersioneSchema)
         return soloLettura(QStringLiteral("è di una versione più recente del programma"));
@@ -242,9 +305,12 @@ bool Archivio::fallito(const QSqlError& e) const {
     return false;
 }
 
-bool Archivio::scrivibile() const {
-    if (stato_ == Stato::Scrittura)
+bool Archivio::scrivibile() {
+    attendiIlControllo();
+    if (stato_ == Stato::Scrittura) {
+        scritto_ = true;
         return true;
+    }
     errore_ = stato_ == Stato::Chiuso ? QStringLiteral("l'archivio non è aperto")
                                       : QStringLiteral("l'archivio è aperto in sola lettura");
     return false;
@@ -405,6 +471,7 @@ std::optional<Impianto> Archivio::impianto(const QUuid& id) const {
 }
 
 QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
+    errore_.clear();
     QList<Registrazione> r;
     QSqlQuery q(db_);
     q.setForwardOnly(true);

@@ -4,6 +4,7 @@
 // read-only when it cannot be trusted), add installations and records, search and read them.
 // One object is one connection and belongs to the thread that made it.
 
+#include "ControlloIntegrita.h"
 #include "Tipi.h"
 
 #include <QList>
@@ -27,10 +28,18 @@ public:
     // Opens the database at `percorso`, creating it and its folder when missing. A damaged file
     // or one of a newer program is opened read-only, a file that is no database not at all;
     // avviso() then tells why, naming the file. An older one is copied aside, then brought up
-    // to date.
+    // to date. With the check in the background (controlloInSottofondo()), a file not found
+    // intact before in this state opens for reading at once and its first write waits for the
+    // check; should it fail, the archive becomes read-only as above.
     Stato apri(const QString& percorso);
+    // A further connection, for reading only, to an archive that another one has opened (and
+    // checked) in this program.
+    Stato apriInLettura(const QString& percorso);
     void chiudi();
     Stato stato() const { return stato_; }
+    // Whether the background check of the file is still awaited; once it has ended, its outcome
+    // is taken (stato() and avviso() then tell it). Never waits.
+    bool inControllo();
     const QString& percorso() const { return percorso_; }
     const QString& avviso() const { return avviso_; }
     // Why the last operation failed, in the installer's words; empty when it went through.
@@ -69,19 +78,24 @@ public:
     int numeroImpianti() const;
     int numeroRegistrazioni() const;
 
-    // The connection, for the synchronisation with a server.
-    QSqlDatabase& db() { return db_; }
+    // The connection, for the synchronisation with a server (which writes: it waits for the
+    // check first).
+    QSqlDatabase& db();
 
 private:
     Stato apriConnessione(bool solaLettura);
     bool preparaScrittura(int versione);
     Stato soloLettura(const QString& motivo);
+    Stato dopoControllo(const EsitoControllo& e);
+    void attendiIlControllo();
     bool fallito(const QSqlError& e) const;
-    bool scrivibile() const;
+    bool scrivibile();
 
     QString nome_;
     QSqlDatabase db_;
     Stato stato_ = Stato::Chiuso;
+    bool controlloInAttesa_ = false;
+    bool scritto_ = false;
     QString percorso_;
     QString avviso_;
     QString copiaAggiornamento_;

@@ -6,6 +6,7 @@
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "Lettura.h"
+#include "RicercaInSottofondo.h"
 #include "ServerCondiviso.h"
 #include "TestiFile.h"
 
@@ -15,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +29,10 @@
 namespace app {
 
 namespace {
+
+// An answer quicker than this shows no busy bar: a bar flashing at every keystroke would only
+// distract.
+constexpr int kRitardoOccupatoMs = 150;
 
 QString oraLocale(const QDateTime& t) {
     return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
@@ -44,7 +51,9 @@ QTreeWidget* elencoCon(const char* nome, const QStringList& colonne) {
 } // namespace
 
 FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore)
-    : DialogoModale(genitore), archivio_(archivio), cerca_(new QLineEdit),
+    : DialogoModale(genitore), archivio_(archivio),
+      ricerca_(new archivio::RicercaInSottofondo(archivio.percorso(), this)),
+      cerca_(new QLineEdit),
       elenco_(elencoCon("lstImpianti",
                         {QStringLiteral("Periferica"), QStringLiteral("Cliente"),
                          QStringLiteral("Località"), QStringLiteral("Ultima attività")})),
@@ -55,7 +64,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
-      confronta_(new QPushButton(QStringLiteral("Con&fronta"))) {
+      confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
+      ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel) {
     setObjectName(QStringLiteral("frmImpianti"));
     setWindowTitle(QStringLiteral("Impianti"));
     setFont(fontNormale());
@@ -69,6 +79,17 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
     riga->addWidget(cerca_, 1);
+    occupato_->setObjectName(QStringLiteral("barRicerca"));
+    occupato_->setRange(0, 0); // busy, of unknown length
+    occupato_->setTextVisible(false);
+    occupato_->setMaximumWidth(120);
+    occupato_->setAccessibleName(QStringLiteral("Ricerca in corso"));
+    occupato_->setToolTip(QStringLiteral("Ricerca in corso..."));
+    occupato_->hide();
+    riga->addWidget(occupato_);
+    avviso_->setObjectName(QStringLiteral("lblAvviso"));
+    avviso_->setWordWrap(true);
+    avviso_->hide();
 
     auto* divisore = new QSplitter(Qt::Vertical);
     divisore->addWidget(elenco_);
@@ -94,10 +115,23 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     auto* v = new QVBoxLayout(this);
     v->addLayout(riga);
     v->addWidget(divisore, 1);
+    v->addWidget(avviso_);
     v->addLayout(pulsanti);
     resize(760, 520);
 
     connect(cerca_, &QLineEdit::textChanged, this, &FinestraImpianti::cerca);
+    connect(ricerca_, &archivio::RicercaInSottofondo::trovati, this,
+            [this](const QString&, const QList<archivio::Impianto>& impianti,
+                   const QString& errore) { mostraTrovati(impianti, errore); });
+    connect(ricerca_, &archivio::RicercaInSottofondo::storiaLetta, this,
+            [this](const QUuid&, const QList<archivio::Registrazione>& storia,
+                   const QString& errore) { mostraLetta(storia, errore); });
+    ritardoOccupato_->setSingleShot(true);
+    ritardoOccupato_->setInterval(kRitardoOccupatoMs);
+    connect(ritardoOccupato_, &QTimer::timeout, this,
+            [this] { occupato_->setVisible(ricerca_->inAttesa()); });
+    controllo_->setInterval(250);
+    connect(controllo_, &QTimer::timeout, this, &FinestraImpianti::seguiControllo);
     connect(elenco_, &QTreeWidget::currentItemChanged, this, &FinestraImpianti::mostraStoria);
     registrazioni_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     connect(registrazioni_, &QTreeWidget::itemSelectionChanged, this,
@@ -109,14 +143,50 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
+    seguiControllo();
     cerca();
 }
 
-// A keystroke's search is a query on an index-ordered table (well under the 50 ms of a
-// keystroke at 20,000 installations), so it runs as the user types.
+// While the archive's check runs in the background, the window reads; once it has ended, a
+// damaged archive is told here and stays read-only.
+void FinestraImpianti::seguiControllo() {
+    const bool inCorso = archivio_.inControllo();
+    if (!inCorso)
+        controllo_->stop();
+    else if (!controllo_->isActive())
+        controllo_->start();
+    elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
+    if (!inCorso && !archivio_.avviso().isEmpty()) {
+        avviso_->setText(archivio_.avviso());
+        avviso_->show();
+    }
+}
+
+// Every keystroke asks; the answers of the texts typed over never show.
 void FinestraImpianti::cerca() {
-    impianti_ = archivio_.cerca(cerca_->text());
+    ricerca_->cerca(cerca_->text());
+    attesa();
+}
+
+// The busy bar comes only when an answer keeps the user waiting; it goes with the last one.
+void FinestraImpianti::attesa() {
+    if (!ricerca_->inAttesa()) {
+        ritardoOccupato_->stop();
+        occupato_->hide();
+    } else if (!occupato_->isVisible() && !ritardoOccupato_->isActive()) {
+        ritardoOccupato_->start();
+    }
+}
+
+void FinestraImpianti::mostraTrovati(const QList<archivio::Impianto>& impianti,
+                                     const QString& errore) {
+    impianti_ = impianti;
+    if (!errore.isEmpty()) {
+        avviso_->setText(QStringLiteral("Ricerca non riuscita: %1.").arg(errore));
+        avviso_->show();
+    } else if (archivio_.avviso().isEmpty()) {
+        avviso_->hide();
+    }
     elenco_->clear();
     for (const archivio::Impianto& i : std::as_const(impianti_))
         new QTreeWidgetItem(elenco_,
@@ -125,12 +195,25 @@ void FinestraImpianti::cerca() {
         elenco_->setCurrentItem(elenco_->topLevelItem(0));
     else
         mostraStoria();
+    attesa();
 }
 
+// The history shown is always that of the installation chosen: it is emptied at once and
+// filled when its answer comes.
 void FinestraImpianti::mostraStoria() {
     const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
-    storia_ = riga >= 0 && riga < impianti_.size() ? archivio_.storia(impianti_[riga].id)
-                                                   : QList<archivio::Registrazione>{};
+    if (riga >= 0 && riga < impianti_.size())
+        ricerca_->storia(impianti_[riga].id);
+    mostraLetta({}, QString());
+}
+
+void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
+                                   const QString& errore) {
+    storia_ = storia;
+    if (!errore.isEmpty()) {
+        avviso_->setText(QStringLiteral("Storia non letta: %1.").arg(errore));
+        avviso_->show();
+    }
     registrazioni_->clear();
     for (const archivio::Registrazione& r : std::as_const(storia_)) {
         auto* voce = new QTreeWidgetItem(registrazioni_, {oraLocale(r.quando), r.autore,
@@ -145,6 +228,7 @@ void FinestraImpianti::mostraStoria() {
     if (!storia_.isEmpty())
         registrazioni_->setCurrentItem(registrazioni_->topLevelItem(0));
     aggiornaPulsanti();
+    attesa();
 }
 
 const archivio::Registrazione* FinestraImpianti::registrazioneCorrente() const {

@@ -5,9 +5,16 @@
 
 #include <QList>
 
+class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QTimer;
 class QTreeWidget;
+
+namespace archivio {
+class RicercaInSottofondo;
+}
 
 namespace app {
 
@@ -17,6 +24,8 @@ namespace app {
 // record's programming for the editor; "Esporta..." writes it to a programming file; "Elimina
 // impianto" removes the installation with its records after a question. "Confronta" shows
 // what differs between two chosen records, or between the one chosen and the one before it.
+// Searches and histories are read on a thread of their own: the window answers the user while
+// they run, shows the newest text's answer only, and a busy bar when an answer is slow.
 class FinestraImpianti : public finestre::DialogoModale {
     Q_OBJECT
 public:
@@ -29,7 +38,11 @@ signals:
 
 private:
     void cerca();
+    void mostraTrovati(const QList<archivio::Impianto>& impianti, const QString& errore);
     void mostraStoria();
+    void mostraLetta(const QList<archivio::Registrazione>& storia, const QString& errore);
+    void attesa();
+    void seguiControllo();
     void aggiornaPulsanti();
     const archivio::Registrazione* registrazioneCorrente() const;
     QList<int> daConfrontare() const;
@@ -40,6 +53,7 @@ private:
     void ripristina();
 
     archivio::Archivio& archivio_;
+    archivio::RicercaInSottofondo* ricerca_;
     QList<archivio::Impianto> impianti_;
     QList<archivio::Registrazione> storia_;
     QLineEdit* cerca_;
@@ -50,6 +64,10 @@ private:
     QPushButton* elimina_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
+    QProgressBar* occupato_;
+    QTimer* ritardoOccupato_;
+    QTimer* controllo_;
+    QLabel* avviso_;
 };
 
 } // namespace app

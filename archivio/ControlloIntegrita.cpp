@@ -1,0 +1,185 @@
+#include "ControlloIntegrita.h"
+
+#include "ErroriArchivio.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace archivio {
+
+namespace {
+
+// The outcomes and the running checks of the whole process, one lock for both.
+struct Registro {
+    std::mutex blocco;
+    std::condition_variable finito;
+    QHash<QString, EsitoControllo> esiti;
+    QSet<QString> inCorso;
+    std::vector<std::thread> fili;
+    bool attesaAllaFine = false;
+};
+
+Registro& registro() {
+    static Registro r;
+    return r;
+}
+
+std::atomic<bool> sottofondo{false};
+
+QString chiave(const QString& percorso) {
+    return QFileInfo(percorso).absoluteFilePath();
+}
+
+QByteArray inizio(const QString& percorso, qint64 byte) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.read(byte) : QByteArray();
+}
+
+// The application's end waits for the checks still running: a thread must not outlive the
+// SQL plug-in it uses.
+void attendiTutti() {
+    std::vector<std::thread> fili;
+    {
+        const std::lock_guard<std::mutex> l(registro().blocco);
+        fili.swap(registro().fili);
+        registro().attesaAllaFine = false;
+    }
+    for (std::thread& f : fili)
+        f.join();
+}
+
+void ricorda(const QString& k, const EsitoControllo& e) {
+    const std::lock_guard<std::mutex> l(registro().blocco);
+    registro().esiti.insert(k, e);
+}
+
+} // namespace
+
+bool Impronta::operator==(const Impronta& a) const {
+    return dimensione == a.dimensione && modificato == a.modificato &&
+           intestazione == a.intestazione && dimensioneLog == a.dimensioneLog &&
+           modificatoLog == a.modificatoLog && intestazioneLog == a.intestazioneLog;
+}
+
+Impronta improntaDi(const QString& percorso) {
+    Impronta i;
+    const QFileInfo file(percorso);
+    if (!file.exists())
+        return i;
+    i.dimensione = file.size();
+    i.modificato = file.lastModified();
+    i.intestazione = inizio(percorso, 100); // SQLite's database header
+    const QString log = percorso + QStringLiteral("-wal");
+    const QFileInfo infoLog(log);
+    if (infoLog.exists() && infoLog.size() > 0) {
+        i.dimensioneLog = infoLog.size();
+        i.modificatoLog = infoLog.lastModified();
+        i.intestazioneLog = inizio(log, 32); // the log's header, new salts at every restart
+    }
+    return i;
+}
+
+EsitoControllo controllaIntegrita(const QString& percorso) {
+    const QString k = chiave(percorso);
+    EsitoControllo e;
+    e.impronta = improntaDi(k);
+    const QString nome = QStringLiteral("controllo-") + QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+        db.setDatabaseName(k);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open()) {
+            e.stato = EsitoControllo::Stato::Illeggibile;
+            e.causa = causa(db.lastError());
+        } else {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next()) {
+                e.stato = EsitoControllo::Stato::Illeggibile;
+                e.causa = causa(q.lastError());
+            } else {
+                e.stato = q.value(0).toString() == QLatin1String("ok")
+                              ? EsitoControllo::Stato::Superato
+                              : EsitoControllo::Stato::Danneggiato;
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(nome);
+    ricorda(k, e);
+    return e;
+}
+
+EsitoControllo controlloNoto(const QString& percorso) {
+    const QString k = chiave(percorso);
+    const Impronta ora = improntaDi(k);
+    const std::lock_guard<std::mutex> l(registro().blocco);
+    EsitoControllo e;
+    if (registro().inCorso.contains(k)) {
+        e.stato = EsitoControllo::Stato::InCorso;
+        return e;
+    }
+    const auto trovato = registro().esiti.constFind(k);
+    if (trovato != registro().esiti.constEnd() && trovato->impronta == ora)
+        e = *trovato;
+    return e;
+}
+
+void avviaControllo(const QString& percorso) {
+    const QString k = chiave(percorso);
+    if (controlloNoto(k).stato != EsitoControllo::Stato::Nessuno)
+        return;
+    if (QCoreApplication::instance() == nullptr) {
+        controllaIntegrita(k);
+        return;
+    }
+    const std::lock_guard<std::mutex> l(registro().blocco);
+    Registro& r = registro();
+    if (r.inCorso.contains(k))
+        return;
+    r.inCorso.insert(k);
+    if (!r.attesaAllaFine) {
+        qAddPostRoutine(attendiTutti);
+        r.attesaAllaFine = true;
+    }
+    r.fili.emplace_back([k] {
+        controllaIntegrita(k);
+        {
+            const std::lock_guard<std::mutex> fine(registro().blocco);
+            registro().inCorso.remove(k);
+        }
+        registro().finito.notify_all();
+    });
+}
+
+EsitoControllo attendiControllo(const QString& percorso) {
+    const QString k = chiave(percorso);
+    {
+        std::unique_lock<std::mutex> l(registro().blocco);
+        registro().finito.wait(l, [&k] { return !registro().inCorso.contains(k); });
+    }
+    const EsitoControllo e = controlloNoto(k);
+    return e.stato == EsitoControllo::Stato::Nessuno ? controllaIntegrita(k) : e;
+}
+
+void setControlloInSottofondo(bool attivo) {
+    sottofondo = attivo;
+}
+
+bool controlloInSottofondo() {
+    return sottofondo;
+}
+
+} // namespace archivio
