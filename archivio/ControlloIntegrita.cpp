@@ -12,7 +12,9 @@
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -61,6 +63,29 @@ void attendiTutti() {
         f.join();
 }
 
+// A file's times change in steps of the system's clock tick (a few milliseconds, 16 on
+// Windows): a change made in the tick the print was taken would not show in it. So the print is
+// taken once the file's last change is older than this, waiting a moment when it is not.
+constexpr qint64 kQuieteMs = 50;
+
+qint64 etaMs(const Impronta& i) {
+    const QDateTime ora = QDateTime::currentDateTimeUtc();
+    qint64 eta = i.modificato.isValid() ? i.modificato.msecsTo(ora) : kQuieteMs;
+    if (i.modificatoLog.isValid())
+        eta = std::min(eta, i.modificatoLog.msecsTo(ora));
+    return eta;
+}
+
+Impronta improntaStabile(const QString& percorso, bool& stabile) {
+    Impronta i = improntaDi(percorso);
+    for (int prova = 0; prova < 3 && etaMs(i) < kQuieteMs; ++prova) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kQuieteMs - std::max<qint64>(0, etaMs(i))));
+        i = improntaDi(percorso);
+    }
+    stabile = etaMs(i) >= kQuieteMs;
+    return i;
+}
+
 void ricorda(const QString& k, const EsitoControllo& e) {
     const std::lock_guard<std::mutex> l(registro().blocco);
     registro().esiti.insert(k, e);
@@ -95,7 +120,7 @@ Impronta improntaDi(const QString& percorso) {
 EsitoControllo controllaIntegrita(const QString& percorso) {
     const QString k = chiave(percorso);
     EsitoControllo e;
-    e.impronta = improntaDi(k);
+    e.impronta = improntaStabile(k, e.stabile);
     const QString nome = QStringLiteral("controllo-") + QUuid::createUuid().toString();
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
@@ -132,7 +157,7 @@ EsitoControllo controlloNoto(const QString& percorso) {
         return e;
     }
     const auto trovato = registro().esiti.constFind(k);
-    if (trovato != registro().esiti.constEnd() && trovato->impronta == ora)
+    if (trovato != registro().esiti.constEnd() && trovato->stabile && trovato->impronta == ora)
         e = *trovato;
     return e;
 }
@@ -166,9 +191,16 @@ void avviaControllo(const QString& percorso) {
 
 EsitoControllo attendiControllo(const QString& percorso) {
     const QString k = chiave(percorso);
+    const Impronta ora = improntaDi(k);
     {
         std::unique_lock<std::mutex> l(registro().blocco);
-        registro().finito.wait(l, [&k] { return !registro().inCorso.contains(k); });
+        if (registro().inCorso.contains(k)) {
+            registro().finito.wait(l, [&k] { return !registro().inCorso.contains(k); });
+            // The check that ran covers the file as it was when the wait began.
+            const auto trovato = registro().esiti.constFind(k);
+            if (trovato != registro().esiti.constEnd() && trovato->impronta == ora)
+                return *trovato;
+        }
     }
     const EsitoControllo e = controlloNoto(k);
     return e.stato == EsitoControllo::Stato::Nessuno ? controllaIntegrita(k) : e;

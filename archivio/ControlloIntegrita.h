@@ -32,6 +32,9 @@ struct EsitoControllo {
     enum class Stato { Nessuno, InCorso, Superato, Danneggiato, Illeggibile };
     Stato stato = Stato::Nessuno;
     Impronta impronta;
+    // Whether the print was taken from a file left alone long enough that a later change shows
+    // in it; only such an outcome serves a later opening.
+    bool stabile = false;
     // For a file that could not be read: SQLite's cause, in the installer's words.
     QString causa;
 };
@@ -47,8 +50,9 @@ EsitoControllo controlloNoto(const QString& percorso);
 // or a check runs. Without an application (whose end waits for the thread) it checks here.
 void avviaControllo(const QString& percorso);
 
-// Waits for a running check of the file, then tells the outcome for the file as it is now,
-// checking it here if no check covers it.
+// Waits for a running check of the file, then tells its outcome if the file is still as that
+// check found it; otherwise, or with no check running, as controlloNoto(), checking the file
+// here if no outcome covers it.
 EsitoControllo attendiControllo(const QString& percorso);
 
 // Whether the archives this process opens are checked in the background (the window) or before

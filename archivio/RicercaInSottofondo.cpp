@@ -3,6 +3,7 @@
 #include "Archivio.h"
 
 #include <atomic>
+#include <mutex>
 
 namespace archivio {
 
@@ -11,6 +12,18 @@ namespace archivio {
 struct RicercaInSottofondo::Richieste {
     std::atomic<quint64> ricerca{0};
     std::atomic<quint64> storia{0};
+    std::mutex blocco;
+    std::function<void()> primaDellaLettura;
+
+    void attendi() {
+        std::function<void()> f;
+        {
+            const std::lock_guard<std::mutex> l(blocco);
+            f = primaDellaLettura;
+        }
+        if (f)
+            f();
+    }
 };
 
 // Lives on the reading thread, with its connection, made at the first request.
@@ -61,6 +74,7 @@ void RicercaInSottofondo::cerca(const QString& testo) {
                 return; // a newer one waits behind
             QString errore;
             QList<Impianto> trovati;
+            r->attendi();
             if (Archivio* a = l->archivio(errore)) {
                 trovati = a->cerca(testo);
                 errore = a->errore();
@@ -89,6 +103,7 @@ void RicercaInSottofondo::storia(const QUuid& impianto) {
                 return;
             QString errore;
             QList<Registrazione> letta;
+            r->attendi();
             if (Archivio* a = l->archivio(errore)) {
                 letta = a->storia(impianto);
                 errore = a->errore();
@@ -110,6 +125,11 @@ void RicercaInSottofondo::storia(const QUuid& impianto) {
 
 bool RicercaInSottofondo::inAttesa() const {
     return ricercaRisposta_ != richieste_->ricerca || storiaRisposta_ != richieste_->storia;
+}
+
+void RicercaInSottofondo::setPrimaDellaLettura(std::function<void()> attesa) {
+    const std::lock_guard<std::mutex> l(richieste_->blocco);
+    richieste_->primaDellaLettura = std::move(attesa);
 }
 
 } // namespace archivio

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <QUuid>
 
+#include <functional>
 #include <memory>
 
 namespace archivio {
@@ -32,6 +33,9 @@ public:
     void storia(const QUuid& impianto);
     // Whether the newest search or history has not been answered yet.
     bool inAttesa() const;
+    // Runs on the reading thread before every query: lets a test hold a query as a slow disk
+    // or a busy database would.
+    void setPrimaDellaLettura(std::function<void()> attesa);
 
 signals:
     void trovati(const QString& testo, const QList<archivio::Impianto>& impianti,

@@ -8,6 +8,7 @@
 #include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
 #include "Scrittura.h"
+#include "RicercaInSottofondo.h"
 #include "ServerCondiviso.h"
 
 #include <QApplication>
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -70,16 +74,64 @@ private slots:
         auto* finestra = b.f().findChild<app::FinestraImpianti*>();
         QVERIFY(finestra != nullptr);
         auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
-        QCOMPARE(elenco->topLevelItemCount(), 2);
+        QTRY_COMPARE(elenco->topLevelItemCount(), 2);
         QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "NICOLO");
-        QCOMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
         QCOMPARE(elenco->topLevelItem(0)->text(1), "Bianchi Nicolò");
-        QCOMPARE(finestra->findChild<QTreeWidget*>("lstStoria")->topLevelItemCount(), 1);
+        QTRY_COMPARE(finestra->findChild<QTreeWidget*>("lstStoria")->topLevelItemCount(), 1);
 
         finestra->findChild<QPushButton*>("cmdApri")->click();
         QTRY_COMPARE(b.dati().testo(editor::Testo::txtNome), "Bianchi Nicolò");
         QCOMPARE(b.dati().testo(editor::Testo::txtNumeroSquilli), "9");
         QVERIFY(b.f().fileSenzaNome());
+    }
+
+    // A search held up on its thread (as by a slow disk): the window goes on answering and shows
+    // a busy bar; the texts typed meanwhile are answered by the last one only, and no answer
+    // to an earlier text ever shows.
+    void ricercaFuoriDalFiloDellaFinestra() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 2);
+        QTRY_VERIFY(!finestra->findChild<archivio::RicercaInSottofondo*>()->inAttesa());
+
+        QSemaphore cancello;
+        std::atomic<int> ferme{0};
+        finestra->findChild<archivio::RicercaInSottofondo*>()->setPrimaDellaLettura([&] {
+            ++ferme;
+            cancello.acquire();
+            cancello.release();
+        });
+        QStringList mostrati;
+        connect(elenco->model(), &QAbstractItemModel::rowsInserted, this,
+                [&](const QModelIndex&, int primo, int ultimo) {
+                    for (int r = primo; r <= ultimo; ++r)
+                        mostrati << elenco->topLevelItem(r)->text(1);
+                });
+        auto* cerca = finestra->findChild<QLineEdit*>("txtCerca");
+        QTest::keyClicks(cerca, "ross"); // each keystroke a search; "r", "ro", ... never show
+        QTest::keyClick(cerca, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(cerca, "bian");
+        QTRY_COMPARE(ferme.load(), 1);
+        int battiti = 0;
+        QTimer orologio;
+        connect(&orologio, &QTimer::timeout, this, [&] { ++battiti; });
+        orologio.start(5);
+        auto* occupato = finestra->findChild<QProgressBar*>("barRicerca");
+        QTRY_VERIFY(occupato->isVisible());
+        QVERIFY2(battiti > 3, "the window's events wait for the search");
+        QCOMPARE(elenco->topLevelItemCount(), 2); // the last answer stays until the next
+
+        cancello.release();
+        QTRY_VERIFY(!occupato->isVisible());
+        QCOMPARE(elenco->topLevelItemCount(), 1);
+        QCOMPARE(elenco->topLevelItem(0)->text(1), "Bianchi Nicolò");
+        QCOMPARE(mostrati, QStringList{"Bianchi Nicolò"});
+        QTRY_COMPARE(finestra->findChild<QTreeWidget*>("lstStoria")->topLevelItemCount(), 1);
+        QVERIFY(ferme.load() <= 3); // the texts typed over were dropped, not searched one by one
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
@@ -137,7 +189,7 @@ private slots:
         auto* finestra = b.f().findChild<app::FinestraImpianti*>();
         QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "verdi");
         auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
-        QCOMPARE(storia->topLevelItemCount(), 3); // the newest first
+        QTRY_COMPARE(storia->topLevelItemCount(), 3); // the newest first
         auto* confronta = finestra->findChild<QPushButton*>("cmdConfronta");
         const auto scegli = [&](std::initializer_list<int> righe) {
             storia->clearSelection();

@@ -36,6 +36,15 @@ private:
     QString nome_;
 };
 
+// The window's way of checking, for one test.
+class ControlloInSottofondo {
+public:
+    explicit ControlloInSottofondo(bool attivo) { setControlloInSottofondo(attivo); }
+    ~ControlloInSottofondo() { setControlloInSottofondo(false); }
+    ControlloInSottofondo(const ControlloInSottofondo&) = delete;
+    ControlloInSottofondo& operator=(const ControlloInSottofondo&) = delete;
+};
+
 // An archive with one installation and a few records, closed again.
 void riempi(const QString& percorso, int registrazioni = 3) {
     Archivio a;
@@ -60,8 +69,9 @@ class TestArchivioFile : public QObject {
 
 private slots:
     void init() {
-        percorso_ =
-            cartella_.filePath(QString("%1/archivio.sqlite").arg(QTest::currentTestFunction()));
+        percorso_ = cartella_.filePath(QString("%1/%2/archivio.sqlite")
+                                           .arg(QTest::currentTestFunction(),
+                                                QString::number(qHash(QTest::currentDataTag()))));
     }
 
     void creaCartellaWalEVersione() {
@@ -77,15 +87,33 @@ private slots:
         QVERIFY(a.copiaPrimaDellAggiornamento().isEmpty());
     }
 
-    // A damaged file is read-only or closed, named in the warning, and not one byte changes.
+    // A damaged file is read-only or closed, named in the warning, and not one byte changes:
+    // checked before the opening returns (the command line) or beside it (the window), and also
+    // when the same file was found intact a moment before.
     void danneggiato_data() {
         QTest::addColumn<bool>("intestazione");
-        QTest::newRow("pagine interne") << false;
-        QTest::newRow("non è un database") << true;
+        QTest::addColumn<bool>("sottofondo");
+        QTest::addColumn<bool>("intattoPrima");
+        QTest::newRow("pagine interne") << false << false << false;
+        QTest::newRow("non è un database") << true << false << false;
+        QTest::newRow("pagine interne, in sottofondo") << false << true << false;
+        QTest::newRow("non è un database, in sottofondo") << true << true << false;
+        QTest::newRow("dopo un controllo riuscito") << false << false << true;
+        QTest::newRow("dopo un controllo riuscito, in sottofondo") << false << true << true;
     }
     void danneggiato() {
         QFETCH(bool, intestazione);
+        QFETCH(bool, sottofondo);
+        QFETCH(bool, intattoPrima);
         riempi(percorso_, 6);
+        const ControlloInSottofondo modo(sottofondo);
+        if (intattoPrima) {
+            Archivio a;
+            QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+            QCOMPARE(a.cerca("rossi").size(), 1);
+            QTRY_VERIFY(!a.inControllo());
+            QCOMPARE(a.stato(), Stato::Scrittura);
+        }
         QByteArray byte = prova::contenutoDi(percorso_);
         QVERIFY(byte.size() > 4 * 4096);
         if (intestazione)
@@ -95,14 +123,33 @@ private slots:
         QVERIFY(prova::scriviFile(percorso_, byte));
 
         Archivio a;
-        const Stato s = a.apri(percorso_);
-        QVERIFY(s != Stato::Scrittura);
+        a.apri(percorso_);
+        QTRY_VERIFY(!a.inControllo());
+        QVERIFY(a.stato() != Stato::Scrittura);
         QVERIFY2(a.avviso().contains(QDir::toNativeSeparators(percorso_)), qPrintable(a.avviso()));
         Registrazione r = prova::registrazione(QUuid::createUuid(), prova::recordDi("X", "1"));
         QVERIFY(!a.aggiungi(r));
         QVERIFY(!a.creaImpianto(prova::cliente("X"), "1"));
         a.chiudi();
         QCOMPARE(prova::contenutoDi(percorso_), byte);
+    }
+
+    // Beside the window, an intact archive reads at once; a write waits for the check and goes
+    // through, and the state the program left is checked again in the background.
+    void scritturaDopoIlControlloInSottofondo() {
+        riempi(percorso_, 1);
+        const ControlloInSottofondo modo(true);
+        for (int volta = 0; volta < 2; ++volta) {
+            Archivio a;
+            QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+            QCOMPARE(a.cerca("rossi").size(), 1);
+            Registrazione r =
+                prova::registrazione(a.cerca("rossi").first().id, prova::recordDi("Rossi", "1"));
+            QVERIFY2(a.aggiungi(r), qPrintable(a.errore()));
+            QVERIFY(!a.inControllo());
+            QVERIFY(a.avviso().isEmpty());
+        }
+        QTRY_COMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
     }
 
     void versionePiuRecente() {
