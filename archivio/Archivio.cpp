@@ -227,8 +227,8 @@ Stato Archivio::apriInLettura(const QString& percorso) {
     percorso_ = QFileInfo(percorso).absoluteFilePath();
     avviso_.clear();
     if (!QFileInfo(percorso_).isFile()) {
-        avviso_ = QStringLiteral("L'archivio %1 non c'è più.")
-                      .arg(QDir::toNativeSeparators(percorso_));
+        avviso_ =
+            QStringLiteral("L'archivio %1 non c'è più.").arg(QDir::toNativeSeparators(percorso_));
         return stato_;
     }
     return apriConnessione(true);

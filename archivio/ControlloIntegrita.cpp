@@ -79,7 +79,8 @@ qint64 etaMs(const Impronta& i) {
 Impronta improntaStabile(const QString& percorso, bool& stabile) {
     Impronta i = improntaDi(percorso);
     for (int prova = 0; prova < 3 && etaMs(i) < kQuieteMs; ++prova) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(kQuieteMs - std::max<qint64>(0, etaMs(i))));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(kQuieteMs - std::max<qint64>(0, etaMs(i))));
         i = improntaDi(percorso);
     }
     stabile = etaMs(i) >= kQuieteMs;

@@ -52,8 +52,7 @@ QTreeWidget* elencoCon(const char* nome, const QStringList& colonne) {
 
 FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore)
     : DialogoModale(genitore), archivio_(archivio),
-      ricerca_(new archivio::RicercaInSottofondo(archivio.percorso(), this)),
-      cerca_(new QLineEdit),
+      ricerca_(new archivio::RicercaInSottofondo(archivio.percorso(), this)), cerca_(new QLineEdit),
       elenco_(elencoCon("lstImpianti",
                         {QStringLiteral("Periferica"), QStringLiteral("Cliente"),
                          QStringLiteral("Località"), QStringLiteral("Ultima attività")})),

@@ -3,11 +3,13 @@
 // table; exit status 1 when a figure misses its budget.
 
 #include "Archivio.h"
+#include "ControlloIntegrita.h"
 #include "DatiGenerati.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
 #include "Importazione.h"
 #include "Lettura.h"
+#include "RicercaInSottofondo.h"
 #include "ServerCondiviso.h"
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
@@ -15,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -22,6 +25,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 
@@ -72,6 +76,64 @@ double ricercaPiuLenta(archivio::Archivio& a, double& mediana) {
     std::sort(tempi.begin(), tempi.end());
     mediana = tempi[tempi.size() / 2];
     return tempi.last();
+}
+
+// The same keystrokes as the window asks them, on the search's own thread: from the request to
+// the answer in the window's event loop.
+double ricercaInSottofondoPiuLenta(const QString& percorso) {
+    archivio::RicercaInSottofondo ricerca(percorso);
+    double peggiore = 0;
+    for (const QString& parola : {QStringLiteral("rossi mario"), QStringLiteral("forli"),
+                                  QStringLiteral("via garibaldi 12"), QStringLiteral("0543"),
+                                  QStringLiteral("ditta 1999"), QStringLiteral("zzz")}) {
+        for (int n = 1; n <= parola.size(); ++n) {
+            QEventLoop ciclo;
+            QObject::connect(&ricerca, &archivio::RicercaInSottofondo::trovati, &ciclo,
+                             &QEventLoop::quit);
+            QElapsedTimer t;
+            t.start();
+            ricerca.cerca(parola.left(n));
+            ciclo.exec();
+            peggiore = std::max(peggiore, millisecondi(t));
+        }
+    }
+    return peggiore;
+}
+
+// Opening the archive as the window does, with the file in a state this process has not
+// checked: how soon it answers, how long the check runs beside it; then opening again, the
+// file now known intact.
+void aperturaPerLaFinestra(const QString& percorso) {
+    archivio::setControlloInSottofondo(true);
+    {
+        // Touched, as a change by another program would: not known as checked any more.
+        QFile f(percorso);
+        if (f.open(QIODevice::ReadWrite))
+            f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    }
+    QElapsedTimer t;
+    t.start();
+    {
+        archivio::Archivio a;
+        a.apri(percorso);
+        const double apertura = millisecondi(t);
+        a.cerca(QStringLiteral("rossi"));
+        riga(QStringLiteral("apertura per la finestra, fino alla prima ricerca"), millisecondi(t),
+             QStringLiteral("ms"), 0);
+        riga(QStringLiteral("  di cui l'apertura"), apertura, QStringLiteral("ms"), 0);
+        while (a.inControllo())
+            QThread::msleep(10);
+        riga(QStringLiteral("controllo d'integrità accanto alla finestra"), millisecondi(t) / 1000,
+             QStringLiteral("s"), 0);
+    }
+    t.restart();
+    {
+        archivio::Archivio a;
+        a.apri(percorso);
+        riga(QStringLiteral("apertura di nuovo, il file già trovato intatto"), millisecondi(t),
+             QStringLiteral("ms"), 0);
+    }
+    archivio::setControlloInSottofondo(false);
 }
 
 double storiaPiuLenta(archivio::Archivio& a, const QList<QUuid>& impianti, double& registrazioni) {
@@ -218,16 +280,19 @@ int main(int argc, char* argv[]) {
         ok &= riga(QStringLiteral("storia di un impianto, la più lenta"),
                    storiaPiuLenta(a, impianti, media), QStringLiteral("ms"), 100);
         riga(QStringLiteral("registrazioni per storia, in media"), media, QString(), 0);
+        ok &= riga(QStringLiteral("ricerca in sottofondo, tasto più lento"),
+                   ricercaInSottofondoPiuLenta(percorso), QStringLiteral("ms"), 50);
     }
     {
-        // The whole file is checked at every opening: what that costs at this size.
+        // The command line checks the whole file before it goes on: what that costs here.
         QElapsedTimer t;
         t.start();
         archivio::Archivio a;
         a.apri(percorso);
-        riga(QStringLiteral("apertura con controllo d'integrità (non è un obiettivo)"),
+        riga(QStringLiteral("apertura con controllo d'integrità (riga di comando)"),
              millisecondi(t) / 1000, QStringLiteral("s"), 0);
     }
+    aperturaPerLaFinestra(percorso);
     const double importati = importazione(c, cartella.path());
     ok &= importati >= 0 &&
           riga(QStringLiteral("1000 file .krl importati"), importati, QStringLiteral("s"), 10);

@@ -7,8 +7,8 @@
 #include "DialogoArchivioCondiviso.h"
 #include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
-#include "Scrittura.h"
 #include "RicercaInSottofondo.h"
+#include "Scrittura.h"
 #include "ServerCondiviso.h"
 
 #include <QApplication>
