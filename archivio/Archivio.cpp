@@ -138,24 +138,22 @@ Archivio::~Archivio() {
     chiudi();
 }
 
-// The window checks what it wrote once the file is left, in the background, so that the next
-// opening finds the new state already checked.
+// The last connection to close moves the write-ahead log into the file: a change of the
+// program's own, like a write.
 void Archivio::chiudi() {
     controlloInAttesa_ = false;
     if (db_.isValid()) {
+        const Impronta prima = improntaDi(percorso_);
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
+        cambiatoDaQui(percorso_, prima);
     }
     stato_ = Stato::Chiuso;
-    if (scritto_ && controlloInSottofondo())
-        avviaControllo(percorso_);
-    scritto_ = false;
 }
 
 QSqlDatabase& Archivio::db() {
     attendiIlControllo();
-    scritto_ = scritto_ || stato_ == Stato::Scrittura;
     return db_;
 }
 
@@ -307,10 +305,8 @@ bool Archivio::fallito(const QSqlError& e) const {
 
 bool Archivio::scrivibile() {
     attendiIlControllo();
-    if (stato_ == Stato::Scrittura) {
-        scritto_ = true;
+    if (stato_ == Stato::Scrittura)
         return true;
-    }
     errore_ = stato_ == Stato::Chiuso ? QStringLiteral("l'archivio non è aperto")
                                       : QStringLiteral("l'archivio è aperto in sola lettura");
     return false;
@@ -337,10 +333,22 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
                              cliente.telefono2, cliente.fax, cliente.email, cliente.note, etichetta,
                              testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
         q.addBindValue(v.isNull() ? QString(QLatin1String("")) : v); // a null text binds as NULL
-    if (!q.exec()) {
-        fallito(q.lastError());
+    if (!db_.transaction()) {
+        fallito(db_.lastError());
         return std::nullopt;
     }
+    QSqlError e;
+    Impronta prima;
+    if (!q.exec())
+        e = q.lastError();
+    else if (prima = improntaDi(percorso_); !db_.commit())
+        e = db_.lastError();
+    if (e.isValid()) {
+        db_.rollback();
+        fallito(e);
+        return std::nullopt;
+    }
+    cambiatoDaQui(percorso_, prima);
     avvisaScrittura();
     return i;
 }
@@ -398,11 +406,13 @@ bool Archivio::aggiungi(Registrazione& r) {
         db_.rollback();
         return fallito(e);
     }
+    const Impronta prima = improntaDi(percorso_);
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
         db_.rollback();
         return fallito(e);
     }
+    cambiatoDaQui(percorso_, prima);
     avvisaScrittura();
     return true;
 }
@@ -424,13 +434,15 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
     coda.addBindValue(senzaGraffe(id));
     coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
     QSqlError e;
+    Impronta prima;
     if (!q.exec())
         e = q.lastError();
     else if (q.numRowsAffected() > 0 && !coda.exec())
         e = coda.lastError();
-    else if (!db_.commit())
+    else if (prima = improntaDi(percorso_); !db_.commit())
         e = db_.lastError();
     if (!e.isValid()) {
+        cambiatoDaQui(percorso_, prima);
         avvisaScrittura();
         return true;
     }

@@ -79,7 +79,7 @@ public:
     int numeroRegistrazioni() const;
 
     // The connection, for the synchronisation with a server (which writes: it waits for the
-    // check first).
+    // check first). What is written through it is checked again at the next opening.
     QSqlDatabase& db();
 
 private:
@@ -95,7 +95,6 @@ private:
     QSqlDatabase db_;
     Stato stato_ = Stato::Chiuso;
     bool controlloInAttesa_ = false;
-    bool scritto_ = false;
     QString percorso_;
     QString avviso_;
     QString copiaAggiornamento_;

@@ -207,6 +207,18 @@ EsitoControllo attendiControllo(const QString& percorso) {
     return e.stato == EsitoControllo::Stato::Nessuno ? controllaIntegrita(k) : e;
 }
 
+// Only a change by another program in the very clock tick of this one's, that leaves size and
+// header alone, would pass unseen; the file's next check at a new start would still find it.
+void cambiatoDaQui(const QString& percorso, const Impronta& prima) {
+    const QString k = chiave(percorso);
+    const Impronta dopo = improntaDi(k);
+    const std::lock_guard<std::mutex> l(registro().blocco);
+    const auto e = registro().esiti.find(k);
+    if (e != registro().esiti.end() && e->stato == EsitoControllo::Stato::Superato && e->stabile &&
+        e->impronta == prima)
+        e->impronta = dopo;
+}
+
 void setControlloInSottofondo(bool attivo) {
     sottofondo = attivo;
 }

@@ -55,6 +55,14 @@ void avviaControllo(const QString& percorso);
 // here if no outcome covers it.
 EsitoControllo attendiControllo(const QString& percorso);
 
+// A change the program made itself, through SQLite's transactions, to a file it had found
+// intact: the file as it is now is known intact too. `prima` is the file's print taken while the
+// change held the database's write lock (or just before the file was closed); unless the file
+// was then as found intact, nothing is remembered, so a change by anyone else in between is
+// checked. (What SQLite commits does not damage a file; damage comes from outside, from the
+// disk or another program, and a new start of the program checks the file again.)
+void cambiatoDaQui(const QString& percorso, const Impronta& prima);
+
 // Whether the archives this process opens are checked in the background (the window) or before
 // apri() returns (the command line, the default).
 void setControlloInSottofondo(bool attivo);

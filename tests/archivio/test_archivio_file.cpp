@@ -134,22 +134,31 @@ private slots:
         QCOMPARE(prova::contenutoDi(percorso_), byte);
     }
 
-    // Beside the window, an intact archive reads at once; a write waits for the check and goes
-    // through, and the state the program left is checked again in the background.
+    // Beside the window, an intact archive reads at once and a write waits for the check; what
+    // the program itself then writes needs no new check, what another program changes does.
     void scritturaDopoIlControlloInSottofondo() {
         riempi(percorso_, 1);
         const ControlloInSottofondo modo(true);
-        for (int volta = 0; volta < 2; ++volta) {
+        bool primo = true;
+        for (const bool altroProgramma : {false, false, true}) {
+            if (altroProgramma)
+                QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'x'"));
             Archivio a;
             QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+            if (!primo && !altroProgramma)
+                QVERIFY(!a.inControllo()); // known intact: no new check
+            primo = false;
             QCOMPARE(a.cerca("rossi").size(), 1);
             Registrazione r =
                 prova::registrazione(a.cerca("rossi").first().id, prova::recordDi("Rossi", "1"));
             QVERIFY2(a.aggiungi(r), qPrintable(a.errore()));
             QVERIFY(!a.inControllo());
             QVERIFY(a.avviso().isEmpty());
+            QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
         }
-        QTRY_COMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
+        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
+        QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'y'"));
+        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
     }
 
     void versionePiuRecente() {
