@@ -155,10 +155,18 @@ void FinestraImpianti::seguiControllo() {
     else if (!controllo_->isActive())
         controllo_->start();
     elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
-    if (!inCorso && !archivio_.avviso().isEmpty()) {
-        avviso_->setText(archivio_.avviso());
-        avviso_->show();
-    }
+    mostraAvviso();
+}
+
+// What the archive's check found, then why the last reading failed; nothing when all is well.
+void FinestraImpianti::mostraAvviso() {
+    QStringList righe;
+    if (!archivio_.avviso().isEmpty())
+        righe << archivio_.avviso();
+    if (!erroreLettura_.isEmpty())
+        righe << erroreLettura_;
+    avviso_->setText(righe.join(QLatin1Char('\n')));
+    avviso_->setVisible(!righe.isEmpty());
 }
 
 // Every keystroke asks; the answers of the texts typed over never show.
@@ -180,12 +188,9 @@ void FinestraImpianti::attesa() {
 void FinestraImpianti::mostraTrovati(const QList<archivio::Impianto>& impianti,
                                      const QString& errore) {
     impianti_ = impianti;
-    if (!errore.isEmpty()) {
-        avviso_->setText(QStringLiteral("Ricerca non riuscita: %1.").arg(errore));
-        avviso_->show();
-    } else if (archivio_.avviso().isEmpty()) {
-        avviso_->hide();
-    }
+    erroreLettura_ =
+        errore.isEmpty() ? QString() : QStringLiteral("Ricerca non riuscita: %1.").arg(errore);
+    mostraAvviso();
     elenco_->clear();
     for (const archivio::Impianto& i : std::as_const(impianti_))
         new QTreeWidgetItem(elenco_,
@@ -210,8 +215,8 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
                                    const QString& errore) {
     storia_ = storia;
     if (!errore.isEmpty()) {
-        avviso_->setText(QStringLiteral("Storia non letta: %1.").arg(errore));
-        avviso_->show();
+        erroreLettura_ = QStringLiteral("Storia non letta: %1.").arg(errore);
+        mostraAvviso();
     }
     registrazioni_->clear();
     for (const archivio::Registrazione& r : std::as_const(storia_)) {

@@ -43,6 +43,7 @@ private:
     void mostraLetta(const QList<archivio::Registrazione>& storia, const QString& errore);
     void attesa();
     void seguiControllo();
+    void mostraAvviso();
     void aggiornaPulsanti();
     const archivio::Registrazione* registrazioneCorrente() const;
     QList<int> daConfrontare() const;
@@ -68,6 +69,7 @@ private:
     QTimer* ritardoOccupato_;
     QTimer* controllo_;
     QLabel* avviso_;
+    QString erroreLettura_;
 };
 
 } // namespace app

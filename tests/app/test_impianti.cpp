@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 
@@ -132,6 +133,49 @@ private slots:
         QCOMPARE(mostrati, QStringList{"Bianchi Nicolò"});
         QTRY_COMPARE(finestra->findChild<QTreeWidget*>("lstStoria")->topLevelItemCount(), 1);
         QVERIFY(ferme.load() <= 3); // the texts typed over were dropped, not searched one by one
+    }
+
+    // Beside the window, the archive's check ends after the window opened: a damaged file is
+    // told there, with its path, and nothing can be removed from it.
+    void danneggiatoTrovatoAccantoAllaFinestra() {
+        QTemporaryDir altri;
+        const QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+        qputenv("PROGRAMMATORE_DATI", QFile::encodeName(altri.path()));
+        const QString percorso = archivio::percorsoPredefinito();
+        {
+            archivio::Archivio a;
+            QCOMPARE(a.apri(percorso), archivio::Stato::Scrittura);
+            archivio::DatiCliente c;
+            c.nome = "Gialli Ugo";
+            const std::optional<archivio::Impianto> i = a.creaImpianto(c, "5555");
+            for (int n = 0; n < 6; ++n) {
+                archivio::Registrazione r;
+                r.impianto = i->id;
+                r.record = recordDi(c.nome, "5555", QString::number(n + 1));
+                QVERIFY(a.aggiungi(r));
+            }
+        }
+        QFile file(percorso);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.size() > 4 * 4096);
+        file.seek(2 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.close();
+
+        archivio::setControlloInSottofondo(true);
+        {
+            BancoProva b;
+            QVERIFY(b.avvia());
+            b.f().esegui("mnuImpianti");
+            auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+            auto* avviso = finestra->findChild<QLabel*>("lblAvviso");
+            QTRY_VERIFY(avviso->text().contains("danneggiato"));
+            QVERIFY(avviso->isVisible());
+            QVERIFY2(avviso->text().contains(QDir::toNativeSeparators(percorso)),
+                     qPrintable(avviso->text()));
+            QVERIFY(!finestra->findChild<QPushButton*>("cmdElimina")->isEnabled());
+        }
+        archivio::setControlloInSottofondo(false);
+        qputenv("PROGRAMMATORE_DATI", dati);
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
