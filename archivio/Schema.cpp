@@ -67,6 +67,13 @@ const QStringList& passo(int versione) {
             QStringLiteral("CREATE TABLE eliminazioni_da_inviare ("
                            " impianto TEXT PRIMARY KEY NOT NULL, quando TEXT NOT NULL)"),
         },
+        // 4: a search reads the searchable text in the order it shows, from the index alone:
+        // a text found nowhere scans one small index instead of looking up every installation.
+        {
+            QStringLiteral(
+                "CREATE INDEX impianti_ricerca ON impianti (attivita DESC, id, ricerca)"),
+            QStringLiteral("DROP INDEX impianti_attivita"),
+        },
     };
     return kPassi[versione - 1];
 }
