@@ -331,13 +331,16 @@ void FinestraImpianti::elimina() {
     const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
     if (riga < 0 || riga >= impianti_.size())
         return;
-    const archivio::Impianto& i = impianti_[riga];
+    // A copy: an answer of the search may replace the list while the question waits. The count
+    // is read here, so it holds even before the history has been shown.
+    const archivio::Impianto i = impianti_[riga];
+    const qsizetype registrazioni = archivio_.storia(i.id).size();
     if (QMessageBox::question(
             this, QStringLiteral("Elimina impianto"),
             QStringLiteral("Eliminare l'impianto %1 (periferica %2) con tutte le sue %3 "
                            "registrazioni?%4 L'operazione non si può annullare.")
                 .arg(i.cliente.nome, i.codice)
-                .arg(storia_.size())
+                .arg(registrazioni)
                 .arg(archivio::caricaImpostazioniServer().configurato()
                          ? QStringLiteral(" Sarà eliminato anche dall'archivio condiviso, per "
                                           "tutti, alla prossima sincronizzazione.")

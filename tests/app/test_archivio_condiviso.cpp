@@ -198,7 +198,7 @@ private slots:
         auto* finestra = b.f().findChild<app::FinestraImpianti*>();
         QVERIFY(finestra != nullptr);
         auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
-        QCOMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
         elenco->setCurrentItem(elenco->topLevelItem(0));
         QString domanda;
         QTimer::singleShot(0, [&domanda] {
@@ -209,7 +209,7 @@ private slots:
         });
         finestra->findChild<QPushButton*>("cmdElimina")->click();
         QVERIFY2(domanda.contains("anche dall'archivio condiviso, per tutti"), qPrintable(domanda));
-        QCOMPARE(elenco->topLevelItemCount(), 0);
+        QTRY_COMPARE(elenco->topLevelItemCount(), 0);
         QTRY_COMPARE(suServer("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"), 1);
         QCOMPARE(suServer("SELECT count(*) FROM impianti"), 0);
         QCOMPARE(suServer("SELECT count(*) FROM registrazioni"), 0);

@@ -337,7 +337,7 @@ private slots:
         auto* impianti = form().findChild<app::FinestraImpianti*>();
         QVERIFY(impianti != nullptr);
         auto* storia = impianti->findChild<QTreeWidget*>(QStringLiteral("lstStoria"));
-        QCOMPARE(storia->topLevelItemCount(), 1);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
         storia->setCurrentItem(storia->topLevelItem(0));
         QSignalSpy terminata(&verifica(), &app::ProgrammazioneVerificata::terminata);
         domande_->rispondi(Risposta::Si);
