@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -27,7 +28,7 @@ constexpr char kStile[] = "body { font-family: sans-serif; font-size: 10pt; }"
 
 // The attributes for the PDF's layout, which reads few style rules; browsers take both.
 const QString kTabella =
-    QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
+    QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n");
 
 QString html(const QString& testo) {
     QString s = testo.toHtmlEscaped();
@@ -47,10 +48,45 @@ QString riga(const QStringList& celle, const char* tag = "td") {
     return r + QStringLiteral("</tr>\n");
 }
 
-// A table's header row, repeated at the top of every page the table runs onto.
-QString testata(const QStringList& celle) {
-    return QStringLiteral("<thead>") + riga(celle, "th") + QStringLiteral("</thead>\n");
+// A table's header row, repeated at the top of every page the table runs onto. The columns'
+// shares of the width are fixed, so that a table that goes on under a new page's heading
+// looks as it did.
+QString testata(const QStringList& celle, const QList<int>& percentuali) {
+    QString r = QStringLiteral("<thead><tr>");
+    for (int c = 0; c < celle.size(); ++c)
+        r += QStringLiteral("<th width=\"%1%\">%2</th>")
+                 .arg(percentuali.value(c))
+                 .arg(html(celle[c]));
+    return r + QStringLiteral("</tr></thead>\n");
 }
+
+// The tables' body rows as they are written, counted over the whole report in its order. A
+// row counted in `nuovaPagina` begins a page: its table ends above it and starts again on the
+// next page, its header first.
+class Righe {
+public:
+    explicit Righe(const QSet<int>& nuovaPagina) : nuovaPagina_(nuovaPagina) {}
+
+    QString apri(const QString& tabella, const QString& testata = {}) {
+        tabella_ = tabella;
+        testata_ = testata;
+        return tabella + testata;
+    }
+    QString corpo(const QString& riga) {
+        if (!nuovaPagina_.contains(righe_++))
+            return riga;
+        QString tabella = tabella_;
+        tabella.insert(int(qstrlen("<table")),
+                       QLatin1String(" style=\"page-break-before: always\""));
+        return QStringLiteral("</table>\n") + tabella + testata_ + riga;
+    }
+
+private:
+    const QSet<int>& nuovaPagina_;
+    int righe_ = 0;
+    QString tabella_;
+    QString testata_;
+};
 
 // A value as it is: "(vuoto)" when empty, control characters escaped as the command line's
 // listing escapes them; the notes keep their line breaks, which the page shows as such.
@@ -83,13 +119,11 @@ QString sigla(const QString& etichetta) {
 // The 112 association flags as one matrix: a row per phone number, a column per message, a
 // check mark where the message goes to the number. Its title is part of its header, so that
 // it never stands alone at the foot of a page.
-QString matriceAssociazioni(const Valori& v) {
+QString matriceAssociazioni(const Valori& v, Righe& righe) {
     const NomeUmano primo = partiNome(Spunta::chkF1, 0);
-    QString t = QStringLiteral(
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead>");
-    t += QStringLiteral("<tr><th colspan=\"%1\">%2</th></tr>")
-             .arg(kAssociazioniPerNumero + 1)
-             .arg(html(primo.cornici.last()));
+    QString testa = QStringLiteral("<thead><tr><th colspan=\"%1\">%2</th></tr>")
+                        .arg(kAssociazioniPerNumero + 1)
+                        .arg(html(primo.cornici.last()));
     QStringList intestazione{QStringLiteral("Numero")};
     QStringList legenda;
     for (int s = 0; s < kAssociazioniPerNumero; ++s) {
@@ -97,17 +131,20 @@ QString matriceAssociazioni(const Valori& v) {
         intestazione << sigla(etichetta);
         legenda << QStringLiteral("%1 = %2").arg(sigla(etichetta), etichetta);
     }
-    t += riga(intestazione, "th") + QStringLiteral("</thead>\n");
+    testa += riga(intestazione, "th") + QStringLiteral("</thead>\n");
+    QString t = righe.apri(
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"),
+        testa);
     for (int n = 0; n < kNumeriTelefono; ++n) {
-        t += QStringLiteral("<tr>") + cella(partiNome(Spunta::chkF1, n).cornici.value(1));
+        QString r = QStringLiteral("<tr>") + cella(partiNome(Spunta::chkF1, n).cornici.value(1));
         for (int s = 0; s < kAssociazioniPerNumero; ++s) {
             const int stato = v.spunta(Spunta(s), n);
             const QString segno = stato == Spuntato      ? QStringLiteral("\u2713")
                                   : stato == NonSpuntato ? QString()
                                                          : QStringLiteral("?");
-            t += QStringLiteral("<td align=\"center\">%1</td>").arg(html(segno));
+            r += QStringLiteral("<td align=\"center\">%1</td>").arg(html(segno));
         }
-        t += QStringLiteral("</tr>\n");
+        t += righe.corpo(r + QStringLiteral("</tr>\n"));
     }
     return t + QStringLiteral("</table>\n<p>%1; \u2713 = inviato al numero, ? = stato "
                               "indeterminato.</p>\n")
@@ -145,57 +182,64 @@ bool eCodiceEvento(const Controllo& c) {
 }
 
 // The twelve event rows, each with its alarm code and its restore code where it has one.
-QString tabellaCodici(const Valori& v) {
+QString tabellaCodici(const Valori& v, Righe& righe) {
     QString t =
-        QStringLiteral("<h3>%1</h3>\n").arg(html(partiNome(Testo::txtAllarme).cornici.first())) +
-        kTabella;
-    t += testata({QStringLiteral("Evento"), partiNome(Testo::txtAllarme).etichetta,
-                  partiNome(Testo::txtRipristino).etichetta});
+        QStringLiteral("<h3>%1</h3>\n").arg(html(partiNome(Testo::txtAllarme).cornici.first()));
+    t += righe.apri(kTabella,
+                    testata({QStringLiteral("Evento"), partiNome(Testo::txtAllarme).etichetta,
+                             partiNome(Testo::txtRipristino).etichetta},
+                            {50, 25, 25}));
     for (int r = 0; r < kRigheCodici; ++r)
-        t += riga({partiNome(Testo::txtAllarme, r).cornici.last(),
-                   valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtAllarme), r}),
-                   r < elementi(Testo::txtRipristino)
-                       ? valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtRipristino), r})
-                       : QString()});
+        t += righe.corpo(
+            riga({partiNome(Testo::txtAllarme, r).cornici.last(),
+                  valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtAllarme), r}),
+                  r < elementi(Testo::txtRipristino)
+                      ? valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtRipristino), r})
+                      : QString()}));
     return t + QStringLiteral("</table>\n");
 }
 
-QString sezione(const Valori& v, int pagina) {
-    QString s = QStringLiteral("<h2>%1</h2>\n").arg(html(nomePagina(pagina))) + kTabella;
-    s += testata({QStringLiteral("Parametro"), QStringLiteral("Valore")});
+QString sezione(const Valori& v, int pagina, Righe& righe) {
+    QString s = QStringLiteral("<h2>%1</h2>\n").arg(html(nomePagina(pagina)));
+    s += righe.apri(kTabella,
+                    testata({QStringLiteral("Parametro"), QStringLiteral("Valore")}, {60, 40}));
     for (const Controllo& c : perCornice(pagina))
         if (!eCodiceEvento(c) && !eAssociazione(c))
-            s += riga({nomeNellaPagina(c), valore(v, c)});
+            s += righe.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
     s += QStringLiteral("</table>\n");
     if (pagina == partiNome(Testo::txtAllarme).pagina)
-        s += tabellaCodici(v);
+        s += tabellaCodici(v, righe);
     if (pagina == partiNome(Spunta::chkF1, 0).pagina)
-        s += matriceAssociazioni(v);
+        s += matriceAssociazioni(v, righe);
     return s;
 }
 
-QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& data) {
+QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& data,
+                     Righe& righe) {
     const QString nome = nomeFile.isEmpty() ? QStringLiteral("(senza nome)") : nomeFile;
-    QString s = QStringLiteral("<h1>Rapporto di programmazione</h1>\n") + kTabella;
-    s += riga({QStringLiteral("File"), nome});
-    s += riga({QStringLiteral("Data"), QLocale(QLocale::Italian, QLocale::Italy)
-                                           .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"))});
+    QString s = QStringLiteral("<h1>Rapporto di programmazione</h1>\n") + righe.apri(kTabella);
+    s += righe.corpo(riga({QStringLiteral("File"), nome}));
+    s += righe.corpo(
+        riga({QStringLiteral("Data"), QLocale(QLocale::Italian, QLocale::Italy)
+                                          .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"))}));
     for (const Controllo& c : parametri())
         if (paginaDi(c) == 0)
-            s += riga({nomeNellaPagina(c), valore(v, c)});
+            s += righe.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
     return s + QStringLiteral("</table>\n");
 }
 
 } // namespace
 
-QString rapportoHtml(const Valori& v, const QString& nomeFile, const QDateTime& data) {
+QString rapportoHtml(const Valori& v, const QString& nomeFile, const QDateTime& data,
+                     const QSet<int>& nuovaPagina) {
+    Righe righe(nuovaPagina);
     QString s = QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
                                "charset=\"utf-8\">\n<title>Rapporto di programmazione %1</title>\n"
                                "<style>%2</style>\n</head>\n<body>\n")
                     .arg(html(nomeFile), QLatin1String(kStile));
-    s += intestazione(v, nomeFile, data);
+    s += intestazione(v, nomeFile, data, righe);
     for (int p = 1; p < kNumeroPagineParametri; ++p)
-        s += sezione(v, p);
+        s += sezione(v, p, righe);
     return s + QStringLiteral("</body>\n</html>\n");
 }
 

@@ -7,11 +7,16 @@
 #include "Valori.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 
 namespace rapporto {
 
 // `nomeFile` is the programming's file name as the title shows it, empty for an unsaved one.
-QString rapportoHtml(const editor::Valori& v, const QString& nomeFile, const QDateTime& data);
+// Each table row counted in `nuovaPagina` (the tables' rows below their headers, counted from
+// 0 in the report's order) begins a new page of a printed copy, its table going on there under
+// its header repeated.
+QString rapportoHtml(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
+                     const QSet<int>& nuovaPagina = {});
 
 } // namespace rapporto

@@ -2,13 +2,13 @@
 
 #include "Disco.h"
 #include "FileProgrammazione.h"
+#include "Impaginazione.h"
 #include "Rapporto.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QTextDocument>
 
 namespace rapporto {
 
@@ -31,9 +31,7 @@ QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const Q
         scrittore.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         scrittore.setTitle(QStringLiteral("Rapporto di programmazione %1").arg(nomeFile));
         scrittore.setCreator(QStringLiteral("Programmatore 59347"));
-        QTextDocument documento;
-        documento.setHtml(rapportoHtml(v, nomeFile, data));
-        documento.print(&scrittore);
+        stampa(*rapportoImpaginato(v, nomeFile, data, scrittore), scrittore);
     }
     return pdf;
 }

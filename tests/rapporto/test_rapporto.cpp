@@ -1,11 +1,15 @@
 #include "DatiProgrammazione.h"
+#include "Impaginazione.h"
 #include "Rapporto.h"
 #include "ScritturaRapporto.h"
 #include "ValoriLeggibili.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPdfWriter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -39,18 +43,14 @@ QString riga(const QStringList& celle) {
     return r + "</tr>";
 }
 
-// The cells of the tables with a header row whose text runs from one A4 page onto the next.
-int righeSpezzate(const QString& html) {
-    QTextDocument documento;
-    documento.setHtml(html);
-    documento.setPageSize(QSizeF(595, 842));
+// The cells of the tables whose text runs from one page of the laid-out document onto the next.
+int righeSpezzate(const QTextDocument& documento) {
     const qreal pagina = documento.pageSize().height();
     QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
     int spezzate = 0;
     for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
         QTextTable* t = QTextCursor(b).currentTable();
-        if (t == nullptr || t->format().headerRowCount() != 1 ||
-            QTextCursor(b).position() != t->firstPosition())
+        if (t == nullptr || QTextCursor(b).position() != t->firstPosition())
             continue;
         for (int r = 0; r < t->rows(); ++r)
             for (int c = 0; c < t->columns(); ++c) {
@@ -59,11 +59,29 @@ int righeSpezzate(const QString& html) {
                     impaginazione->blockBoundingRect(documento.findBlock(cella.firstPosition()));
                 const QRectF ultimo =
                     impaginazione->blockBoundingRect(documento.findBlock(cella.lastPosition()));
-                if (int(primo.top() / pagina) != int((ultimo.bottom() - 1) / pagina))
+                if (int((primo.top() + 0.5) / pagina) != int((ultimo.bottom() - 0.5) / pagina))
                     ++spezzate;
             }
     }
     return spezzate;
+}
+
+// The pages on which some line begins; a page break pushed twice leaves a page empty.
+int pagineScritte(const QTextDocument& documento) {
+    QSet<int> pagine;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next())
+        pagine.insert(int((documento.documentLayout()->blockBoundingRect(b).top() + 0.5) /
+                          documento.pageSize().height()));
+    return int(pagine.size());
+}
+
+// The tables of `html` as Qt lays them out on pages of `altezza`, their rows split where a
+// page ends.
+int righeSpezzate(const QString& html, qreal altezza) {
+    QTextDocument documento;
+    documento.setHtml(html);
+    documento.setPageSize(QSizeF(595, altezza));
+    return righeSpezzate(documento);
 }
 
 } // namespace
@@ -111,17 +129,11 @@ private slots:
         QVERIFY(!html.contains("<h2>Dati utente</h2>"));
     }
 
-    // Laid out on A4 pages, no table row runs onto the next page, and every table that does
-    // starts the next page with its header again. A row taller than a page must be split, which
-    // shows the count can see a split.
+    // On the PDF's pages no table row runs onto the next page, whatever the fonts: on pages of
+    // any height a row that would is moved to the next page, under its table's header, unless
+    // no page could hold it, and no page is left empty. Qt alone splits rows (which shows the
+    // count sees a split).
     void righeIntereSullePagine() {
-#ifdef Q_OS_WIN
-        // Rows stay whole only where Qt's table layout moves a row whose first line does not
-        // fit; a row whose first lines fit is split line by line. With the Windows font engine
-        // this fixture's SMS 8 row ends up across a page break (lines 2478-2571 against a
-        // break at 2526), so keeping a row whole whatever the fonts is still to be done.
-        QSKIP("the report keeps rows whole only where the fonts happen to allow it");
-#endif
         DatiProgrammazione d;
         QString note;
         for (int r = 0; r < 30; ++r)
@@ -129,10 +141,32 @@ private slots:
         d.setTesto(Testo::txtNote, note.left(300));
         for (int i = 0; i < kNumeroSms; ++i)
             d.setTesto(Testo::txtSMS, i, QString(80, QChar(u'a' + i)));
-        QCOMPARE(righeSpezzate(rapporto::rapportoHtml(d.valori(), "lungo.krl", QDateTime())), 0);
-        QCOMPARE(righeSpezzate("<table><thead><tr><th>x</th></tr></thead><tr><td>" +
-                               QStringList(120, "riga").join("<br>") + "</td></tr></table>"),
-                 1);
+        const QString html = rapporto::rapportoHtml(d.valori(), "lungo.krl", QDateTime());
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QPdfWriter pagine(&buffer);
+        int spezzateDaQt = 0;
+        // From A4 down to pages a few rows high (the margins and the border take 70 mm), so
+        // that some page ends cross rows.
+        for (const qreal millimetri : {297.0, 260.0, 230.0, 200.0, 175.0, 150.0}) {
+            pagine.setPageSize(QPageSize(QSizeF(210, millimetri), QPageSize::Millimeter));
+            pagine.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+            const std::unique_ptr<QTextDocument> documento =
+                rapporto::rapportoImpaginato(d.valori(), "lungo.krl", QDateTime(), pagine);
+            QVERIFY(documento->pageCount() > 1);
+            QVERIFY2(rapporto::righeTraLePagine(*documento) == 0,
+                     qPrintable(QString::number(millimetri)));
+            QCOMPARE(righeSpezzate(*documento), 0);
+            QCOMPARE(pagineScritte(*documento), documento->pageCount());
+            spezzateDaQt += righeSpezzate(html, documento->pageSize().height() * 595 /
+                                                    documento->pageSize().width());
+        }
+        QVERIFY(spezzateDaQt > 0);
+        // The notes' row is taller than these pages: it alone is left split.
+        pagine.setPageSize(QPageSize(QSizeF(210, 110), QPageSize::Millimeter));
+        const std::unique_ptr<QTextDocument> basse =
+            rapporto::rapportoImpaginato(d.valori(), "lungo.krl", QDateTime(), pagine);
+        QCOMPARE(rapporto::righeTraLePagine(*basse), 1);
     }
 
     void senzaNome() {

@@ -1,0 +1,152 @@
+#include "Impaginazione.h"
+
+#include "Rapporto.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextTable>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace rapporto {
+
+namespace {
+
+// More rounds than a report has pages: each round moves one row onto a new page.
+constexpr int kMassimoGiri = 200;
+
+// The white border inside the pages' printable area, 2 cm, in the pages' units.
+qreal bordo(const QPagedPaintDevice& pagine) {
+    return 2.0 / 2.54 * pagine.logicalDpiY();
+}
+
+struct Estensione {
+    qreal alto = std::numeric_limits<qreal>::max();
+    qreal basso = 0;
+};
+
+// The page a line's top (or, for its bottom, the page it ends on) falls on; a line that begins
+// right at a page's top is on that page, whatever the rounding of its position.
+int paginaInizio(const QTextDocument& documento, qreal alto) {
+    return int((alto + 0.5) / documento.pageSize().height());
+}
+int paginaFine(const QTextDocument& documento, qreal basso) {
+    return int((basso - 0.5) / documento.pageSize().height());
+}
+
+bool traLePagine(const QTextDocument& documento, const Estensione& e) {
+    return paginaInizio(documento, e.alto) != paginaFine(documento, e.basso);
+}
+
+// From the top of a table row's first line to the bottom of its last, over all its cells.
+Estensione estensioneRiga(const QTextDocument& documento, const QTextTable& tabella, int riga) {
+    QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
+    Estensione e;
+    for (int c = 0; c < tabella.columns(); ++c) {
+        const QTextTableCell cella = tabella.cellAt(riga, c);
+        if (cella.row() != riga || cella.column() != c)
+            continue; // a cell that spans from another row or column
+        e.alto = std::min(
+            e.alto,
+            impaginazione->blockBoundingRect(documento.findBlock(cella.firstPosition())).top());
+        e.basso = std::max(
+            e.basso,
+            impaginazione->blockBoundingRect(documento.findBlock(cella.lastPosition())).bottom());
+    }
+    return e;
+}
+
+// The tables' rows below their headers, in the order rapportoHtml counts them.
+std::vector<Estensione> righeCorpo(const QTextDocument& documento) {
+    std::vector<Estensione> r;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        QTextTable* t = QTextCursor(b).currentTable();
+        if (t == nullptr || QTextCursor(b).position() != t->firstPosition())
+            continue;
+        for (int riga = t->format().headerRowCount(); riga < t->rows(); ++riga)
+            r.push_back(estensioneRiga(documento, *t, riga));
+    }
+    return r;
+}
+
+// The first row that runs from one page onto the next although a page could hold it, and does
+// not yet begin a page.
+std::optional<int> primaDaSpostare(const QTextDocument& documento, const QSet<int>& spostate) {
+    const std::vector<Estensione> righe = righeCorpo(documento);
+    for (int r = 0; r < int(righe.size()); ++r)
+        if (traLePagine(documento, righe[r]) &&
+            righe[r].basso - righe[r].alto < documento.pageSize().height() && !spostate.contains(r))
+            return r;
+    return std::nullopt;
+}
+
+// The document's pages are the parts of the sheets inside the border, end to end: a line the
+// layout keeps off a page end is kept off a sheet's end.
+std::unique_ptr<QTextDocument> impagina(const QString& html, QPagedPaintDevice& pagine) {
+    auto documento = std::make_unique<QTextDocument>();
+    documento->documentLayout()->setPaintDevice(&pagine);
+    documento->setDocumentMargin(0);
+    documento->setHtml(html);
+    const qreal b = bordo(pagine);
+    documento->setPageSize(QSizeF(pagine.width() - 2 * b, pagine.height() - 2 * b));
+    return documento;
+}
+
+} // namespace
+
+int righeTraLePagine(const QTextDocument& documento) {
+    const std::vector<Estensione> righe = righeCorpo(documento);
+    return int(std::count_if(righe.begin(), righe.end(),
+                             [&](const Estensione& e) { return traLePagine(documento, e); }));
+}
+
+std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const QString& nomeFile,
+                                                  const QDateTime& data,
+                                                  QPagedPaintDevice& pagine) {
+    QSet<int> nuovaPagina;
+    std::unique_ptr<QTextDocument> documento = impagina(rapportoHtml(v, nomeFile, data), pagine);
+    // One at a time, the first: moving it moves everything after it.
+    for (int giro = 0; giro < kMassimoGiri; ++giro) {
+        const std::optional<int> riga = primaDaSpostare(*documento, nuovaPagina);
+        if (!riga)
+            break;
+        nuovaPagina.insert(*riga);
+        documento = impagina(rapportoHtml(v, nomeFile, data, nuovaPagina), pagine);
+    }
+    return documento;
+}
+
+void stampa(const QTextDocument& documento, QPagedPaintDevice& pagine) {
+    QPainter pittore(&pagine);
+    const QSizeF pagina = documento.pageSize();
+    const qreal b = bordo(pagine);
+    pittore.setFont(documento.defaultFont());
+    // The number stands in the border below the page's text, flush with its right edge.
+    const qreal piede =
+        b + pagina.height() + pittore.fontMetrics().ascent() + 5.0 * pagine.logicalDpiY() / 72.0;
+    for (int p = 0; p < documento.pageCount(); ++p) {
+        if (p > 0)
+            pagine.newPage();
+        const QRectF vista(0, p * pagina.height(), pagina.width(), pagina.height());
+        pittore.save();
+        pittore.translate(b, b - vista.top());
+        pittore.setClipRect(vista);
+        QAbstractTextDocumentLayout::PaintContext contesto;
+        contesto.clip = vista;
+        contesto.palette.setColor(QPalette::Text, Qt::black);
+        documento.documentLayout()->draw(&pittore, contesto);
+        pittore.restore();
+        const QString numero = QString::number(p + 1);
+        pittore.drawText(
+            QPointF(b + pagina.width() - pittore.fontMetrics().horizontalAdvance(numero), piede),
+            numero);
+    }
+}
+
+} // namespace rapporto

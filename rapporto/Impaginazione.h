@@ -1,0 +1,33 @@
+#pragma once
+
+// The report on the pages of a printed copy (the PDF): laid out at the pages' own size and
+// resolution, so that what is checked is what is painted, with no table row across a page end
+// whatever the fonts make of the rows' heights.
+
+#include "Valori.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTextDocument>
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace rapporto {
+
+// The report laid out on the pages of `pagine`. Each table row that would run from one page
+// onto the next begins the next page instead, under its table's header repeated; only a row
+// taller than a page is left split.
+std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const QString& nomeFile,
+                                                  const QDateTime& data, QPagedPaintDevice& pagine);
+
+// How many of the tables' rows below their headers run from one page of the laid-out document
+// onto the next.
+int righeTraLePagine(const QTextDocument& documento);
+
+// Paints the document laid out by rapportoImpaginato on `pagine`, one page after the other,
+// each with its number at its foot.
+void stampa(const QTextDocument& documento, QPagedPaintDevice& pagine);
+
+} // namespace rapporto
