@@ -21,11 +21,10 @@ namespace {
 // More rounds than a report has pages: each round moves one row onto a new page.
 constexpr int kMassimoGiri = 200;
 
-// The white border inside the pages' printable area, 2 cm, in the pages' units.
-qreal bordo(const QPagedPaintDevice& pagine) {
-    return 2.0 / 2.54 * pagine.logicalDpiY();
-}
-
+// The white border inside the pages' printable area, 2 cm, in the units of a document's margin
+// (pixels at 96 dpi, which the layout scales to the pages' resolution). The lines of a page
+// stay inside it; a heading's line that the layout lets run past its page's end stands in it.
+constexpr qreal kBordo = 2.0 / 2.54 * 96;
 struct Estensione {
     qreal alto = std::numeric_limits<qreal>::max();
     qreal basso = 0;
@@ -78,23 +77,25 @@ std::vector<Estensione> righeCorpo(const QTextDocument& documento) {
 // The first row that runs from one page onto the next although a page could hold it, and does
 // not yet begin a page.
 std::optional<int> primaDaSpostare(const QTextDocument& documento, const QSet<int>& spostate) {
+    const qreal bordo = documento.documentLayout()->blockBoundingRect(documento.begin()).left();
+    const qreal altezzaUtile = documento.pageSize().height() - 2 * bordo;
     const std::vector<Estensione> righe = righeCorpo(documento);
-    for (int r = 0; r < int(righe.size()); ++r)
-        if (traLePagine(documento, righe[r]) &&
-            righe[r].basso - righe[r].alto < documento.pageSize().height() && !spostate.contains(r))
+    for (int r = 0; r < int(righe.size()); ++r) {
+        const Estensione& e = righe[r];
+        // A split row's extent takes in the borders of the page ends it crosses.
+        const int fini = paginaFine(documento, e.basso) - paginaInizio(documento, e.alto);
+        if (fini > 0 && e.basso - e.alto - fini * 2 * bordo < altezzaUtile && !spostate.contains(r))
             return r;
+    }
     return std::nullopt;
 }
 
-// The document's pages are the parts of the sheets inside the border, end to end: a line the
-// layout keeps off a page end is kept off a sheet's end.
 std::unique_ptr<QTextDocument> impagina(const QString& html, QPagedPaintDevice& pagine) {
     auto documento = std::make_unique<QTextDocument>();
     documento->documentLayout()->setPaintDevice(&pagine);
-    documento->setDocumentMargin(0);
+    documento->setDocumentMargin(kBordo);
     documento->setHtml(html);
-    const qreal b = bordo(pagine);
-    documento->setPageSize(QSizeF(pagine.width() - 2 * b, pagine.height() - 2 * b));
+    documento->setPageSize(QSizeF(pagine.width(), pagine.height()));
     return documento;
 }
 
@@ -125,17 +126,18 @@ std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const
 void stampa(const QTextDocument& documento, QPagedPaintDevice& pagine) {
     QPainter pittore(&pagine);
     const QSizeF pagina = documento.pageSize();
-    const qreal b = bordo(pagine);
+    // The border as the layout made it, in the pages' units: where the first line begins.
+    const qreal bordo = documento.documentLayout()->blockBoundingRect(documento.begin()).left();
     pittore.setFont(documento.defaultFont());
     // The number stands in the border below the page's text, flush with its right edge.
-    const qreal piede =
-        b + pagina.height() + pittore.fontMetrics().ascent() + 5.0 * pagine.logicalDpiY() / 72.0;
+    const qreal piede = pagina.height() - bordo + pittore.fontMetrics().ascent() +
+                        5.0 * pagine.logicalDpiY() / 72.0;
     for (int p = 0; p < documento.pageCount(); ++p) {
         if (p > 0)
             pagine.newPage();
         const QRectF vista(0, p * pagina.height(), pagina.width(), pagina.height());
         pittore.save();
-        pittore.translate(b, b - vista.top());
+        pittore.translate(0, -vista.top());
         pittore.setClipRect(vista);
         QAbstractTextDocumentLayout::PaintContext contesto;
         contesto.clip = vista;
@@ -144,7 +146,8 @@ void stampa(const QTextDocument& documento, QPagedPaintDevice& pagine) {
         pittore.restore();
         const QString numero = QString::number(p + 1);
         pittore.drawText(
-            QPointF(b + pagina.width() - pittore.fontMetrics().horizontalAdvance(numero), piede),
+            QPointF(pagina.width() - bordo - pittore.fontMetrics().horizontalAdvance(numero),
+                    piede),
             numero);
     }
 }

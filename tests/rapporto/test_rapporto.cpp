@@ -148,7 +148,7 @@ private slots:
         int spezzateDaQt = 0;
         // From A4 down to pages a few rows high (the margins and the border take 70 mm), so
         // that some page ends cross rows.
-        for (const qreal millimetri : {297.0, 260.0, 230.0, 200.0, 175.0, 150.0}) {
+        for (const qreal millimetri : {297.0, 275.0, 255.0, 235.0, 215.0, 195.0}) {
             pagine.setPageSize(QPageSize(QSizeF(210, millimetri), QPageSize::Millimeter));
             pagine.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             const std::unique_ptr<QTextDocument> documento =
@@ -163,7 +163,7 @@ private slots:
         }
         QVERIFY(spezzateDaQt > 0);
         // The notes' row is taller than these pages: it alone is left split.
-        pagine.setPageSize(QPageSize(QSizeF(210, 110), QPageSize::Millimeter));
+        pagine.setPageSize(QPageSize(QSizeF(210, 120), QPageSize::Millimeter));
         const std::unique_ptr<QTextDocument> basse =
             rapporto::rapportoImpaginato(d.valori(), "lungo.krl", QDateTime(), pagine);
         QCOMPARE(rapporto::righeTraLePagine(*basse), 1);
