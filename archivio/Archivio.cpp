@@ -152,8 +152,15 @@ void Archivio::chiudi() {
     stato_ = Stato::Chiuso;
 }
 
+// What is written through the connection is the program's own too, but not seen commit by
+// commit: beside the window, a state of the file not known intact is checked in the background
+// as soon as the connection is asked for again (a sync asks for it when it has done), so that a
+// later opening, a recording's, finds it checked and need not wait.
 QSqlDatabase& Archivio::db() {
     attendiIlControllo();
+    if (controlloInSottofondo() && stato_ == Stato::Scrittura &&
+        controlloNoto(percorso_).stato == EsitoControllo::Stato::Nessuno)
+        avviaControllo(percorso_);
     return db_;
 }
 

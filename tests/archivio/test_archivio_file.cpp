@@ -159,6 +159,14 @@ private slots:
         QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
         QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'y'"));
         QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
+
+        // Written through the connection (as a sync does): checked once it is asked for again.
+        Archivio a;
+        a.apri(percorso_);
+        QVERIFY(QSqlQuery(a.db()).exec("UPDATE impianti SET etichetta = 'z'"));
+        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
+        a.db();
+        QTRY_COMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
     }
 
     void versionePiuRecente() {
