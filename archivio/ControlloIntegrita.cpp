@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -24,14 +25,37 @@ namespace archivio {
 
 namespace {
 
+// A check's thread, and whether it has done all it does.
+struct Filo {
+    std::thread filo;
+    std::shared_ptr<std::atomic<bool>> finito;
+};
+
 // The outcomes and the running checks of the whole process, one lock for both.
 struct Registro {
     std::mutex blocco;
     std::condition_variable finito;
     QHash<QString, EsitoControllo> esiti;
     QSet<QString> inCorso;
-    std::vector<std::thread> fili;
+    std::vector<Filo> fili;
     bool attesaAllaFine = false;
+
+    // Only a thread started as the application ended is still here.
+    ~Registro() {
+        for (Filo& f : fili)
+            f.filo.join();
+    }
+    // The threads that have ended, joined (they keep their stack until then).
+    void raccogli() {
+        for (auto f = fili.begin(); f != fili.end();) {
+            if (!f->finito->load()) {
+                ++f;
+                continue;
+            }
+            f->filo.join();
+            f = fili.erase(f);
+        }
+    }
 };
 
 Registro& registro() {
@@ -53,14 +77,14 @@ QByteArray inizio(const QString& percorso, qint64 byte) {
 // The application's end waits for the checks still running: a thread must not outlive the
 // SQL plug-in it uses.
 void attendiTutti() {
-    std::vector<std::thread> fili;
+    std::vector<Filo> fili;
     {
         const std::lock_guard<std::mutex> l(registro().blocco);
         fili.swap(registro().fili);
         registro().attesaAllaFine = false;
     }
-    for (std::thread& f : fili)
-        f.join();
+    for (Filo& f : fili)
+        f.filo.join();
 }
 
 // A file's times change in steps of the system's clock tick (a few milliseconds, 16 on
@@ -180,14 +204,18 @@ void avviaControllo(const QString& percorso) {
         qAddPostRoutine(attendiTutti);
         r.attesaAllaFine = true;
     }
-    r.fili.emplace_back([k] {
-        controllaIntegrita(k);
-        {
-            const std::lock_guard<std::mutex> fine(registro().blocco);
-            registro().inCorso.remove(k);
-        }
-        registro().finito.notify_all();
-    });
+    r.raccogli();
+    auto finito = std::make_shared<std::atomic<bool>>(false);
+    r.fili.push_back({std::thread([k, finito] {
+                          controllaIntegrita(k);
+                          {
+                              const std::lock_guard<std::mutex> fine(registro().blocco);
+                              registro().inCorso.remove(k);
+                          }
+                          registro().finito.notify_all();
+                          *finito = true; // the last it does: joining it now waits for nothing
+                      }),
+                      finito});
 }
 
 EsitoControllo attendiControllo(const QString& percorso) {
