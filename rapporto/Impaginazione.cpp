@@ -18,7 +18,7 @@ namespace rapporto {
 
 namespace {
 
-// More rounds than a report has pages: each round moves one row onto a new page.
+// More rounds than a report has pages: each round moves a row or a heading onto a new page.
 constexpr int kMassimoGiri = 200;
 
 // The white border inside the pages' printable area, 2 cm, in the units of a document's margin
@@ -61,7 +61,7 @@ Estensione estensioneRiga(const QTextDocument& documento, const QTextTable& tabe
     return e;
 }
 
-// The tables' rows below their headers, in the order rapportoHtml counts them.
+// The tables' rows below their headers, in the order of the document.
 std::vector<Estensione> righeCorpo(const QTextDocument& documento) {
     std::vector<Estensione> r;
     for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
@@ -74,18 +74,73 @@ std::vector<Estensione> righeCorpo(const QTextDocument& documento) {
     return r;
 }
 
-// The first row that runs from one page onto the next although a page could hold it, and does
-// not yet begin a page.
-std::optional<int> primaDaSpostare(const QTextDocument& documento, const QSet<int>& spostate) {
+bool titolo(const QTextBlock& b) {
+    return b.isValid() && b.blockFormat().headingLevel() > 0 && !QTextCursor(b).currentTable();
+}
+
+// A piece that rapportoHtml counts, as it stands on the pages.
+struct Pezzo {
+    bool titolo = false;
+    bool solo = false;    // a heading whose next line begins on a later page
+    int titoloSopra = -1; // a table's first row: the heading right above its table
+    Estensione riga;      // a row's extent
+};
+
+// The pieces in the order of the document, which is rapportoHtml's.
+std::vector<Pezzo> pezzi(const QTextDocument& documento) {
+    QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
+    std::vector<Pezzo> r;
+    int titoloSopra = -1;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        QTextTable* t = QTextCursor(b).currentTable();
+        if (t == nullptr) {
+            titoloSopra = -1;
+            if (!titolo(b))
+                continue;
+            Pezzo p;
+            p.titolo = true;
+            p.solo = b.next().isValid() &&
+                     paginaInizio(documento, impaginazione->blockBoundingRect(b).top()) !=
+                         paginaInizio(documento, impaginazione->blockBoundingRect(b.next()).top());
+            titoloSopra = int(r.size());
+            r.push_back(p);
+            continue;
+        }
+        if (QTextCursor(b).position() != t->firstPosition())
+            continue;
+        for (int riga = t->format().headerRowCount(); riga < t->rows(); ++riga) {
+            Pezzo p;
+            p.riga = estensioneRiga(documento, *t, riga);
+            if (riga == t->format().headerRowCount())
+                p.titoloSopra = titoloSopra;
+            r.push_back(p);
+        }
+        titoloSopra = -1;
+    }
+    return r;
+}
+
+// The first piece that must begin the next page and does not yet: a row that runs from one
+// page onto the next although a page could hold it, or a heading that stands at the foot of a
+// page while what it heads begins on the next. A table's first row goes with the heading right
+// above it, lest the heading and the header row be left at the foot of the page.
+std::optional<int> primoDaSpostare(const QTextDocument& documento, const QSet<int>& spostati) {
     const qreal bordo = documento.documentLayout()->blockBoundingRect(documento.begin()).left();
     const qreal altezzaUtile = documento.pageSize().height() - 2 * bordo;
-    const std::vector<Estensione> righe = righeCorpo(documento);
-    for (int r = 0; r < int(righe.size()); ++r) {
-        const Estensione& e = righe[r];
+    const std::vector<Pezzo> tutti = pezzi(documento);
+    for (int i = 0; i < int(tutti.size()); ++i) {
+        const Pezzo& p = tutti[i];
+        if (p.titolo) {
+            if (p.solo && !spostati.contains(i))
+                return i;
+            continue;
+        }
         // A split row's extent takes in the borders of the page ends it crosses.
-        const int fini = paginaFine(documento, e.basso) - paginaInizio(documento, e.alto);
-        if (fini > 0 && e.basso - e.alto - fini * 2 * bordo < altezzaUtile && !spostate.contains(r))
-            return r;
+        const int fini = paginaFine(documento, p.riga.basso) - paginaInizio(documento, p.riga.alto);
+        const int daSpostare = p.titoloSopra >= 0 ? p.titoloSopra : i;
+        if (fini > 0 && p.riga.basso - p.riga.alto - fini * 2 * bordo < altezzaUtile &&
+            !spostati.contains(daSpostare))
+            return daSpostare;
     }
     return std::nullopt;
 }
@@ -114,10 +169,10 @@ std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const
     std::unique_ptr<QTextDocument> documento = impagina(rapportoHtml(v, nomeFile, data), pagine);
     // One at a time, the first: moving it moves everything after it.
     for (int giro = 0; giro < kMassimoGiri; ++giro) {
-        const std::optional<int> riga = primaDaSpostare(*documento, nuovaPagina);
-        if (!riga)
+        const std::optional<int> pezzo = primoDaSpostare(*documento, nuovaPagina);
+        if (!pezzo)
             break;
-        nuovaPagina.insert(*riga);
+        nuovaPagina.insert(*pezzo);
         documento = impagina(rapportoHtml(v, nomeFile, data, nuovaPagina), pagine);
     }
     return documento;

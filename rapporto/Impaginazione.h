@@ -17,8 +17,9 @@ class QPagedPaintDevice;
 namespace rapporto {
 
 // The report laid out on the pages of `pagine`. Each table row that would run from one page
-// onto the next begins the next page instead, under its table's header repeated; only a row
-// taller than a page is left split.
+// onto the next begins the next page instead, under its table's header repeated, and so does
+// a heading that would stand alone at a page's foot; only a row taller than a page is left
+// split.
 std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const QString& nomeFile,
                                                   const QDateTime& data, QPagedPaintDevice& pagine);
 

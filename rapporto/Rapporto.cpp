@@ -60,12 +60,19 @@ QString testata(const QStringList& celle, const QList<int>& percentuali) {
     return r + QStringLiteral("</tr></thead>\n");
 }
 
-// The tables' body rows as they are written, counted over the whole report in its order. A
-// row counted in `nuovaPagina` begins a page: its table ends above it and starts again on the
-// next page, its header first.
-class Righe {
+// The headings and the tables' body rows as they are written, counted together over the whole
+// report in its order. A heading counted in `nuovaPagina` begins a page; so does a row, its
+// table ending above it and starting again on the next page, its header first.
+class Pezzi {
 public:
-    explicit Righe(const QSet<int>& nuovaPagina) : nuovaPagina_(nuovaPagina) {}
+    explicit Pezzi(const QSet<int>& nuovaPagina) : nuovaPagina_(nuovaPagina) {}
+
+    QString titolo(const char* tag, const QString& testo) {
+        const QString nuova = nuovaPagina_.contains(pezzi_++)
+                                  ? QStringLiteral(" style=\"page-break-before: always\"")
+                                  : QString();
+        return QStringLiteral("<%1%3>%2</%1>\n").arg(QLatin1String(tag), html(testo), nuova);
+    }
 
     QString apri(const QString& tabella, const QString& testata = {}) {
         tabella_ = tabella;
@@ -73,7 +80,7 @@ public:
         return tabella + testata;
     }
     QString corpo(const QString& riga) {
-        if (!nuovaPagina_.contains(righe_++))
+        if (!nuovaPagina_.contains(pezzi_++))
             return riga;
         QString tabella = tabella_;
         tabella.insert(int(qstrlen("<table")),
@@ -83,7 +90,7 @@ public:
 
 private:
     const QSet<int>& nuovaPagina_;
-    int righe_ = 0;
+    int pezzi_ = 0;
     QString tabella_;
     QString testata_;
 };
@@ -119,7 +126,7 @@ QString sigla(const QString& etichetta) {
 // The 112 association flags as one matrix: a row per phone number, a column per message, a
 // check mark where the message goes to the number. Its title is part of its header, so that
 // it never stands alone at the foot of a page.
-QString matriceAssociazioni(const Valori& v, Righe& righe) {
+QString matriceAssociazioni(const Valori& v, Pezzi& pezzi) {
     const NomeUmano primo = partiNome(Spunta::chkF1, 0);
     QString testa = QStringLiteral("<thead><tr><th colspan=\"%1\">%2</th></tr>")
                         .arg(kAssociazioniPerNumero + 1)
@@ -132,7 +139,7 @@ QString matriceAssociazioni(const Valori& v, Righe& righe) {
         legenda << QStringLiteral("%1 = %2").arg(sigla(etichetta), etichetta);
     }
     testa += riga(intestazione, "th") + QStringLiteral("</thead>\n");
-    QString t = righe.apri(
+    QString t = pezzi.apri(
         QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n"),
         testa);
     for (int n = 0; n < kNumeriTelefono; ++n) {
@@ -144,7 +151,7 @@ QString matriceAssociazioni(const Valori& v, Righe& righe) {
                                                          : QStringLiteral("?");
             r += QStringLiteral("<td align=\"center\">%1</td>").arg(html(segno));
         }
-        t += righe.corpo(r + QStringLiteral("</tr>\n"));
+        t += pezzi.corpo(r + QStringLiteral("</tr>\n"));
     }
     return t + QStringLiteral("</table>\n<p>%1; \u2713 = inviato al numero, ? = stato "
                               "indeterminato.</p>\n")
@@ -182,15 +189,14 @@ bool eCodiceEvento(const Controllo& c) {
 }
 
 // The twelve event rows, each with its alarm code and its restore code where it has one.
-QString tabellaCodici(const Valori& v, Righe& righe) {
-    QString t =
-        QStringLiteral("<h3>%1</h3>\n").arg(html(partiNome(Testo::txtAllarme).cornici.first()));
-    t += righe.apri(kTabella,
+QString tabellaCodici(const Valori& v, Pezzi& pezzi) {
+    QString t = pezzi.titolo("h3", partiNome(Testo::txtAllarme).cornici.first());
+    t += pezzi.apri(kTabella,
                     testata({QStringLiteral("Evento"), partiNome(Testo::txtAllarme).etichetta,
                              partiNome(Testo::txtRipristino).etichetta},
                             {50, 25, 25}));
     for (int r = 0; r < kRigheCodici; ++r)
-        t += righe.corpo(
+        t += pezzi.corpo(
             riga({partiNome(Testo::txtAllarme, r).cornici.last(),
                   valore(v, {Controllo::Tipo::Testo, std::uint8_t(Testo::txtAllarme), r}),
                   r < elementi(Testo::txtRipristino)
@@ -199,32 +205,33 @@ QString tabellaCodici(const Valori& v, Righe& righe) {
     return t + QStringLiteral("</table>\n");
 }
 
-QString sezione(const Valori& v, int pagina, Righe& righe) {
-    QString s = QStringLiteral("<h2>%1</h2>\n").arg(html(nomePagina(pagina)));
-    s += righe.apri(kTabella,
+QString sezione(const Valori& v, int pagina, Pezzi& pezzi) {
+    QString s = pezzi.titolo("h2", nomePagina(pagina));
+    s += pezzi.apri(kTabella,
                     testata({QStringLiteral("Parametro"), QStringLiteral("Valore")}, {60, 40}));
     for (const Controllo& c : perCornice(pagina))
         if (!eCodiceEvento(c) && !eAssociazione(c))
-            s += righe.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
+            s += pezzi.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
     s += QStringLiteral("</table>\n");
     if (pagina == partiNome(Testo::txtAllarme).pagina)
-        s += tabellaCodici(v, righe);
+        s += tabellaCodici(v, pezzi);
     if (pagina == partiNome(Spunta::chkF1, 0).pagina)
-        s += matriceAssociazioni(v, righe);
+        s += matriceAssociazioni(v, pezzi);
     return s;
 }
 
 QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& data,
-                     Righe& righe) {
+                     Pezzi& pezzi) {
     const QString nome = nomeFile.isEmpty() ? QStringLiteral("(senza nome)") : nomeFile;
-    QString s = QStringLiteral("<h1>Rapporto di programmazione</h1>\n") + righe.apri(kTabella);
-    s += righe.corpo(riga({QStringLiteral("File"), nome}));
-    s += righe.corpo(
+    QString s =
+        pezzi.titolo("h1", QStringLiteral("Rapporto di programmazione")) + pezzi.apri(kTabella);
+    s += pezzi.corpo(riga({QStringLiteral("File"), nome}));
+    s += pezzi.corpo(
         riga({QStringLiteral("Data"), QLocale(QLocale::Italian, QLocale::Italy)
                                           .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"))}));
     for (const Controllo& c : parametri())
         if (paginaDi(c) == 0)
-            s += righe.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
+            s += pezzi.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
     return s + QStringLiteral("</table>\n");
 }
 
@@ -232,14 +239,14 @@ QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& 
 
 QString rapportoHtml(const Valori& v, const QString& nomeFile, const QDateTime& data,
                      const QSet<int>& nuovaPagina) {
-    Righe righe(nuovaPagina);
+    Pezzi pezzi(nuovaPagina);
     QString s = QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
                                "charset=\"utf-8\">\n<title>Rapporto di programmazione %1</title>\n"
                                "<style>%2</style>\n</head>\n<body>\n")
                     .arg(html(nomeFile), QLatin1String(kStile));
-    s += intestazione(v, nomeFile, data, righe);
+    s += intestazione(v, nomeFile, data, pezzi);
     for (int p = 1; p < kNumeroPagineParametri; ++p)
-        s += sezione(v, p, righe);
+        s += sezione(v, p, pezzi);
     return s + QStringLiteral("</body>\n</html>\n");
 }
 

@@ -13,9 +13,9 @@
 namespace rapporto {
 
 // `nomeFile` is the programming's file name as the title shows it, empty for an unsaved one.
-// Each table row counted in `nuovaPagina` (the tables' rows below their headers, counted from
-// 0 in the report's order) begins a new page of a printed copy, its table going on there under
-// its header repeated.
+// Each piece counted in `nuovaPagina` begins a new page of a printed copy: the headings and the
+// tables' rows below their headers are counted together from 0 in the report's order, and a
+// row's table goes on there under its header repeated.
 QString rapportoHtml(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
                      const QSet<int>& nuovaPagina = {});
 

@@ -66,6 +66,19 @@ int righeSpezzate(const QTextDocument& documento) {
     return spezzate;
 }
 
+// The headings whose next line is on a later page: a heading alone at a page's foot.
+int titoliInFondo(const QTextDocument& documento) {
+    const qreal pagina = documento.pageSize().height();
+    QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
+    int soli = 0;
+    for (QTextBlock b = documento.begin(); b.isValid() && b.next().isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() > 0 &&
+            int((impaginazione->blockBoundingRect(b).top() + 0.5) / pagina) !=
+                int((impaginazione->blockBoundingRect(b.next()).top() + 0.5) / pagina))
+            ++soli;
+    return soli;
+}
+
 // The pages on which some line begins; a page break pushed twice leaves a page empty.
 int pagineScritte(const QTextDocument& documento) {
     QSet<int> pagine;
@@ -129,10 +142,10 @@ private slots:
         QVERIFY(!html.contains("<h2>Dati utente</h2>"));
     }
 
-    // On the PDF's pages no table row runs onto the next page, whatever the fonts: on pages of
-    // any height a row that would is moved to the next page, under its table's header, unless
-    // no page could hold it, and no page is left empty. Qt alone splits rows (which shows the
-    // count sees a split).
+    // On the PDF's pages no table row runs onto the next page and no heading stands alone at a
+    // page's foot, whatever the fonts: on pages of any height a row that would is moved to the
+    // next page, under its table's header, unless no page could hold it, and no page is left
+    // empty. Qt alone splits rows (which shows the count sees a split).
     void righeIntereSullePagine() {
         DatiProgrammazione d;
         QString note;
@@ -157,6 +170,7 @@ private slots:
             QVERIFY2(rapporto::righeTraLePagine(*documento) == 0,
                      qPrintable(QString::number(millimetri)));
             QCOMPARE(righeSpezzate(*documento), 0);
+            QCOMPARE(titoliInFondo(*documento), 0);
             QCOMPARE(pagineScritte(*documento), documento->pageCount());
             spezzateDaQt += righeSpezzate(html, documento->pageSize().height() * 595 /
                                                     documento->pageSize().width());
