@@ -384,8 +384,9 @@ bool Archivio::aggiungi(Registrazione& r) {
     if (!db_.transaction())
         return fallito(db_.lastError());
     QSqlQuery p(db_);
+    // Records of one run can share a millisecond: among those, the one written last is newer.
     p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND quando <= ? "
-                             "ORDER BY quando DESC, id DESC LIMIT 1"));
+                             "ORDER BY quando DESC, rowid DESC LIMIT 1"));
     p.addBindValue(senzaGraffe(r.impianto));
     p.addBindValue(testoOra(r.quando));
     if (!p.exec()) {
@@ -496,7 +497,7 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
                              "ON s.registrazione = r.id WHERE r.impianto = ? "
-                             "ORDER BY r.quando DESC, r.id DESC")
+                             "ORDER BY r.quando DESC, r.rowid DESC")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(impianto));
     if (!q.exec()) {

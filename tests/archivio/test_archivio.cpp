@@ -75,6 +75,16 @@ private slots:
         QCOMPARE(*immagineDaByte(letta->immagine), *immagineDaByte(dopo.immagine));
         QVERIFY(a_->registrazione(prima.id)->immagine.isEmpty());
         QCOMPARE(a_->impianto(i.id)->attivita, dopo.quando);
+
+        // Records written in the same millisecond (a copy and the programming that follows it)
+        // keep the order they were written in, whatever their identifiers.
+        for (int n = 0; n < 8; ++n) {
+            Registrazione stessa = prova::registrazione(
+                i.id, dopo.record, n % 2 ? Tipo::CopiaSicurezza : Tipo::ProgrammazioneVerificata);
+            stessa.quando = dopo.quando.addSecs(60);
+            QVERIFY(a_->aggiungi(stessa));
+            QCOMPARE(a_->storia(i.id).first().id, stessa.id);
+        }
     }
 
     // The archive itself refuses to change a record, whoever asks; removing the installation
