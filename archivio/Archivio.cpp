@@ -152,7 +152,7 @@ void Archivio::chiudi() {
     stato_ = Stato::Chiuso;
 }
 
-// What is written through the connection is the program's own too, but not seen commit by
+// What is written through the connection outside confermaPropria() is not seen commit by
 // commit: beside the window, a state of the file not known intact is checked in the background
 // as soon as the connection is asked for again (a sync asks for it when it has done), so that a
 // later opening, a recording's, finds it checked and need not wait.
@@ -345,17 +345,15 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
         return std::nullopt;
     }
     QSqlError e;
-    Impronta prima;
     if (!q.exec())
         e = q.lastError();
-    else if (prima = improntaDi(percorso_); !db_.commit())
+    else if (!confermaPropria(db_))
         e = db_.lastError();
     if (e.isValid()) {
         db_.rollback();
         fallito(e);
         return std::nullopt;
     }
-    cambiatoDaQui(percorso_, prima);
     avvisaScrittura();
     return i;
 }
@@ -414,13 +412,11 @@ bool Archivio::aggiungi(Registrazione& r) {
         db_.rollback();
         return fallito(e);
     }
-    const Impronta prima = improntaDi(percorso_);
-    if (!db_.commit()) {
+    if (!confermaPropria(db_)) {
         const QSqlError e = db_.lastError();
         db_.rollback();
         return fallito(e);
     }
-    cambiatoDaQui(percorso_, prima);
     avvisaScrittura();
     return true;
 }
@@ -442,15 +438,13 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
     coda.addBindValue(senzaGraffe(id));
     coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
     QSqlError e;
-    Impronta prima;
     if (!q.exec())
         e = q.lastError();
     else if (q.numRowsAffected() > 0 && !coda.exec())
         e = coda.lastError();
-    else if (prima = improntaDi(percorso_); !db_.commit())
+    else if (!confermaPropria(db_))
         e = db_.lastError();
     if (!e.isValid()) {
-        cambiatoDaQui(percorso_, prima);
         avvisaScrittura();
         return true;
     }

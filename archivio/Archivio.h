@@ -79,8 +79,10 @@ public:
     int numeroRegistrazioni() const;
 
     // The connection, for the synchronisation with a server (which writes: it waits for the
-    // check first). What is written through it is checked again, in the background beside the
-    // window once the connection is asked for again, or else at the next opening.
+    // check first). Transactions committed with confermaPropria() keep a file known intact, as
+    // this class's own writes do; anything else written through it is checked again, in the
+    // background beside the window once the connection is asked for again, or else at the next
+    // opening.
     QSqlDatabase& db();
 
 private:

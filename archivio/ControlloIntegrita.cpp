@@ -247,6 +247,14 @@ void cambiatoDaQui(const QString& percorso, const Impronta& prima) {
         e->impronta = dopo;
 }
 
+bool confermaPropria(QSqlDatabase& db) {
+    const Impronta prima = improntaDi(db.databaseName());
+    if (!db.commit())
+        return false;
+    cambiatoDaQui(db.databaseName(), prima);
+    return true;
+}
+
 void setControlloInSottofondo(bool attivo) {
     sottofondo = attivo;
 }

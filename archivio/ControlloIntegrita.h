@@ -9,6 +9,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QSqlDatabase;
+
 namespace archivio {
 
 // What tells one state of the database file from another without reading it: size, time of the
@@ -62,6 +64,12 @@ EsitoControllo attendiControllo(const QString& percorso);
 // checked. (What SQLite commits does not damage a file; damage comes from outside, from the
 // disk or another program, and a new start of the program checks the file again.)
 void cambiatoDaQui(const QString& percorso, const Impronta& prima);
+
+// Commits the transaction open on `db`, a connection to an archive's file, as such a change:
+// the print is taken after the transaction's writes, which hold the write lock until the commit.
+// Every commit of the program's own goes through here, the archive's and the sync's alike. False
+// when the commit fails (db.lastError() tells why); the transaction is then still to roll back.
+bool confermaPropria(QSqlDatabase& db);
 
 // Whether the archives this process opens are checked in the background (the window) or before
 // apri() returns (the command line, the default).

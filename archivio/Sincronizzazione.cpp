@@ -1,5 +1,6 @@
 #include "Sincronizzazione.h"
 
+#include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
 
@@ -60,7 +61,7 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
         if (!m.exec())
             return fallito(m.lastError(), &locale);
     }
-    return locale.commit() || fallito(locale.lastError(), &locale);
+    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
@@ -112,7 +113,7 @@ bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& 
     for (const auto& [id, autore] : impianti)
         if (!togliImpianto(locale, id, autore, esito, e))
             return fallito(e, &locale);
-    return locale.commit() || fallito(locale.lastError(), &locale);
+    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
 }
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
@@ -321,12 +322,14 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
                 return fallito(e, &locale);
             if (nuova && tabella == QLatin1String("registrazioni"))
                 ++esito.ricevute;
+            else if (nuova && tabella == QLatin1String("impianti"))
+                ++esito.impiantiRicevuti;
             ultimo = std::max(ultimo, s.value(0).toLongLong());
             ++righe;
         } while (s.next());
         if (!segnaRicevuto(locale, tabella, ultimo, e))
             return fallito(e, &locale);
-        if (!locale.commit())
+        if (!confermaPropria(locale))
             return fallito(locale.lastError(), &locale);
         if (dopoLotto)
             dopoLotto();

@@ -22,12 +22,17 @@ namespace archivio {
 
 struct EsitoSincronizzazione {
     bool riuscita = false;
-    int inviate = 0;    // records the server took from this laptop
-    int ricevute = 0;   // records of the others added here
+    int inviate = 0;          // records the server took from this laptop
+    int ricevute = 0;         // records of the others added here
+    int impiantiRicevuti = 0; // installations of the others added here
     int eliminati = 0;  // installations removed here because somebody removed them for the team
     int scartate = 0;   // this laptop's records of those not yet sent, removed with them
     QStringList avvisi; // for the user: each installation removed with such records, and by whom
     QString errore;     // why it stopped, when it did
+
+    // Whether what the archive shows changed: rows came or went, or records sent took the
+    // server's signature. Also a sync that stopped may have changed something before.
+    bool cambiato() const { return inviate + ricevute + impiantiRicevuti + eliminati > 0; }
 };
 
 // The local records the server does not have yet.

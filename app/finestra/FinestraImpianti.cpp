@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace app {
 
@@ -46,6 +47,14 @@ QTreeWidget* elencoCon(const char* nome, const QStringList& colonne) {
     e->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     e->header()->setStretchLastSection(true);
     return e;
+}
+
+// The row of the entry with this id; the first when it is not there.
+template <typename T> int rigaDi(const QList<T>& voci, const QUuid& id) {
+    for (int riga = 0; riga < voci.size(); ++riga)
+        if (voci[riga].id == id)
+            return riga;
+    return 0;
 }
 
 } // namespace
@@ -122,9 +131,11 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(ricerca_, &archivio::RicercaInSottofondo::trovati, this,
             [this](const QString&, const QList<archivio::Impianto>& impianti,
                    const QString& errore) { mostraTrovati(impianti, errore); });
-    connect(ricerca_, &archivio::RicercaInSottofondo::storiaLetta, this,
-            [this](const QUuid&, const QList<archivio::Registrazione>& storia,
-                   const QString& errore) { mostraLetta(storia, errore); });
+    connect(
+        ricerca_, &archivio::RicercaInSottofondo::storiaLetta, this,
+        [this](const QUuid&, const QList<archivio::Registrazione>& storia, const QString& errore) {
+            mostraLetta(storia, errore, std::exchange(registrazioneDaTenere_, QUuid()));
+        });
     ritardoOccupato_->setSingleShot(true);
     ritardoOccupato_->setInterval(kRitardoOccupatoMs);
     connect(ritardoOccupato_, &QTimer::timeout, this,
@@ -171,8 +182,20 @@ void FinestraImpianti::mostraAvviso() {
 
 // Every keystroke asks; the answers of the texts typed over never show.
 void FinestraImpianti::cerca() {
+    impiantoDaTenere_ = QUuid();
+    registrazioneDaTenere_ = QUuid();
     ricerca_->cerca(cerca_->text());
     attesa();
+}
+
+void FinestraImpianti::aggiorna() {
+    const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const QUuid impianto = riga >= 0 && riga < impianti_.size() ? impianti_[riga].id : QUuid();
+    const QUuid registrazione = r != nullptr ? r->id : QUuid();
+    cerca();
+    impiantoDaTenere_ = impianto;
+    registrazioneDaTenere_ = registrazione;
 }
 
 // The busy bar comes only when an answer keeps the user waiting; it goes with the last one.
@@ -196,7 +219,8 @@ void FinestraImpianti::mostraTrovati(const QList<archivio::Impianto>& impianti,
         new QTreeWidgetItem(elenco_,
                             {i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita)});
     if (!impianti_.isEmpty())
-        elenco_->setCurrentItem(elenco_->topLevelItem(0));
+        elenco_->setCurrentItem(
+            elenco_->topLevelItem(rigaDi(impianti_, std::exchange(impiantoDaTenere_, QUuid()))));
     else
         mostraStoria();
     attesa();
@@ -212,7 +236,7 @@ void FinestraImpianti::mostraStoria() {
 }
 
 void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
-                                   const QString& errore) {
+                                   const QString& errore, const QUuid& scelta) {
     storia_ = storia;
     if (!errore.isEmpty()) {
         erroreLettura_ = QStringLiteral("Storia non letta: %1.").arg(errore);
@@ -230,7 +254,7 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
             voce->setToolTip(c, differenze.join(QLatin1Char('\n')));
     }
     if (!storia_.isEmpty())
-        registrazioni_->setCurrentItem(registrazioni_->topLevelItem(0));
+        registrazioni_->setCurrentItem(registrazioni_->topLevelItem(rigaDi(storia_, scelta)));
     aggiornaPulsanti();
     attesa();
 }

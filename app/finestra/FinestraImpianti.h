@@ -26,11 +26,16 @@ namespace app {
 // what differs between two chosen records, or between the one chosen and the one before it.
 // Searches and histories are read on a thread of their own: the window answers the user while
 // they run, shows the newest text's answer only, and a busy bar when an answer is slow.
+// When the archive changes under it (a sync), aggiorna() reads both again.
 class FinestraImpianti : public finestre::DialogoModale {
     Q_OBJECT
 public:
     // The window reads `archivio`, which must outlive it.
     explicit FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore = nullptr);
+
+    // The search and the history shown read again, the installation and the record chosen kept
+    // where they are still there.
+    void aggiorna();
 
 signals:
     void scelta(const QByteArray& record);
@@ -40,7 +45,8 @@ private:
     void cerca();
     void mostraTrovati(const QList<archivio::Impianto>& impianti, const QString& errore);
     void mostraStoria();
-    void mostraLetta(const QList<archivio::Registrazione>& storia, const QString& errore);
+    void mostraLetta(const QList<archivio::Registrazione>& storia, const QString& errore,
+                     const QUuid& scelta = QUuid());
     void attesa();
     void seguiControllo();
     void mostraAvviso();
@@ -70,6 +76,9 @@ private:
     QTimer* controllo_;
     QLabel* avviso_;
     QString erroreLettura_;
+    // What aggiorna() keeps chosen once the answers come.
+    QUuid impiantoDaTenere_;
+    QUuid registrazioneDaTenere_;
 };
 
 } // namespace app

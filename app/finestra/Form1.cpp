@@ -305,6 +305,8 @@ void Form1::mostraImpianti() {
         Qt::QueuedConnection);
     connect(finestra, &FinestraImpianti::ripristino, this, &Form1::ripristinaRegistrazione,
             Qt::QueuedConnection);
+    connect(sincronizzazione_, &SincronizzazioneInSottofondo::archivioCambiato, finestra,
+            &FinestraImpianti::aggiorna);
     finestra->show();
 }
 

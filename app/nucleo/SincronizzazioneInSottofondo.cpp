@@ -131,6 +131,8 @@ void SincronizzazioneInSottofondo::finita(const RisultatoSincronizzazione& r, bo
     } else if (!r.esito.avvisi.isEmpty()) {
         emit avviso(r.esito.avvisi.join(QLatin1Char('\n')));
     }
+    if (r.esito.cambiato())
+        emit archivioCambiato();
     if (ancora_) {
         ancora_ = false;
         const bool ancoraRichiesta = ancoraRichiesta_;

@@ -54,6 +54,9 @@ signals:
     // What a sync the user did not ask for removed of this laptop's work: records not yet
     // sent, of installations another removed for the team.
     void avviso(const QString& messaggio);
+    // A sync has ended that added, removed or signed installations or records: what the
+    // windows show of the archive is to be read again.
+    void archivioCambiato();
 
 private:
     class Lavoro;

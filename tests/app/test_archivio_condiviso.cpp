@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 using namespace archivio;
@@ -85,20 +86,28 @@ class TestArchivioCondiviso : public QObject {
         return suServer("SELECT count(*) FROM registrazioni WHERE autore = '" + autore + "'");
     }
 
-    // Another installer's laptop adds a record to the installation and syncs.
-    void registraDaBruno(const QString& squilli) {
+    // Another installer's laptop fetches the team's work, does `lavoro` and syncs.
+    void daBruno(const std::function<void(Archivio&)>& lavoro) {
         Archivio b;
         QCOMPARE(b.apri(altroPortatile_.filePath("archivio.sqlite")), Stato::Scrittura);
         const QString nome = QUuid::createUuid().toString();
         {
             QSqlDatabase db = connettiServer(come("bruno"), {}, nome);
             QVERIFY(sincronizza(b, db).riuscita);
-            Registrazione r = registrazione(impianto_, squilli);
-            QVERIFY(b.aggiungi(r));
+            lavoro(b);
             QVERIFY(sincronizza(b, db).riuscita);
             db.close();
         }
         QSqlDatabase::removeDatabase(nome);
+    }
+
+    // The window once its first sync has ended, with "Impianti..." open.
+    static void apriImpianti(BancoProva& b, app::FinestraImpianti*& finestra) {
+        QVERIFY(b.avvia());
+        QTRY_COMPARE(b.controllo<QLabel>("lblArchivio")->text(), "Archivio condiviso: aggiornato");
+        b.f().esegui("mnuImpianti");
+        finestra = b.f().findChild<app::FinestraImpianti*>();
+        QVERIFY(finestra != nullptr);
     }
 
 private slots:
@@ -141,7 +150,10 @@ private slots:
         QTRY_COMPARE(sulServer("anna"), 2);
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
 
-        registraDaBruno("5");
+        daBruno([this](Archivio& bruno) {
+            Registrazione r = registrazione(impianto_, "5");
+            QVERIFY(bruno.aggiungi(r));
+        });
         b.domande.rispondi(editor::Risposta::Ok);
         b.f().esegui("mnuSincronizza");
         QTRY_COMPARE(b.domande.messaggi.size(), 1);
@@ -192,11 +204,10 @@ private slots:
     // and the background sync takes the removal to the server.
     void eliminaPerTutti() {
         BancoProva b;
-        QVERIFY(b.avvia());
-        QTRY_COMPARE(b.controllo<QLabel>("lblArchivio")->text(), "Archivio condiviso: aggiornato");
-        b.f().esegui("mnuImpianti");
-        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
-        QVERIFY(finestra != nullptr);
+        app::FinestraImpianti* finestra = nullptr;
+        apriImpianti(b, finestra);
+        if (QTest::currentTestFailed())
+            return;
         auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
         QTRY_COMPARE(elenco->topLevelItemCount(), 1);
         elenco->setCurrentItem(elenco->topLevelItem(0));
@@ -301,6 +312,37 @@ private slots:
                  "con esso le registrazioni di questo computer non ancora inviate: 1.");
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QVERIFY(!a.impianto(verdi));
+    }
+
+    // An open "Impianti..." reads again what a sync brought, the installation and the record
+    // chosen kept chosen: another's new installation comes first, and a new record of the
+    // chosen one's above the one chosen.
+    void impiantiDopoUnaSincronizzazione() {
+        BancoProva b;
+        app::FinestraImpianti* finestra = nullptr;
+        apriImpianti(b, finestra);
+        if (QTest::currentTestFailed())
+            return;
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        QCOMPARE(elenco->currentItem()->text(1), "Gialli");
+
+        daBruno([](Archivio& bruno) {
+            Registrazione r = registrazione(bruno.conCodice("3333").first().id, "4");
+            QVERIFY(bruno.aggiungi(r));
+            DatiCliente c;
+            c.nome = "Azzurri";
+            Registrazione nuova = registrazione(bruno.creaImpianto(c, "4444")->id, "5");
+            QVERIFY(bruno.aggiungi(nuova));
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(elenco->topLevelItemCount(), 2, 15000);
+        QCOMPARE(elenco->topLevelItem(0)->text(1), "Azzurri");
+        QCOMPARE(elenco->currentItem()->text(1), "Gialli");
+        QTRY_COMPARE(storia->topLevelItemCount(), 2);
+        QCOMPARE(storia->topLevelItem(0)->text(1), "bruno");
+        QCOMPARE(storia->indexOfTopLevelItem(storia->currentItem()), 1);
     }
 };
 

@@ -160,7 +160,8 @@ private slots:
         QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'y'"));
         QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
 
-        // Written through the connection (as a sync does): checked once it is asked for again.
+        // Written through the connection without confermaPropria(): checked once it is asked for
+        // again.
         Archivio a;
         a.apri(percorso_);
         QVERIFY(QSqlQuery(a.db()).exec("UPDATE impianti SET etichetta = 'z'"));
