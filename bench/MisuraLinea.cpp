@@ -1,5 +1,6 @@
 #include "MisuraLinea.h"
 
+#include "AttesaCiclo.h"
 #include "ClienteNudo.h"
 #include "CorsaMisurata.h"
 #include "EcoNudo.h"
@@ -38,17 +39,6 @@ struct Ripetizioni {
 
 Ripetizioni ripetizioni(bool breve) {
     return breve ? Ripetizioni{80, 5} : Ripetizioni{160, 9};
-}
-
-// Lets the event loop run until `fatto` holds or `massimoMs` passed.
-void aspetta(const std::function<bool()>& fatto, int massimoMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < massimoMs) {
-        QEventLoop ciclo;
-        QTimer::singleShot(5, &ciclo, &QEventLoop::quit);
-        ciclo.exec();
-    }
 }
 
 void aggiungi(std::vector<double>& a, const std::vector<double>& b, std::size_t salta) {

@@ -1,5 +1,6 @@
 #include "SequenzaVerificata.h"
 
+#include "AttesaCiclo.h"
 #include "Collegamento.h"
 #include "Configurazione.h" // for the QPointer in Collegamento.h
 #include "DatiProgrammazione.h"
@@ -43,17 +44,6 @@ public:
     // The row offered first: the installation the command line would take.
     std::optional<int> scegli(const editor::Scelta& s) override { return s.predefinita; }
 };
-
-// Lets the event loop run until `fatto` holds or `massimoMs` passed.
-void attendi(const std::function<bool()>& fatto, int massimoMs) {
-    QElapsedTimer t;
-    t.start();
-    while (!fatto() && t.elapsed() < massimoMs) {
-        QEventLoop ciclo;
-        QTimer::singleShot(5, &ciclo, &QEventLoop::quit);
-        ciclo.exec();
-    }
-}
 
 // The whole parameter set as a programming file in `cartella`; empty when it cannot be written.
 QString scriviProgrammazione(const QString& cartella) {
@@ -107,7 +97,7 @@ EsitoSequenza FinestraInProva::sequenza(const simulatore::Opzioni& opzioni, int 
         ciclo.exec();
     parti_->domande.alMessaggio = {};
     app::Form1& form = parti_->programma.form1();
-    attendi([&] { return !periferica.collegamento().motore().inCorso() && form.isEnabled(); },
+    aspetta([&] { return !periferica.collegamento().motore().inCorso() && form.isEnabled(); },
             10000);
     return esito;
 }
