@@ -437,11 +437,17 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
                                 "quando) VALUES (?, ?)"));
     coda.addBindValue(senzaGraffe(id));
     coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
+    // Kept for good: a sync leaves out whatever the team's server still sends of it.
+    QSqlQuery tolto(db_);
+    tolto.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+    tolto.addBindValue(senzaGraffe(id));
     QSqlError e;
     if (!q.exec())
         e = q.lastError();
     else if (q.numRowsAffected() > 0 && !coda.exec())
         e = coda.lastError();
+    else if (q.numRowsAffected() > 0 && !tolto.exec())
+        e = tolto.lastError();
     else if (!confermaPropria(db_))
         e = db_.lastError();
     if (!e.isValid()) {
