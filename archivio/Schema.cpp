@@ -74,6 +74,15 @@ const QStringList& passo(int versione) {
                 "CREATE INDEX impianti_ricerca ON impianti (attivita DESC, id, ricerca)"),
             QStringLiteral("DROP INDEX impianti_attivita"),
         },
+        // 5: the time of the newest record written here, so that the next one comes after it
+        // whatever the machine's clock does; an older archive starts from its newest record.
+        {
+            QStringLiteral("CREATE TABLE orologio ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " ultima TEXT NOT NULL)"),
+            QStringLiteral("INSERT INTO orologio (chiave, ultima)"
+                           " SELECT 1, COALESCE(max(quando), '') FROM registrazioni"),
+        },
     };
     return kPassi[versione - 1];
 }
