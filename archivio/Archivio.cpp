@@ -76,7 +76,8 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 }
 
 constexpr const char* kColonneRegistrazione =
-    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze";
+    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
+    "r.immagine IS NOT NULL";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -87,6 +88,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
+    r.conImmagine = q.value(7).toBool();
     return r;
 }
 
@@ -542,8 +544,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(7).toByteArray();
-    r.immagine = q.value(8).toByteArray();
+    r.record = q.value(8).toByteArray();
+    r.immagine = q.value(9).toByteArray();
     return r;
 }
 
