@@ -76,7 +76,8 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 }
 
 constexpr const char* kColonneRegistrazione =
-    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze";
+    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
+    "r.immagine IS NOT NULL";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -87,6 +88,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
+    r.conImmagine = q.value(7).toBool();
     return r;
 }
 
@@ -465,11 +467,17 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
                                 "quando) VALUES (?, ?)"));
     coda.addBindValue(senzaGraffe(id));
     coda.addBindValue(testoOra(orologio_()));
+    // Kept for good: a sync leaves out whatever the team's server still sends of it.
+    QSqlQuery tolto(db_);
+    tolto.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+    tolto.addBindValue(senzaGraffe(id));
     QSqlError e;
     if (!q.exec())
         e = q.lastError();
     else if (q.numRowsAffected() > 0 && !coda.exec())
         e = coda.lastError();
+    else if (q.numRowsAffected() > 0 && !tolto.exec())
+        e = tolto.lastError();
     else if (!confermaPropria(db_))
         e = db_.lastError();
     if (!e.isValid()) {
@@ -541,8 +549,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(7).toByteArray();
-    r.immagine = q.value(8).toByteArray();
+    r.record = q.value(8).toByteArray();
+    r.immagine = q.value(9).toByteArray();
     return r;
 }
 

@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(q.value(0).toString(), "Neri");
     }
 
-    // An archive of the version before: a record written here after the update still comes
+    // An archive of the version before the clock: a record written here after the update still comes
     // after the newest one it held, even with a clock behind it.
     void aggiornaDallaVersionePrecedente() {
         QDir().mkpath(QFileInfo(percorso_).absolutePath());
@@ -223,7 +223,7 @@ private slots:
             Connessione c(percorso_);
             QSqlDatabase db = c.db();
             QSqlError e;
-            QVERIFY(aggiornaSchema(db, 0, kVersioneSchema - 1, e));
+            QVERIFY(aggiornaSchema(db, 0, 4, e));
             QVERIFY(c.esegui("INSERT INTO impianti VALUES ('" + impianto +
                              "', '4321', 'Neri', '', '', '', '', '', '', '', '', '', '',"
                              " '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z', 'neri')"));

@@ -195,6 +195,39 @@ private slots:
         QCOMPARE(controlloNoto(b.archivio.percorso()).stato, EsitoControllo::Stato::Nessuno);
     }
 
+    // Laptop B fetches while laptop C sends a new installation with a record: B ends with
+    // both, whichever batch of B's fetch C's rows land beside.
+    void nienteSiPerdeInArrivo() {
+        Portatile a;
+        Portatile b;
+        Portatile c;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        Connessione carla(come("anna"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Primo"), "8881");
+        for (int n = 0; n < 5; ++n)
+            a.registra(i.id, QString::number(n + 1));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        Impianto nuovo;
+        Registrazione suo;
+        int lotti = 0;
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db(), 2, [&] {
+            if (++lotti != 1)
+                return;
+            nuovo = *c.archivio.creaImpianto(prova::cliente("Intanto"), "8882");
+            suo = c.registra(nuovo.id, "7");
+            QVERIFY(sincronizza(c.archivio, carla.db()).riuscita);
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        for (int n = 0; n < 2; ++n) {
+            const EsitoSincronizzazione poi = sincronizza(b.archivio, bruno.db(), 2);
+            QVERIFY2(poi.riuscita, qPrintable(poi.errore));
+        }
+        QVERIFY(b.archivio.impianto(nuovo.id));
+        QCOMPARE(b.registrazioni(nuovo.id), QSet<QUuid>{suo.id});
+        QCOMPARE(b.registrazioni(i.id), a.registrazioni(i.id));
+    }
+
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
     // mark after the server has committed a batch: the next sync ends with every record on the
     // server exactly once and the queue empty.
