@@ -147,8 +147,7 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
                                       : image::valoriLetti(immagine);
     ProgrammazioneVerificata::Passi passi;
     passi.immagine = immagine;
-    passi.riferisci = [this, v = valori,
-                       immagine](const ProgrammazioneVerificata::Resoconto& r) {
+    passi.riferisci = [this, v = valori, immagine](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioRipristino(r))
             domande_.chiedi(*messaggio);
         avvisaNonRegistrato(registraRipristinoCopia(v, immagine, r, domande_));

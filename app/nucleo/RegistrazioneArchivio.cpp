@@ -80,9 +80,10 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                               });
 }
 
-QString registraRipristinoCopia(const editor::Valori& valori, const image::ImmagineMemoria& immagine,
-                               const ProgrammazioneVerificata::Resoconto& resoconto,
-                               editor::Domande& domande) {
+QString registraRipristinoCopia(const editor::Valori& valori,
+                                const image::ImmagineMemoria& immagine,
+                                const ProgrammazioneVerificata::Resoconto& resoconto,
+                                editor::Domande& domande) {
     if (!sequenzaDaRegistrare(resoconto))
         return QString();
     const QByteArray record = files::recordDa(valori);

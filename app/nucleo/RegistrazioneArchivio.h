@@ -26,7 +26,8 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
 
 // The restore of a backup copy from the list of copies, recorded into the installation that
 // holds that copy (by its image or its bytes); when none does, as registraNellArchivio().
-QString registraRipristinoCopia(const editor::Valori& valori, const image::ImmagineMemoria& immagine,
+QString registraRipristinoCopia(const editor::Valori& valori,
+                                const image::ImmagineMemoria& immagine,
                                 const ProgrammazioneVerificata::Resoconto& resoconto,
                                 editor::Domande& domande);
 
