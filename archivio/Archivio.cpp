@@ -78,7 +78,8 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 }
 
 constexpr const char* kColonneRegistrazione =
-    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze";
+    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
+    "r.immagine IS NOT NULL";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -89,6 +90,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
+    r.conImmagine = q.value(7).toBool();
     return r;
 }
 
@@ -368,7 +370,9 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     errore_.clear();
     if (!scrivibile())
         return std::nullopt;
-    const Impianto i = nuovoImpianto(cliente, codice, etichetta);
+    Impianto i = nuovoImpianto(cliente, codice, etichetta);
+    i.creato = orologio_();
+    i.attivita = i.creato;
     QSqlError e;
     if (!inScrittura(
             db_, [this, &i](QSqlError& errore) { return inserisciImpianto(i, errore); }, e)) {
@@ -396,16 +400,18 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
     }
     if (r.id.isNull())
         r.id = QUuid::createUuid();
-    if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
     if (nuovo)
         r.impianto = nuovo->id;
+    // A time given here is given again at each try, after what the others wrote meanwhile.
+    const bool daDare = !r.quando.isValid();
     QSqlError e;
     if (!inScrittura(
             db_,
-            [this, &r, &nuovo](QSqlError& errore) {
+            [this, &r, &nuovo, daDare](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
                 return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
                        inserisciRegistrazione(r, errore);
             },
@@ -428,12 +434,17 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
     if (c.next())
         return true;
     c.finish();
+    if (!r.quando.isValid() && !oraNuova(r, e))
+        return false;
     QSqlQuery p(db_);
-    // Records of one run can share a millisecond: among those, the one written last is newer.
-    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND quando <= ? "
-                             "ORDER BY quando DESC, rowid DESC LIMIT 1"));
+    // The record before in the order every laptop lists: by time, then by id.
+    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND "
+                             "(quando < ? OR (quando = ? AND id < ?)) "
+                             "ORDER BY quando DESC, id DESC LIMIT 1"));
     p.addBindValue(senzaGraffe(r.impianto));
     p.addBindValue(testoOra(r.quando));
+    p.addBindValue(testoOra(r.quando));
+    p.addBindValue(senzaGraffe(r.id));
     if (!p.exec()) {
         e = p.lastError();
         return false;
@@ -454,10 +465,30 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
-    if (q.exec())
+    QSqlQuery o(db_);
+    o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
+    o.addBindValue(testoOra(r.quando));
+    if (q.exec() && o.exec())
         return true;
-    e = q.lastError();
+    e = q.lastError().isValid() ? q.lastError() : o.lastError();
     return false;
+}
+
+// Inside the record's transaction, so that another program's record cannot come between.
+bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT max(ultima) FROM (SELECT ultima FROM orologio UNION ALL "
+                             "SELECT max(quando) FROM registrazioni WHERE impianto = ?)"));
+    q.addBindValue(senzaGraffe(r.impianto));
+    if (!q.exec()) {
+        e = q.lastError();
+        return false;
+    }
+    const QDateTime ultima = q.next() ? oraDaTesto(q.value(0).toString()) : QDateTime();
+    r.quando = orologio_().toUTC();
+    if (ultima.isValid() && r.quando <= ultima)
+        r.quando = ultima.addMSecs(1);
+    return true;
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {
@@ -484,10 +515,15 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
             coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare "
                                         "(impianto, quando) VALUES (?, ?)"));
             coda.addBindValue(senzaGraffe(id));
-            coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
-            if (coda.exec())
+            coda.addBindValue(testoOra(orologio_()));
+            // Kept for good: a sync leaves out whatever the team's server still sends of it.
+            QSqlQuery tolto(db_);
+            tolto.prepare(
+                QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+            tolto.addBindValue(senzaGraffe(id));
+            if (coda.exec() && tolto.exec())
                 return true;
-            errore = coda.lastError();
+            errore = coda.lastError().isValid() ? coda.lastError() : tolto.lastError();
             return false;
         },
         e);
@@ -536,7 +572,7 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
                              "ON s.registrazione = r.id WHERE r.impianto = ? "
-                             "ORDER BY r.quando DESC, r.rowid DESC")
+                             "ORDER BY r.quando DESC, r.id DESC")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(impianto));
     if (!q.exec()) {
@@ -558,8 +594,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(7).toByteArray();
-    r.immagine = q.value(8).toByteArray();
+    r.record = q.value(8).toByteArray();
+    r.immagine = q.value(9).toByteArray();
     return r;
 }
 

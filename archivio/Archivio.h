@@ -12,11 +12,15 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace archivio {
 
 enum class Stato { Chiuso, Scrittura, SolaLettura };
+
+// Where the archive takes the present time from (UTC): the system's clock, or a test's.
+using Orologio = std::function<QDateTime()>;
 
 class Archivio {
 public:
@@ -51,11 +55,14 @@ public:
     std::optional<Impianto> creaImpianto(const DatiCliente& cliente, const QString& codice,
                                          const QString& etichetta = QString());
     // Appends the record in one transaction: an empty id, time or author are given here, and
-    // the differences from the installation's newest record before it are worked out. A record
-    // that is no programming record, or an image of the wrong size, is refused. With `nuovo`
-    // the record goes into that installation, written in the same transaction unless it is
-    // there already: an installation never stays without its first record. A record whose id
-    // the archive holds already is not written again.
+    // the differences from the installation's record before it are worked out. A time given
+    // here is the clock's, but always at least 1 ms after the newest record this archive has
+    // written and the newest of the installation's records it holds, so the records written
+    // here keep their order on every laptop. A record that is no programming record, or an
+    // image of the wrong size, is refused. With `nuovo` the record goes into that
+    // installation, written in the same transaction unless it is there already: an
+    // installation never stays without its first record. A record whose id the archive holds
+    // already is not written again.
     bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo = std::nullopt);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
@@ -65,7 +72,9 @@ public:
     // activity first; every installation for an empty text. At most `limite` of them.
     QList<Impianto> cerca(const QString& testo, int limite = 500) const;
     std::optional<Impianto> impianto(const QUuid& id) const;
-    // The installation's records, newest first, without their record and image bytes.
+    // The installation's records, newest first, without their record and image bytes. Records
+    // of one time (from different laptops) follow their ids, so every copy of the archive
+    // lists them in one order.
     QList<Registrazione> storia(const QUuid& impianto) const;
     std::optional<Registrazione> registrazione(const QUuid& id) const;
     // The installations a command-line key names: the unit's code, a UUID, or a UUID's prefix.
@@ -79,6 +88,8 @@ public:
     // Whether the installation already holds a record of this kind with exactly these bytes.
     bool contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const;
     int numeroImpianti() const;
+    // The clock for the times given here; the system's by default.
+    void impostaOrologio(Orologio orologio) { orologio_ = std::move(orologio); }
     int numeroRegistrazioni() const;
 
     // The connection, for the synchronisation with a server. Its write transactions start with
@@ -95,6 +106,7 @@ private:
     bool scrivibile();
     bool inserisciImpianto(const Impianto& i, QSqlError& e);
     bool inserisciRegistrazione(Registrazione& r, QSqlError& e);
+    bool oraNuova(Registrazione& r, QSqlError& e);
 
     QString nome_;
     QSqlDatabase db_;
@@ -105,6 +117,7 @@ private:
     mutable QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
+    Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
 
 // An installation not yet written: aggiungi() writes it with its first record.

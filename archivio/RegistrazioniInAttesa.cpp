@@ -105,14 +105,14 @@ bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional
     // The record is what it was when the unit was touched, also when it is written later.
     if (r.id.isNull())
         r.id = QUuid::createUuid();
-    if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
     if (nuovo)
         r.impianto = nuovo->id;
     if (archivio.aggiungi(r, nuovo))
         return true;
+    if (!r.quando.isValid())
+        r.quando = QDateTime::currentDateTimeUtc();
     const QString motivo = archivio.errore();
     if (rifiutataPerContenuto(motivo) || archivio.percorso().isEmpty()) {
         messaggio = motivo;
