@@ -214,8 +214,8 @@ private slots:
         QCOMPARE(q.value(0).toString(), "Neri");
     }
 
-    // An archive of the version before the clock: a record written here after the update still comes
-    // after the newest one it held, even with a clock behind it.
+    // An archive of the version before the clock: a record written here after the update still
+    // comes after the newest one it held, even with a clock behind it.
     void aggiornaDallaVersionePrecedente() {
         QDir().mkpath(QFileInfo(percorso_).absolutePath());
         const QString impianto = "00000000-0000-4000-8000-000000000002";
