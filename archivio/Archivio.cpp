@@ -92,6 +92,11 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     return r;
 }
 
+// A text as the archive stores it: an empty one, never NULL, which equals nothing in SQL.
+QString comeSalvato(const QString& testo) {
+    return testo.isNull() ? QString(QLatin1String("")) : testo;
+}
+
 QString senzaGraffe(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces);
 }
@@ -341,7 +346,7 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
                              cliente.indirizzo, cliente.localita, cliente.cap, cliente.telefono1,
                              cliente.telefono2, cliente.fax, cliente.email, cliente.note, etichetta,
                              testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
-        q.addBindValue(v.isNull() ? QString(QLatin1String("")) : v); // a null text binds as NULL
+        q.addBindValue(comeSalvato(v));
     if (!db_.transaction()) {
         fallito(db_.lastError());
         return std::nullopt;
@@ -555,7 +560,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
-    q.addBindValue(codice);
+    q.addBindValue(comeSalvato(codice));
     if (q.exec())
         while (q.next())
             r.append(impiantoDa(q));
@@ -602,6 +607,34 @@ QList<Impianto> Archivio::adatti(const QString& codice, const QString& nome) con
     r.removeIf(
         [&cercato](const Impianto& i) { return perRicerca(i.cliente.nome.trimmed()) != cercato; });
     return r;
+}
+
+std::optional<QUuid> Archivio::impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                                  const QByteArray& immagine) const {
+    const QString cercato = perRicerca(nome.trimmed());
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    // The searchable text holds the name: its index narrows the installations to look at.
+    q.prepare(QStringLiteral("SELECT id, nome FROM impianti WHERE instr(ricerca, ?) > 0 "
+                             "ORDER BY attivita DESC, id"));
+    q.addBindValue(cercato);
+    if (!q.exec())
+        return std::nullopt;
+    QSqlQuery c(db_);
+    c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND tipo = ? AND "
+                             "(record = ? OR immagine = ?) LIMIT 1"));
+    while (q.next()) {
+        if (perRicerca(q.value(1).toString().trimmed()) != cercato)
+            continue;
+        c.addBindValue(q.value(0));
+        c.addBindValue(static_cast<int>(Tipo::CopiaSicurezza));
+        c.addBindValue(record);
+        c.addBindValue(immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                          : QVariant(immagine));
+        if (c.exec() && c.next())
+            return QUuid::fromString(q.value(0).toString());
+    }
+    return std::nullopt;
 }
 
 bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const {

@@ -78,10 +78,16 @@ public:
     QList<Impianto> risolviImpianto(const QString& chiave) const;
     // The records a key names: a UUID or a UUID's prefix.
     QList<QUuid> risolviRegistrazione(const QString& chiave) const;
-    // The installations with this unit's code, newest activity first.
+    // The installations with this unit's code as stored (no code is an empty one), newest
+    // activity first.
     QList<Impianto> conCodice(const QString& codice) const;
     // The installations with this unit's code and this customer's name (accents and case aside).
     QList<Impianto> adatti(const QString& codice, const QString& nome) const;
+    // The installation of customer `nome` (accents and case aside; any unit code: a copy holds
+    // the code the unit had before) that holds a backup copy with this memory image (when
+    // given) or with exactly these record bytes.
+    std::optional<QUuid> impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                            const QByteArray& immagine = QByteArray()) const;
     // Whether the installation already holds a record of this kind with exactly these bytes.
     bool contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const;
     int numeroImpianti() const;

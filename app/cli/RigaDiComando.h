@@ -27,13 +27,14 @@ enum class Azione {
 
 struct Comando {
     Azione azione = Azione::Finestra;
-    QString file;           // the file the action reads (or writes, for --carica)
-    QString fileUscita;     // the second file of --converti, --confronta and --rapporto
-    QString porta;          // --porta DISPOSITIVO: the device for this run only
-    QString traccia;        // --traccia FILE: the line's trace of this run goes there
-    QString copiaSicurezza; // --copia-sicurezza COPIA.krl: the unit read there before writing
-    bool verifica = false;  // --verifica: read back and compare after writing
-    bool archivio = false;  // --archivio: the run recorded in the installations archive
+    QString file;             // the file the action reads (or writes, for --carica)
+    QString fileUscita;       // the second file of --converti, --confronta and --rapporto
+    QString porta;            // --porta DISPOSITIVO: the device for this run only
+    QString traccia;          // --traccia FILE: the line's trace of this run goes there
+    QString copiaSicurezza;   // --copia-sicurezza COPIA.krl: the unit read there before writing
+    bool verifica = false;    // --verifica: read back and compare after writing
+    bool archivio = false;    // --archivio: the run recorded in the installations archive
+    bool avanzamento = false; // --avanzamento: a line for every percent of a run's progress
     bool json = false;
     bool simulatore = false; // the window with the demonstration unit
 };
@@ -43,8 +44,14 @@ struct Analisi {
     QString errore; // one Italian line; empty when the command line is right
 };
 
-// Reads the arguments without the program's name.
+// Reads the arguments without the program's name. An option's value may follow it as the next
+// argument or after "=", also an action's first file ("--mostra=a.krl").
 Analisi analizza(const QStringList& argomenti);
+
+// The arguments without Qt's own options ("-platform offscreen", "-style Fusion", "-reverse"),
+// which the application takes: the window's QApplication does, a run without a window has no
+// use for them.
+QStringList senzaOpzioniQt(const QStringList& argomenti);
 
 // Whether the action talks to the unit: --programma, --carica, --ripristina, and --confronta
 // with one file.
