@@ -57,7 +57,7 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
                             << Qt::endl;
     }
     // The window never waits for the archive's integrity check (seconds on a company's file):
-    // it starts now and runs beside the window; a write waits for it, should it come first.
+    // when the file is due for it (once a day), it starts now and runs beside the window.
     archivio::setControlloInSottofondo(true);
     if (QFileInfo::exists(archivio::percorsoPredefinito()))
         archivio::avviaControllo(archivio::percorsoPredefinito());

@@ -391,6 +391,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return importaArchivio(c, out, err);
     case Azione::ArchivioEsporta:
         return esportaArchivio(c, err);
+    case Azione::ArchivioVerifica:
+        return verificaArchivio(out, err);
     case Azione::Ripristina:
         return ripristina(c, out, err);
     case Azione::Finestra:

@@ -30,6 +30,7 @@ constexpr Opzione kAzioni[] = {
     {"archivio-storia", Azione::ArchivioStoria, 1},
     {"archivio-importa", Azione::ArchivioImporta, 1},
     {"archivio-esporta", Azione::ArchivioEsporta, 2},
+    {"archivio-verifica", Azione::ArchivioVerifica, 0},
     {"h", Azione::Aiuto, 0},
     {"help", Azione::Aiuto, 0},
     {"version", Azione::Versione, 0},
@@ -336,6 +337,10 @@ QString testoAiuto() {
         "  --archivio-esporta REGISTRAZIONE FILE.krl\n"
         "                                salva in FILE.krl la programmazione della\n"
         "                                registrazione (identificativo o sue prime cifre)\n"
+        "  --archivio-verifica           controlla l'integrit\u00e0 dell'intero archivio\n"
+        "                                (secondi per un archivio grande); stato di\n"
+        "                                uscita 0 se \u00e8 integro, 1 se \u00e8 danneggiato,\n"
+        "                                con i primi rilievi di SQLite\n"
         "  --ripristina COPIA            riscrive nella periferica l'immagine esatta di\n"
         "                                una copia di sicurezza (COPIA.krl o\n"
         "                                COPIA.immagine), poi la rilegge e la confronta\n"

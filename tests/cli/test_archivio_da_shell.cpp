@@ -55,6 +55,9 @@ private slots:
         QVERIFY(imp.out.contains("Registrati: 3;"));
         const Esecuzione ancora = esegui({"--archivio-importa", dir.filePath("krl")});
         QVERIFY(ancora.out.contains("Registrati: 0; già presenti: 3;"));
+        const Esecuzione verifica = esegui({"--archivio-verifica"});
+        QCOMPARE(verifica.stato, 0);
+        QVERIFY2(verifica.out.contains("è integro"), verifica.out.constData());
 
         const Esecuzione elenco = esegui({"--archivio-elenco", "ROSSI", "--json"});
         QCOMPARE(elenco.stato, 0);
