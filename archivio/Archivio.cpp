@@ -386,7 +386,7 @@ bool Archivio::aggiungi(Registrazione& r) {
         r.autore = autoreLocale();
     if (!db_.transaction())
         return fallito(db_.lastError());
-    if (!r.quando.isValid() && !oraNuova(r)) {
+    if (!(r.quando.isValid() ? oraLibera(r) : oraNuova(r))) {
         db_.rollback();
         return false;
     }
@@ -449,6 +449,23 @@ bool Archivio::oraNuova(Registrazione& r) {
     if (ultima.isValid() && r.quando <= ultima)
         r.quando = ultima.addMSecs(1);
     return true;
+}
+
+// A time given (a file's, a copy's name's) that a record of the installation already has moves
+// on by a millisecond until it is free: files of one second taken in keep the order they were.
+bool Archivio::oraLibera(Registrazione& r) {
+    r.quando = r.quando.toUTC();
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND quando = ?"));
+    for (;;) {
+        q.addBindValue(senzaGraffe(r.impianto));
+        q.addBindValue(testoOra(r.quando));
+        if (!q.exec())
+            return fallito(q.lastError());
+        if (!q.next())
+            return true;
+        r.quando = r.quando.addMSecs(1);
+    }
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {

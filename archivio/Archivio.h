@@ -58,8 +58,9 @@ public:
     // the differences from the installation's record before it are worked out. A time given
     // here is the clock's, but always at least 1 ms after the newest record this archive has
     // written and the newest of the installation's records it holds, so the records written
-    // here keep their order on every laptop. A record that is no programming record, or an
-    // image of the wrong size, is refused.
+    // here keep their order on every laptop. A time given that a record of the installation
+    // already has moves on by 1 ms, until it is free. A record that is no programming record,
+    // or an image of the wrong size, is refused.
     bool aggiungi(Registrazione& r);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
@@ -111,6 +112,7 @@ private:
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
     bool oraNuova(Registrazione& r);
+    bool oraLibera(Registrazione& r);
 
     QString nome_;
     QSqlDatabase db_;
