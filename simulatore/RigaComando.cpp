@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 19> kVoci{{
+constexpr std::array<VoceOpzione, 20> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
