@@ -410,13 +410,12 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
     if (nuovo)
         r.impianto = nuovo->id;
     // A time given here is given again at each try, after what the others wrote meanwhile.
-    const bool daDare = !r.quando.isValid();
+    const QDateTime dato = r.quando;
     QSqlError e;
     if (!inScrittura(
             db_,
-            [this, &r, &nuovo, daDare](QSqlError& errore) {
-                if (daDare)
-                    r.quando = QDateTime();
+            [this, &r, &nuovo, &dato](QSqlError& errore) {
+                r.quando = dato;
                 return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
                        inserisciRegistrazione(r, errore);
             },
@@ -439,7 +438,7 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
     if (c.next())
         return true;
     c.finish();
-    if (!r.quando.isValid() && !oraNuova(r, e))
+    if (!(r.quando.isValid() ? oraLibera(r, e) : oraNuova(r, e)))
         return false;
     QSqlQuery p(db_);
     // The record before in the order every laptop lists: by time, then by id.
@@ -494,6 +493,25 @@ bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
     if (ultima.isValid() && r.quando <= ultima)
         r.quando = ultima.addMSecs(1);
     return true;
+}
+
+// A time given (a file's, a copy's name's) that a record of the installation already has moves
+// on by a millisecond until it is free: files of one second taken in keep the order they were.
+bool Archivio::oraLibera(Registrazione& r, QSqlError& e) {
+    r.quando = r.quando.toUTC();
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND quando = ?"));
+    for (;;) {
+        q.addBindValue(senzaGraffe(r.impianto));
+        q.addBindValue(testoOra(r.quando));
+        if (!q.exec()) {
+            e = q.lastError();
+            return false;
+        }
+        if (!q.next())
+            return true;
+        r.quando = r.quando.addMSecs(1);
+    }
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {

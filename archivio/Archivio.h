@@ -58,8 +58,9 @@ public:
     // the differences from the installation's record before it are worked out. A time given
     // here is the clock's, but always at least 1 ms after the newest record this archive has
     // written and the newest of the installation's records it holds, so the records written
-    // here keep their order on every laptop. A record that is no programming record, or an
-    // image of the wrong size, is refused. With `nuovo` the record goes into that
+    // here keep their order on every laptop. A time given that a record of the installation
+    // already has moves on by 1 ms, until it is free. A record that is no programming record,
+    // or an image of the wrong size, is refused. With `nuovo` the record goes into that
     // installation, written in the same transaction unless it is there already: an
     // installation never stays without its first record. A record whose id the archive holds
     // already is not written again.
@@ -113,6 +114,7 @@ private:
     bool inserisciImpianto(const Impianto& i, QSqlError& e);
     bool inserisciRegistrazione(Registrazione& r, QSqlError& e);
     bool oraNuova(Registrazione& r, QSqlError& e);
+    bool oraLibera(Registrazione& r, QSqlError& e);
 
     QString nome_;
     QSqlDatabase db_;

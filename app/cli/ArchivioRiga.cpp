@@ -8,6 +8,7 @@
 #include "ServerCondiviso.h"
 #include "SincronizzaArchivio.h"
 #include "TestiFile.h"
+#include "ValoriLeggibili.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,11 +71,19 @@ QJsonObject registrazioneJson(const Registrazione& r) {
             {QStringLiteral("differenze"), differenze}};
 }
 
-// One line for an installation: code, customer, locality, newest activity, UUID; tabs between.
+// One row of a plain listing: each field as --mostra escapes texts ("(vuoto)" when empty), so
+// that no stored text can move the terminal, break the row or forge a field; tabs between.
+QString riga(const QStringList& campi) {
+    QStringList r;
+    r.reserve(campi.size());
+    for (const QString& c : campi)
+        r.append(editor::valoreInRiga(c));
+    return r.join(QLatin1Char('\t'));
+}
+
+// One line for an installation: code, customer, locality, newest activity, UUID.
 QString rigaImpianto(const Impianto& i) {
-    return QStringList{i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita),
-                       uuid(i.id)}
-        .join(QLatin1Char('\t'));
+    return riga({i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita), uuid(i.id)});
 }
 
 // The one installation a key names, or the reason on err.
@@ -136,12 +145,13 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     }
     out << rigaImpianto(*i) << '\n';
     for (const Registrazione& r : storia) {
-        out << QStringList{oraLocale(r.quando), r.autore, archivio::testoTipo(r.tipo),
-                           archivio::testoEsito(r.esito), uuid(r.id)}
-                   .join(QLatin1Char('\t'))
+        out << riga({oraLocale(r.quando), r.autore, archivio::testoTipo(r.tipo),
+                     archivio::testoEsito(r.esito), uuid(r.id)})
             << '\n';
         for (const archivio::Variazione& v : r.differenze)
-            out << QStringLiteral("    %1: %2 \u2192 %3\n").arg(v.nome, v.prima, v.dopo);
+            out << QStringLiteral("    %1: %2 \u2192 %3\n")
+                       .arg(editor::valoreInRiga(v.nome), editor::valoreInRiga(v.prima),
+                            editor::valoreInRiga(v.dopo));
     }
     return Riuscito;
 }
