@@ -388,7 +388,9 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     return i;
 }
 
-bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+// A record that is no programming record, or an image of the wrong size, is refused; an empty
+// id or author are given here.
+bool Archivio::valida(Registrazione& r) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -407,6 +409,12 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
         r.id = QUuid::createUuid();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
+    return true;
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+    if (!valida(r))
+        return false;
     if (nuovo)
         r.impianto = nuovo->id;
     // A time given here is given again at each try, after what the others wrote meanwhile.
@@ -423,6 +431,49 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
         return fallito(e);
     avvisaScrittura();
     return true;
+}
+
+Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& cliente,
+                                      const QString& codice) {
+    if (!valida(r))
+        return Importato::Fallito;
+    const bool daDare = !r.quando.isValid();
+    Importato esito = Importato::Registrato;
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [&](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
+                const QList<Impianto> trovati = adatti(codice, cliente.nome);
+                std::optional<Impianto> nuovo;
+                if (trovati.isEmpty()) {
+                    nuovo = nuovoImpianto(cliente, codice);
+                    nuovo->creato = nuovo->attivita = orologio_();
+                }
+                r.impianto = nuovo ? nuovo->id : trovati.first().id;
+                esito = !nuovo && contiene(r.impianto, r.tipo, r.record) ? Importato::GiaPresente
+                                                                         : Importato::Registrato;
+                return esito == Importato::GiaPresente ||
+                       ((!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                        inserisciRegistrazione(r, errore));
+            },
+            e)) {
+        fallito(e);
+        return Importato::Fallito;
+    }
+    if (esito == Importato::Registrato)
+        avvisaScrittura();
+    return esito;
+}
+
+bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
+    r.impianto = dove.impianto;
+    QString messaggio;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+        return true;
+    errore_ = messaggio;
+    return false;
 }
 
 // Inside a write transaction: the record with its differences from the one before; nothing

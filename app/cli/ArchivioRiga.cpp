@@ -265,28 +265,28 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<Impianto> adatti =
         soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
-    const std::optional<Impianto> scelto =
-        adatti.isEmpty() ? archivio_.creaImpianto(cliente, codice) : adatti.first();
-    if (!scelto) {
-        err << QStringLiteral("Impianto non creato nell'archivio: %1.\n").arg(archivio_.errore());
-        return false;
-    }
+    // A new installation goes in with the run's first record, never alone.
+    const Impianto scelto =
+        adatti.isEmpty() ? archivio::nuovoImpianto(cliente, codice) : adatti.first();
     // A run without a window asks nothing: what it chose is told before the unit is touched.
     if (adatti.isEmpty())
-        err << QStringLiteral("Nessun impianto adatto nell'archivio: creato l'impianto %1.\n")
-                   .arg(uuid(scelto->id));
+        err << QStringLiteral("Nessun impianto adatto nell'archivio: nuovo impianto %1, scritto "
+                              "con la prima registrazione.\n")
+                   .arg(uuid(scelto.id));
     else if (adatti.size() > 1)
         err << QStringLiteral("%1 impianti adatti nell'archivio: scelto quello con l'attivit\u00e0 "
                               "pi\u00f9 recente, %2.\n")
                    .arg(adatti.size())
-                   .arg(uuid(scelto->id));
-    impianto_ = scelto->id;
+                   .arg(uuid(scelto.id));
+    destinazione_ =
+        adatti.isEmpty() ? archivio::Destinazione(scelto) : archivio::Destinazione(scelto.id);
     return true;
 }
 
 bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     if (registrati)
-        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n").arg(uuid(impianto_));
+        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n")
+                   .arg(uuid(destinazione_.impianto));
     else
         err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
                    .arg(archivio_.errore());
