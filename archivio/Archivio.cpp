@@ -7,6 +7,7 @@
 #include "ErroriArchivio.h"
 #include "Lettura.h"
 #include "Ricerca.h"
+#include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
@@ -361,6 +362,10 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
 }
 
 bool Archivio::aggiungi(Registrazione& r) {
+    return aggiungi(r, {});
+}
+
+bool Archivio::aggiungi(Registrazione& r, const QList<Variazione>& oltre) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -399,6 +404,7 @@ bool Archivio::aggiungi(Registrazione& r) {
         return fallito(p.lastError());
     }
     r.differenze = p.next() ? variazioni(p.value(0).toByteArray(), r.record) : QList<Variazione>{};
+    r.differenze += oltre;
     p.finish();
     QSqlQuery q(db_);
     q.prepare(
@@ -419,6 +425,10 @@ bool Archivio::aggiungi(Registrazione& r) {
     o.addBindValue(testoOra(r.quando));
     if (!q.exec() || !o.exec()) {
         const QSqlError e = q.lastError().isValid() ? q.lastError() : o.lastError();
+        db_.rollback();
+        return fallito(e);
+    }
+    if (QSqlError e; !dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), e)) {
         db_.rollback();
         return fallito(e);
     }
@@ -444,6 +454,29 @@ bool Archivio::oraNuova(Registrazione& r) {
     if (ultima.isValid() && r.quando <= ultima)
         r.quando = ultima.addMSecs(1);
     return true;
+}
+
+bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                              const QString& etichetta) {
+    errore_.clear();
+    const std::optional<Impianto> i = this->impianto(impianto);
+    if (!i) {
+        errore_ = QStringLiteral("l'impianto non è più nell'archivio");
+        return false;
+    }
+    if (i->cliente == cliente && i->etichetta == etichetta)
+        return true;
+    const QList<Registrazione> storia = this->storia(impianto);
+    const std::optional<Registrazione> ultima =
+        storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);
+    Registrazione r;
+    r.impianto = impianto;
+    r.tipo = Tipo::Scheda;
+    r.record = recordScheda(ultima ? ultima->record : QByteArray(), cliente, i->codice);
+    QList<Variazione> oltre;
+    if (etichetta != i->etichetta)
+        oltre.append({nomeEtichetta(), i->etichetta, etichetta});
+    return aggiungi(r, oltre);
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {

@@ -61,6 +61,11 @@ public:
     // here keep their order on every laptop. A record that is no programming record, or an
     // image of the wrong size, is refused.
     bool aggiungi(Registrazione& r);
+    // The installation's card edited: a record of kind Scheda, its programming the newest
+    // record's with the customer's data of page 0 replaced and, when the label changes, that
+    // change among its differences. Nothing is written when nothing changes.
+    bool aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                        const QString& etichetta);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
     bool eliminaImpianto(const QUuid& id);
@@ -105,6 +110,7 @@ private:
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
     bool oraNuova(Registrazione& r);
+    bool aggiungi(Registrazione& r, const QList<Variazione>& oltre);
 
     QString nome_;
     QSqlDatabase db_;

@@ -55,7 +55,7 @@ CREATE TABLE registrazioni (
     impianto uuid NOT NULL REFERENCES impianti (id),
     quando timestamptz NOT NULL,
     autore text NOT NULL DEFAULT current_user,
-    tipo smallint NOT NULL CHECK (tipo BETWEEN 1 AND 6),
+    tipo smallint NOT NULL CHECK (tipo BETWEEN 1 AND 9),
     esito smallint NOT NULL CHECK (esito BETWEEN 1 AND 3),
     record bytea NOT NULL CHECK (length(record) = 2005),
     immagine bytea CHECK (immagine IS NULL OR length(immagine) = 1354),
