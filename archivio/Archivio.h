@@ -59,8 +59,11 @@ public:
     // here is the clock's, but always at least 1 ms after the newest record this archive has
     // written and the newest of the installation's records it holds, so the records written
     // here keep their order on every laptop. A record that is no programming record, or an
-    // image of the wrong size, is refused.
-    bool aggiungi(Registrazione& r);
+    // image of the wrong size, is refused. With `nuovo` the record goes into that
+    // installation, written in the same transaction unless it is there already: an
+    // installation never stays without its first record. A record whose id the archive holds
+    // already is not written again.
+    bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo = std::nullopt);
     // The installation's card edited: a record of kind Scheda, its programming the newest
     // record's with the customer's data of page 0 replaced and, when the label changes, that
     // change among its differences. Nothing is written when nothing changes.
@@ -83,10 +86,16 @@ public:
     QList<Impianto> risolviImpianto(const QString& chiave) const;
     // The records a key names: a UUID or a UUID's prefix.
     QList<QUuid> risolviRegistrazione(const QString& chiave) const;
-    // The installations with this unit's code, newest activity first.
+    // The installations with this unit's code as stored (no code is an empty one), newest
+    // activity first.
     QList<Impianto> conCodice(const QString& codice) const;
     // The installations with this unit's code and this customer's name (accents and case aside).
     QList<Impianto> adatti(const QString& codice, const QString& nome) const;
+    // The installation of customer `nome` (accents and case aside; any unit code: a copy holds
+    // the code the unit had before) that holds a backup copy with this memory image (when
+    // given) or with exactly these record bytes.
+    std::optional<QUuid> impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                            const QByteArray& immagine = QByteArray()) const;
     // Whether the installation already holds a record of this kind with exactly these bytes.
     bool contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const;
     int numeroImpianti() const;
@@ -94,11 +103,8 @@ public:
     void impostaOrologio(Orologio orologio) { orologio_ = std::move(orologio); }
     int numeroRegistrazioni() const;
 
-    // The connection, for the synchronisation with a server (which writes: it waits for the
-    // check first). Transactions committed with confermaPropria() keep a file known intact, as
-    // this class's own writes do; anything else written through it is checked again, in the
-    // background beside the window once the connection is asked for again, or else at the next
-    // opening.
+    // The connection, for the synchronisation with a server. Its write transactions start with
+    // iniziaScrittura() or inScrittura() (Transazione.h), as this class's own do.
     QSqlDatabase& db();
 
 private:
@@ -106,22 +112,30 @@ private:
     bool preparaScrittura(int versione);
     Stato soloLettura(const QString& motivo);
     Stato dopoControllo(const EsitoControllo& e);
-    void attendiIlControllo();
+    void prendiDanno();
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
-    bool oraNuova(Registrazione& r);
-    bool aggiungi(Registrazione& r, const QList<Variazione>& oltre);
+    bool inserisciImpianto(const Impianto& i, QSqlError& e);
+    bool inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre, QSqlError& e);
+    bool oraNuova(Registrazione& r, QSqlError& e);
+    bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                  const QList<Variazione>& oltre);
 
     QString nome_;
     QSqlDatabase db_;
-    Stato stato_ = Stato::Chiuso;
+    // Damage any operation meets makes the archive read-only, reads included.
+    mutable Stato stato_ = Stato::Chiuso;
     bool controlloInAttesa_ = false;
     QString percorso_;
-    QString avviso_;
+    mutable QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
     Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
+
+// An installation not yet written: aggiungi() writes it with its first record.
+Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
+                       const QString& etichetta = QString());
 
 // The archive's file in the program's data folder.
 QString percorsoPredefinito();

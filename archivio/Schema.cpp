@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "Transazione.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -98,7 +100,14 @@ const QStringList& passo(int versione) {
                            "sincronizzazione WHERE tabella = 'registrazioni'), 0))"),
             QStringLiteral("DELETE FROM sincronizzazione WHERE tabella <> 'arrivo'"),
         },
-        // 7: the records that edit an installation's card, join two installations or move a
+        // 7: when the whole file's integrity check last found it intact, so that the check
+        // runs at most once a day, whichever program or laptop opens the file.
+        {
+            QStringLiteral("CREATE TABLE controllo_integrita ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " superato TEXT NOT NULL)"),
+        },
+        // 8: the records that edit an installation's card, join two installations or move a
         // record between them. Loosening a CHECK constraint changes no stored row, so the
         // table's definition is rewritten in place (a copy of the table would take minutes on
         // a company's archive); the new tables change the schema's cookie, so every other
@@ -131,26 +140,21 @@ bool esegui(QSqlDatabase& db, const QString& sql, QSqlError& errore) {
     return false;
 }
 
+// Another program may have taken the file up to date meanwhile: a step runs only on the
+// version it was made for.
 bool eseguiPasso(QSqlDatabase& db, int versione, QSqlError& errore) {
-    if (!db.transaction()) {
-        errore = db.lastError();
-        return false;
-    }
-    for (const QString& sql : passo(versione)) {
-        if (!esegui(db, sql, errore)) {
-            db.rollback();
-            return false;
-        }
-    }
-    // The version is a number of ours, never outside input.
-    if (!esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), errore) ||
-        !db.commit()) {
-        if (!errore.isValid())
-            errore = db.lastError();
-        db.rollback();
-        return false;
-    }
-    return true;
+    return inScrittura(
+        db,
+        [&db, versione](QSqlError& e) {
+            if (versioneSchema(db) >= versione)
+                return true;
+            for (const QString& sql : passo(versione))
+                if (!esegui(db, sql, e))
+                    return false;
+            // The version is a number of ours, never outside input.
+            return esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), e);
+        },
+        errore);
 }
 
 } // namespace

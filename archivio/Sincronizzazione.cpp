@@ -1,9 +1,9 @@
 #include "Sincronizzazione.h"
 
-#include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
 #include "Scheda.h"
+#include "Transazione.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,8 +53,8 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
                   const QList<QVariantList>& righe, Fallimento& fallito) {
     if (!server.commit())
         return fallito(server.lastError(), &server);
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlQuery m(locale);
     m.prepare(segna);
     for (const QVariantList& valori : righe) {
@@ -63,7 +63,7 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
         if (!m.exec())
             return fallito(m.lastError(), &locale);
     }
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
@@ -114,13 +114,13 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
 
 bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& impianti,
                    EsitoSincronizzazione& esito, Fallimento& fallito) {
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlError e;
     for (const auto& [id, autore] : impianti)
         if (!togliImpianto(locale, id, autore, esito, e))
             return fallito(e, &locale);
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
@@ -531,11 +531,11 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincroni
             if (arrivati[g].letti == lotto)
                 fine = std::min(fine, arrivati[g].righe.constLast().value(0).toLongLong());
         }
-        if (!locale.transaction())
-            return fallito(locale.lastError());
+        if (QSqlError inizio; !iniziaScrittura(locale, inizio))
+            return fallito(inizio);
         if (!aggiungiArrivati(locale, arrivati, fine, esito, e) || !segnaRicevuto(locale, fine, e))
             return fallito(e, &locale);
-        if (!confermaPropria(locale))
+        if (!locale.commit())
             return fallito(locale.lastError(), &locale);
         dopo = fine;
         if (dopoLotto)

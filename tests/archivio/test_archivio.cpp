@@ -213,6 +213,16 @@ private slots:
         QCOMPARE(a_->numeroImpianti(), 3);
     }
 
+    // No code is an empty code, however the caller holds it.
+    void senzaCodice() {
+        const Impianto i = crea("", QString());
+        for (const QString& codice : {QString(), QString("")}) {
+            QCOMPARE(a_->conCodice(codice).size(), 1);
+            QCOMPARE(a_->adatti(codice, QString()).size(), 1);
+        }
+        QCOMPARE(a_->impianto(i.id)->codice, "");
+    }
+
     void risolveCodiceUuidEPrefisso() {
         const Impianto a = crea("Uno", "1000");
         const Impianto b = crea("Due", "1000");

@@ -61,20 +61,6 @@ private:
     QSqlDatabase db_;
 };
 
-// Another program writes into the laptop's archive.
-bool scriveUnAltroProgramma(const QString& percorso) {
-    const QString nome = QUuid::createUuid().toString();
-    bool fatto = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nome);
-        db.setDatabaseName(percorso);
-        fatto = db.open() && QSqlQuery(db).exec("UPDATE impianti SET etichetta = 'altro'");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return fatto;
-}
-
 } // namespace
 
 // The team's archive on a real PostgreSQL server that the test starts, with laptops that work
@@ -210,13 +196,6 @@ private slots:
         QCOMPARE(soloDi(scritteDaB), scritteDaB);
         QCOMPARE(autoriA.count("anna"), 4);
         QCOMPARE(autoriA.count("bruno"), 3);
-
-        // What the syncs wrote, sent and fetched, is the program's own: both files stay known
-        // intact, and need no new check; a write by another program still shows.
-        for (Portatile* p : {&a, &b})
-            QCOMPARE(controlloNoto(p->archivio.percorso()).stato, EsitoControllo::Stato::Superato);
-        QVERIFY(scriveUnAltroProgramma(b.archivio.percorso()));
-        QCOMPARE(controlloNoto(b.archivio.percorso()).stato, EsitoControllo::Stato::Nessuno);
     }
 
     // Laptop B fetches while laptop C sends a new installation with a record: B ends with
