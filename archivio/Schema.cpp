@@ -1,5 +1,8 @@
 #include "Schema.h"
 
+#include "DimensioniServer.h"
+#include "TabellaBlocchi.h"
+#include "Tracciato.h"
 #include "Transazione.h"
 
 #include <QSqlQuery>
@@ -7,6 +10,12 @@
 #include <QVariant>
 
 namespace archivio {
+
+// The server's tables hold what this program reads and writes.
+static_assert(kRecordSulServer == files::kLunghezzaRecord,
+              "postgresql/archivio.sql: length(record) differs from the program's record");
+static_assert(kImmagineSulServer == image::kDimensioneImmagine,
+              "postgresql/archivio.sql: length(immagine) differs from the program's image");
 
 namespace {
 
@@ -35,9 +44,11 @@ const QStringList& passo(int versione) {
                            " autore TEXT NOT NULL,"
                            " tipo INTEGER NOT NULL CHECK (tipo BETWEEN 1 AND 6),"
                            " esito INTEGER NOT NULL CHECK (esito BETWEEN 1 AND 3),"
-                           " record BLOB NOT NULL CHECK (length(record) = 2005),"
-                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = 1354),"
-                           " differenze TEXT NOT NULL)"),
+                           " record BLOB NOT NULL CHECK (length(record) = %1),"
+                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = %2),"
+                           " differenze TEXT NOT NULL)")
+                .arg(files::kLunghezzaRecord)
+                .arg(image::kDimensioneImmagine),
             QStringLiteral(
                 "CREATE INDEX registrazioni_impianto ON registrazioni (impianto, quando)"),
             // Records are never changed; only removing their installation removes them.

@@ -544,6 +544,33 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincroni
     return true;
 }
 
+// Whether the server's tables are the version this program works with; if not, why not, with
+// both versions named. A server without the table of versions is at version 1.
+bool versioneServerGiusta(QSqlDatabase& server, QString& errore) {
+    QSqlQuery q(server);
+    int versione = 1;
+    if (q.exec(QStringLiteral("SELECT max(numero) FROM public.versione")) && q.next())
+        versione = q.value(0).toInt();
+    else if (q.lastError().nativeErrorCode() != QLatin1String("42P01")) { // undefined_table
+        errore = causa(q.lastError());
+        return false;
+    }
+    if (versione == kVersioneServer)
+        return true;
+    errore = versione < kVersioneServer
+                 ? QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: l'amministratore lo aggiorni con gli script "
+                                  "aggiorna-N.sql da %3 a %2")
+                       .arg(versione)
+                       .arg(kVersioneServer)
+                       .arg(versione + 1)
+                 : QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: serve una versione più recente del programma")
+                       .arg(versione)
+                       .arg(kVersioneServer);
+    return false;
+}
+
 } // namespace
 
 int daInviare(Archivio& locale) {
@@ -566,6 +593,8 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
         esito.errore = causa(server.lastError());
         return esito;
     }
+    if (!versioneServerGiusta(server, esito.errore))
+        return esito;
     QSqlDatabase& db = locale.db();
     esito.riuscita = inviaEliminazioni(db, server, lotto, esito, dopoLotto) &&
                      inviaImpianti(db, server, lotto, esito, dopoLotto) &&
