@@ -389,12 +389,9 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     return i;
 }
 
-bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
-    return aggiungi(r, nuovo, {});
-}
-
-bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
-                        const QList<Variazione>& oltre) {
+// A record that is no programming record, or an image of the wrong size, is refused; an empty
+// id or author are given here.
+bool Archivio::valida(Registrazione& r) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -413,16 +410,26 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
         r.id = QUuid::createUuid();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
+    return true;
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+    return aggiungi(r, nuovo, {});
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                        const QList<Variazione>& oltre) {
+    if (!valida(r))
+        return false;
     if (nuovo)
         r.impianto = nuovo->id;
     // A time given here is given again at each try, after what the others wrote meanwhile.
-    const bool daDare = !r.quando.isValid();
+    const QDateTime dato = r.quando;
     QSqlError e;
     if (!inScrittura(
             db_,
-            [this, &r, &nuovo, &oltre, daDare](QSqlError& errore) {
-                if (daDare)
-                    r.quando = QDateTime();
+            [this, &r, &nuovo, &oltre, &dato](QSqlError& errore) {
+                r.quando = dato;
                 return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
                        inserisciRegistrazione(r, oltre, errore);
             },
@@ -430,6 +437,49 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
         return fallito(e);
     avvisaScrittura();
     return true;
+}
+
+Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& cliente,
+                                      const QString& codice) {
+    if (!valida(r))
+        return Importato::Fallito;
+    const bool daDare = !r.quando.isValid();
+    Importato esito = Importato::Registrato;
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [&](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
+                const QList<Impianto> trovati = adatti(codice, cliente.nome);
+                std::optional<Impianto> nuovo;
+                if (trovati.isEmpty()) {
+                    nuovo = nuovoImpianto(cliente, codice);
+                    nuovo->creato = nuovo->attivita = orologio_();
+                }
+                r.impianto = nuovo ? nuovo->id : trovati.first().id;
+                esito = !nuovo && contiene(r.impianto, r.tipo, r.record) ? Importato::GiaPresente
+                                                                         : Importato::Registrato;
+                return esito == Importato::GiaPresente ||
+                       ((!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                        inserisciRegistrazione(r, {}, errore));
+            },
+            e)) {
+        fallito(e);
+        return Importato::Fallito;
+    }
+    if (esito == Importato::Registrato)
+        avvisaScrittura();
+    return esito;
+}
+
+bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
+    r.impianto = dove.impianto;
+    QString messaggio;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+        return true;
+    errore_ = messaggio;
+    return false;
 }
 
 // Inside a write transaction: the record with its differences from the one before; nothing
@@ -446,7 +496,7 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     if (c.next())
         return true;
     c.finish();
-    if (!r.quando.isValid() && !oraNuova(r, e))
+    if (!(r.quando.isValid() ? oraLibera(r, e) : oraNuova(r, e)))
         return false;
     QSqlQuery p(db_);
     // The record before in the order every laptop lists: by time, then by id.
@@ -526,6 +576,25 @@ bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
     if (etichetta != i->etichetta)
         oltre.append({nomeEtichetta(), i->etichetta, etichetta});
     return aggiungi(r, std::nullopt, oltre);
+}
+
+// A time given (a file's, a copy's name's) that a record of the installation already has moves
+// on by a millisecond until it is free: files of one second taken in keep the order they were.
+bool Archivio::oraLibera(Registrazione& r, QSqlError& e) {
+    r.quando = r.quando.toUTC();
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND quando = ?"));
+    for (;;) {
+        q.addBindValue(senzaGraffe(r.impianto));
+        q.addBindValue(testoOra(r.quando));
+        if (!q.exec()) {
+            e = q.lastError();
+            return false;
+        }
+        if (!q.next())
+            return true;
+        r.quando = r.quando.addMSecs(1);
+    }
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {

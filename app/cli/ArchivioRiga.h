@@ -28,13 +28,14 @@ public:
     bool apri(QTextStream& err);
     bool scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err);
     archivio::Archivio& archivio() { return archivio_; }
-    const QUuid& impianto() const { return impianto_; }
-    // Tells on err whether the records went in; gives `registrati`.
+    const archivio::Destinazione& destinazione() const { return destinazione_; }
+    // Tells on err whether the records went in (or wait beside the archive, and where); gives
+    // `registrati`.
     bool riferisci(bool registrati, QTextStream& err) const;
 
 private:
     archivio::Archivio archivio_;
-    QUuid impianto_;
+    archivio::Destinazione destinazione_;
 };
 
 } // namespace cli

@@ -76,6 +76,13 @@ private slots:
         QVERIFY(a_->registrazione(prima.id)->immagine.isEmpty());
         QCOMPARE(a_->impianto(i.id)->attivita, dopo.quando);
 
+        // A time given that a record already has (files of one second taken in) comes after it.
+        Registrazione stessaOra = prova::registrazione(i.id, dopo.record);
+        stessaOra.quando = dopo.quando;
+        QVERIFY(a_->aggiungi(stessaOra));
+        QCOMPARE(stessaOra.quando, dopo.quando.addMSecs(1));
+        QCOMPARE(a_->storia(i.id).first().id, stessaOra.id);
+
         // A clock that stands still, and behind the newest record (a copy and the programming
         // that follows it in one millisecond, a clock set back): each record comes 1 ms after
         // the one before, in the order written, whatever the ids; so after a new start too.
@@ -85,7 +92,7 @@ private slots:
             Registrazione stessa = prova::registrazione(
                 i.id, dopo.record, n % 2 ? Tipo::CopiaSicurezza : Tipo::ProgrammazioneVerificata);
             QVERIFY(a_->aggiungi(stessa));
-            QCOMPARE(stessa.quando, dopo.quando.addMSecs(n));
+            QCOMPARE(stessa.quando, dopo.quando.addMSecs(n + 1));
             QCOMPARE(a_->storia(i.id).first().id, stessa.id);
         }
         a_ = std::make_unique<Archivio>();
@@ -94,7 +101,7 @@ private slots:
         const Impianto altro = crea("Verdi", "5678");
         Registrazione dopoRiavvio = prova::registrazione(altro.id, dopo.record);
         QVERIFY(a_->aggiungi(dopoRiavvio));
-        QCOMPARE(dopoRiavvio.quando, dopo.quando.addMSecs(9));
+        QCOMPARE(dopoRiavvio.quando, dopo.quando.addMSecs(10));
     }
 
     // The archive itself refuses to change a record, whoever asks; removing the installation
