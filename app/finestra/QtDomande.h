@@ -21,6 +21,8 @@ public:
     std::optional<int> scegli(const editor::Scelta& s) override;
 
 private:
+    QWidget* genitoreAttuale() const;
+
     QPointer<QWidget> genitore_;
 };
 
