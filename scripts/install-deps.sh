@@ -7,10 +7,11 @@ set -euo pipefail
 # A proportional face for the window (fonts-dejavu-core) beside the fields' metric-compatible
 # Courier (fonts-liberation): with the latter alone "sans-serif" is a monospaced face.
 # The installations archive: Qt SQL's SQLite and PostgreSQL drivers, loaded as plug-ins, and the
-# PostgreSQL server whose initdb and pg_ctl the team-archive tests start a server of their own with.
+# PostgreSQL server whose initdb and pg_ctl the team-archive tests start a server of their own with,
+# and openssl, which makes the CA and certificate of the server the TLS tests reach over TCP.
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
            fonts-liberation fonts-dejavu-core shared-mime-info desktop-file-utils xdg-utils
-           libfile-mimeinfo-perl libqt6sql6-sqlite libqt6sql6-psql postgresql)
+           libfile-mimeinfo-perl libqt6sql6-sqlite libqt6sql6-psql postgresql openssl)
 case "${1:-}" in
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
   # (poppler-utils) to look at an exported report's pages as pictures.
@@ -23,11 +24,14 @@ case "${1:-}" in
   # the same version, dpkg-source for Qt's and SQLite's source packages and tclsh to make
   # SQLite's single source file, wine to run the tests and the
   # installed program (under Xvfb) with wine's own fonts (the system's Tahoma, the title bars'
-  # Marlett) for the pictures of its windows, NSIS for the installer.
+  # Marlett) for the pictures of its windows, NSIS for the installer; perl for OpenSSL's
+  # configuration (libpq.sh), the PostgreSQL server and openssl for the server the Windows
+  # tests sync with over TCP and TLS.
   --windows) pacchetti=(cmake ninja-build xz-utils dpkg-dev qt6-base-dev qt6-base-dev-tools
                         qt6-translations-l10n g++-mingw-w64-x86-64-posix
                         gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
-                        nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make) ;;
+                        nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make perl
+                        postgresql openssl) ;;
 esac
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -22,6 +22,11 @@ export PATH=/usr/bin:/bin
 uscita=$TEMP_WINE/uscita
 mkdir -p "$uscita"
 
+# The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
+for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
+  [ -f "$cartella/$f" ] || fallito "no $f beside the program"
+done
+
 versione=$(wine "$programma" --version) || fallito "--version failed"
 [ "$versione" = "Programmatore 59347 versione 2.0.0" ] || fallito "--version printed: $versione"
 
