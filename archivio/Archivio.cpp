@@ -76,7 +76,8 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 }
 
 constexpr const char* kColonneRegistrazione =
-    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze";
+    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
+    "r.immagine IS NOT NULL";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -87,7 +88,13 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
+    r.conImmagine = q.value(7).toBool();
     return r;
+}
+
+// A text as the archive stores it: an empty one, never NULL, which equals nothing in SQL.
+QString comeSalvato(const QString& testo) {
+    return testo.isNull() ? QString(QLatin1String("")) : testo;
 }
 
 QString senzaGraffe(const QUuid& id) {
@@ -329,7 +336,7 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     i.cliente = cliente;
     i.codice = codice;
     i.etichetta = etichetta;
-    i.creato = QDateTime::currentDateTimeUtc();
+    i.creato = orologio_();
     i.attivita = i.creato;
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT INTO impianti (%1, ricerca) VALUES "
@@ -339,7 +346,7 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
                              cliente.indirizzo, cliente.localita, cliente.cap, cliente.telefono1,
                              cliente.telefono2, cliente.fax, cliente.email, cliente.note, etichetta,
                              testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
-        q.addBindValue(v.isNull() ? QString(QLatin1String("")) : v); // a null text binds as NULL
+        q.addBindValue(comeSalvato(v));
     if (!db_.transaction()) {
         fallito(db_.lastError());
         return std::nullopt;
@@ -375,18 +382,23 @@ bool Archivio::aggiungi(Registrazione& r) {
     }
     if (r.id.isNull())
         r.id = QUuid::createUuid();
-    if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
     if (!db_.transaction())
         return fallito(db_.lastError());
+    if (!r.quando.isValid() && !oraNuova(r)) {
+        db_.rollback();
+        return false;
+    }
     QSqlQuery p(db_);
-    // Records of one run can share a millisecond: among those, the one written last is newer.
-    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND quando <= ? "
-                             "ORDER BY quando DESC, rowid DESC LIMIT 1"));
+    // The record before in the order every laptop lists: by time, then by id.
+    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND "
+                             "(quando < ? OR (quando = ? AND id < ?)) "
+                             "ORDER BY quando DESC, id DESC LIMIT 1"));
     p.addBindValue(senzaGraffe(r.impianto));
     p.addBindValue(testoOra(r.quando));
+    p.addBindValue(testoOra(r.quando));
+    p.addBindValue(senzaGraffe(r.id));
     if (!p.exec()) {
         db_.rollback();
         return fallito(p.lastError());
@@ -407,8 +419,11 @@ bool Archivio::aggiungi(Registrazione& r) {
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
+    QSqlQuery o(db_);
+    o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
+    o.addBindValue(testoOra(r.quando));
+    if (!q.exec() || !o.exec()) {
+        const QSqlError e = q.lastError().isValid() ? q.lastError() : o.lastError();
         db_.rollback();
         return fallito(e);
     }
@@ -418,6 +433,21 @@ bool Archivio::aggiungi(Registrazione& r) {
         return fallito(e);
     }
     avvisaScrittura();
+    return true;
+}
+
+// Inside the record's transaction, so that another program's record cannot come between.
+bool Archivio::oraNuova(Registrazione& r) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT max(ultima) FROM (SELECT ultima FROM orologio UNION ALL "
+                             "SELECT max(quando) FROM registrazioni WHERE impianto = ?)"));
+    q.addBindValue(senzaGraffe(r.impianto));
+    if (!q.exec())
+        return fallito(q.lastError());
+    const QDateTime ultima = q.next() ? oraDaTesto(q.value(0).toString()) : QDateTime();
+    r.quando = orologio_().toUTC();
+    if (ultima.isValid() && r.quando <= ultima)
+        r.quando = ultima.addMSecs(1);
     return true;
 }
 
@@ -436,12 +466,18 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
     coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare (impianto, "
                                 "quando) VALUES (?, ?)"));
     coda.addBindValue(senzaGraffe(id));
-    coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
+    coda.addBindValue(testoOra(orologio_()));
+    // Kept for good: a sync leaves out whatever the team's server still sends of it.
+    QSqlQuery tolto(db_);
+    tolto.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+    tolto.addBindValue(senzaGraffe(id));
     QSqlError e;
     if (!q.exec())
         e = q.lastError();
     else if (q.numRowsAffected() > 0 && !coda.exec())
         e = coda.lastError();
+    else if (q.numRowsAffected() > 0 && !tolto.exec())
+        e = tolto.lastError();
     else if (!confermaPropria(db_))
         e = db_.lastError();
     if (!e.isValid()) {
@@ -491,7 +527,7 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
                              "ON s.registrazione = r.id WHERE r.impianto = ? "
-                             "ORDER BY r.quando DESC, r.rowid DESC")
+                             "ORDER BY r.quando DESC, r.id DESC")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(impianto));
     if (!q.exec()) {
@@ -513,8 +549,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(7).toByteArray();
-    r.immagine = q.value(8).toByteArray();
+    r.record = q.value(8).toByteArray();
+    r.immagine = q.value(9).toByteArray();
     return r;
 }
 
@@ -524,7 +560,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
-    q.addBindValue(codice);
+    q.addBindValue(comeSalvato(codice));
     if (q.exec())
         while (q.next())
             r.append(impiantoDa(q));
@@ -571,6 +607,34 @@ QList<Impianto> Archivio::adatti(const QString& codice, const QString& nome) con
     r.removeIf(
         [&cercato](const Impianto& i) { return perRicerca(i.cliente.nome.trimmed()) != cercato; });
     return r;
+}
+
+std::optional<QUuid> Archivio::impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                                  const QByteArray& immagine) const {
+    const QString cercato = perRicerca(nome.trimmed());
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    // The searchable text holds the name: its index narrows the installations to look at.
+    q.prepare(QStringLiteral("SELECT id, nome FROM impianti WHERE instr(ricerca, ?) > 0 "
+                             "ORDER BY attivita DESC, id"));
+    q.addBindValue(cercato);
+    if (!q.exec())
+        return std::nullopt;
+    QSqlQuery c(db_);
+    c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND tipo = ? AND "
+                             "(record = ? OR immagine = ?) LIMIT 1"));
+    while (q.next()) {
+        if (perRicerca(q.value(1).toString().trimmed()) != cercato)
+            continue;
+        c.addBindValue(q.value(0));
+        c.addBindValue(static_cast<int>(Tipo::CopiaSicurezza));
+        c.addBindValue(record);
+        c.addBindValue(immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                          : QVariant(immagine));
+        if (c.exec() && c.next())
+            return QUuid::fromString(q.value(0).toString());
+    }
+    return std::nullopt;
 }
 
 bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const {

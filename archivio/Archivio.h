@@ -12,11 +12,15 @@
 #include <QString>
 #include <QUuid>
 
+#include <functional>
 #include <optional>
 
 namespace archivio {
 
 enum class Stato { Chiuso, Scrittura, SolaLettura };
+
+// Where the archive takes the present time from (UTC): the system's clock, or a test's.
+using Orologio = std::function<QDateTime()>;
 
 class Archivio {
 public:
@@ -51,8 +55,11 @@ public:
     std::optional<Impianto> creaImpianto(const DatiCliente& cliente, const QString& codice,
                                          const QString& etichetta = QString());
     // Appends the record in one transaction: an empty id, time or author are given here, and
-    // the differences from the installation's newest record before it are worked out. A record
-    // that is no programming record, or an image of the wrong size, is refused.
+    // the differences from the installation's record before it are worked out. A time given
+    // here is the clock's, but always at least 1 ms after the newest record this archive has
+    // written and the newest of the installation's records it holds, so the records written
+    // here keep their order on every laptop. A record that is no programming record, or an
+    // image of the wrong size, is refused.
     bool aggiungi(Registrazione& r);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
@@ -62,20 +69,30 @@ public:
     // activity first; every installation for an empty text. At most `limite` of them.
     QList<Impianto> cerca(const QString& testo, int limite = 500) const;
     std::optional<Impianto> impianto(const QUuid& id) const;
-    // The installation's records, newest first, without their record and image bytes.
+    // The installation's records, newest first, without their record and image bytes. Records
+    // of one time (from different laptops) follow their ids, so every copy of the archive
+    // lists them in one order.
     QList<Registrazione> storia(const QUuid& impianto) const;
     std::optional<Registrazione> registrazione(const QUuid& id) const;
     // The installations a command-line key names: the unit's code, a UUID, or a UUID's prefix.
     QList<Impianto> risolviImpianto(const QString& chiave) const;
     // The records a key names: a UUID or a UUID's prefix.
     QList<QUuid> risolviRegistrazione(const QString& chiave) const;
-    // The installations with this unit's code, newest activity first.
+    // The installations with this unit's code as stored (no code is an empty one), newest
+    // activity first.
     QList<Impianto> conCodice(const QString& codice) const;
     // The installations with this unit's code and this customer's name (accents and case aside).
     QList<Impianto> adatti(const QString& codice, const QString& nome) const;
+    // The installation of customer `nome` (accents and case aside; any unit code: a copy holds
+    // the code the unit had before) that holds a backup copy with this memory image (when
+    // given) or with exactly these record bytes.
+    std::optional<QUuid> impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                            const QByteArray& immagine = QByteArray()) const;
     // Whether the installation already holds a record of this kind with exactly these bytes.
     bool contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const;
     int numeroImpianti() const;
+    // The clock for the times given here; the system's by default.
+    void impostaOrologio(Orologio orologio) { orologio_ = std::move(orologio); }
     int numeroRegistrazioni() const;
 
     // The connection, for the synchronisation with a server (which writes: it waits for the
@@ -93,6 +110,7 @@ private:
     void attendiIlControllo();
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
+    bool oraNuova(Registrazione& r);
 
     QString nome_;
     QSqlDatabase db_;
@@ -102,6 +120,7 @@ private:
     QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
+    Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
 
 // The archive's file in the program's data folder.

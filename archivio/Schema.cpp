@@ -74,6 +74,30 @@ const QStringList& passo(int versione) {
                 "CREATE INDEX impianti_ricerca ON impianti (attivita DESC, id, ricerca)"),
             QStringLiteral("DROP INDEX impianti_attivita"),
         },
+        // 5: the time of the newest record written here, so that the next one comes after it
+        // whatever the machine's clock does; an older archive starts from its newest record.
+        {
+            QStringLiteral("CREATE TABLE orologio ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " ultima TEXT NOT NULL)"),
+            QStringLiteral("INSERT INTO orologio (chiave, ultima)"
+                           " SELECT 1, COALESCE(max(quando), '') FROM registrazioni"),
+        },
+        // 6: the server's rows are fetched in their one order of arrival, up to one mark; an
+        // installation removed here is kept in a list, so that only its rows are left out.
+        {
+            QStringLiteral("CREATE TABLE impianti_eliminati ("
+                           " impianto TEXT PRIMARY KEY NOT NULL)"),
+            QStringLiteral("INSERT INTO impianti_eliminati SELECT impianto "
+                           "FROM eliminazioni_da_inviare"),
+            // From the lowest of the old marks: fetching a row again adds nothing.
+            QStringLiteral("INSERT INTO sincronizzazione (tabella, ultimo) SELECT 'arrivo', "
+                           "min(coalesce((SELECT ultimo FROM sincronizzazione WHERE tabella = "
+                           "'eliminazioni'), 0), coalesce((SELECT ultimo FROM sincronizzazione "
+                           "WHERE tabella = 'impianti'), 0), coalesce((SELECT ultimo FROM "
+                           "sincronizzazione WHERE tabella = 'registrazioni'), 0))"),
+            QStringLiteral("DELETE FROM sincronizzazione WHERE tabella <> 'arrivo'"),
+        },
     };
     return kPassi[versione - 1];
 }

@@ -1,5 +1,11 @@
 #include "Tipi.h"
 
+#include "ValoriLeggibili.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
 namespace archivio {
 
 bool DatiCliente::operator==(const DatiCliente& o) const {
@@ -52,6 +58,20 @@ bool tipoValido(int t) {
 
 bool esitoValido(int e) {
     return e >= static_cast<int>(Esito::Riuscita) && e <= static_cast<int>(Esito::Differenze);
+}
+
+QString testoDifferenze(const QList<Variazione>& differenze, int righe) {
+    QStringList r;
+    const qsizetype mostrate = std::min<qsizetype>(differenze.size(), righe);
+    for (qsizetype k = 0; k < mostrate; ++k) {
+        const Variazione& d = differenze[k];
+        r << QStringLiteral("%1: %2 \u2192 %3")
+                 .arg(d.nome, editor::valoreInRiga(d.prima), editor::valoreInRiga(d.dopo));
+    }
+    if (const qsizetype altre = differenze.size() - mostrate; altre > 0)
+        r << (altre == 1 ? QStringLiteral("... e un'altra differenza")
+                         : QStringLiteral("... e altre %1 differenze").arg(altre));
+    return r.join(QLatin1Char('\n'));
 }
 
 } // namespace archivio

@@ -68,6 +68,11 @@ struct Registrazione {
     QByteArray record;   // the 2005-byte programming record
     QByteArray immagine; // the 27 blocks as sent or read (1354 bytes), empty when no unit took part
     QList<Variazione> differenze;
+    bool conImmagine = false; // whether the archive holds its image, read or not
 };
+
+// The differences as a tooltip shows them: one line each, "(vuoto)" for an empty value, at most
+// `righe` of them and then how many more there are.
+QString testoDifferenze(const QList<Variazione>& differenze, int righe = 12);
 
 } // namespace archivio

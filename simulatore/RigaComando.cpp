@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 18> kVoci{{
+constexpr std::array<VoceOpzione, 19> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -45,6 +45,9 @@ constexpr std::array<VoceOpzione, 18> kVoci{{
     {"eco", nullptr,
      "Restituisce subito ogni byte ricevuto, come un cavo a due fili o certi cavi RS-485 e "
      "adattatori."},
+    {"eco-alterata", "N",
+     "Con l'eco, restituisce ogni N ricezioni con un bit cambiato nel byte di mezzo; la "
+     "periferica riceve i byte intatti."},
     {"pausa", "MS", "Pausa dopo ogni risposta e messaggio prima della successiva \"A\".",
      kPredefinite.pausaMs},
     {"intervallo", "MS", "Intervallo tra due \"A\" mentre la periferica attende un frame.",
@@ -214,7 +217,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
         int minimo;
         int massimo;
     };
-    const std::array<Numero, 7> numeri{{
+    const std::array<Numero, 8> numeri{{
         {"pezzi", &o.pezzi, 1, 255},
         {"scollega-dopo", &o.scollegaDopoBlocco, 1, image::kNumeroBlocchi},
         {"pausa", &o.pausaMs, 0, 60000},
@@ -222,6 +225,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
         {"dimostrazione", &a.dimostrazioneMs, 10, 3600000},
         {"latenza", &o.latenzaMs, 1, 1000},
         {"inonda", &o.raffica, 1, 1000},
+        {"eco-alterata", &o.ecoAlterataOgni, 1, 1000},
     }};
     for (const Numero& n : numeri) {
         const QString valore = parser.value(testo(n.nome));

@@ -11,6 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace archivio {
 class RicercaInSottofondo;
@@ -52,6 +53,8 @@ private:
     void mostraAvviso();
     void aggiornaPulsanti();
     const archivio::Registrazione* registrazioneCorrente() const;
+    const archivio::Impianto* impiantoCorrente() const;
+    QSize entroLoSchermo(QSize voluta) const;
     QList<int> daConfrontare() const;
     void confronta();
     void apri();
@@ -75,6 +78,9 @@ private:
     QTimer* ritardoOccupato_;
     QTimer* controllo_;
     QLabel* avviso_;
+    // The buttons beside each list, a column each.
+    QVBoxLayout* pulsantiImpianto_;
+    QVBoxLayout* pulsantiRegistrazione_;
     QString erroreLettura_;
     // What aggiorna() keeps chosen once the answers come.
     QUuid impiantoDaTenere_;

@@ -2,8 +2,13 @@
 
 #include "Archivio.h"
 #include "ArchivioImpostazioni.h"
+#include "ImmagineArchiviata.h"
 #include "RegistraSequenza.h"
 #include "SceltaImpianto.h"
+#include "Scrittura.h"
+
+#include <functional>
+#include <optional>
 
 namespace app {
 
@@ -23,16 +28,21 @@ void setRegistrazioneAttiva(bool attiva) {
 
 namespace {
 
-// `registra` puts the records into the installation of the programming's unit code and
-// customer (or of the code alone), asking the user when none or several fit.
+using Noto = std::function<std::optional<QUuid>(const archivio::Archivio&)>;
+
+// `registra` puts the records into the installation `noto` knows, or else that of the
+// programming's unit code and customer (or of the code alone), asking the user when none or
+// several fit.
 template <typename Registra>
 QString registraInImpianto(const editor::Valori& valori, bool soloCodice, const QString& operazione,
-                           editor::Domande& domande, Registra registra) {
+                           editor::Domande& domande, Registra registra, const Noto& noto = {}) {
     if (!registrazioneAttiva())
         return QString();
     archivio::Archivio a;
     if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
         return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
+    if (const std::optional<QUuid> id = noto ? noto(a) : std::nullopt)
+        return registra(a, *id) ? QString() : a.errore();
     const ImpiantoScelto scelto = scegliImpianto(a, valori, soloCodice, operazione, domande);
     if (scelto.id.isNull())
         return scelto.errore; // empty when the user chose not to record
@@ -68,6 +78,24 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                               [&](archivio::Archivio& a, const QUuid& impianto) {
                                   return registraSequenza(a, impianto, valori, tipo, resoconto);
                               });
+}
+
+QString registraRipristinoCopia(const editor::Valori& valori,
+                                const image::ImmagineMemoria& immagine,
+                                const ProgrammazioneVerificata::Resoconto& resoconto,
+                                editor::Domande& domande) {
+    if (!sequenzaDaRegistrare(resoconto))
+        return QString();
+    const QByteArray record = files::recordDa(valori);
+    const QByteArray byte = archivio::immagineInByte(immagine);
+    return registraInImpianto(
+        valori, false, testoOperazione(archivio::Tipo::Ripristino), domande,
+        [&](archivio::Archivio& a, const QUuid& impianto) {
+            return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto);
+        },
+        [&](const archivio::Archivio& a) {
+            return a.impiantoDellaCopia(archivio::datiCliente(valori).nome, record, byte);
+        });
 }
 
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,

@@ -4,8 +4,11 @@
 
 #include "Archivio.h"
 #include "ArchivioProva.h"
+#include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "DomandeScriptate.h"
+#include "ImmagineArchiviata.h"
+#include "RegistrazioneArchivio.h"
 #include "SceltaImpianto.h"
 
 #include <QTemporaryDir>
@@ -33,11 +36,50 @@ class TestSceltaImpianto : public QObject {
     }
 
 private slots:
+    void initTestCase() { qputenv("PROGRAMMATORE_DATI", QFile::encodeName(cartella_.path())); }
     void init() {
         QVERIFY(cartella_.isValid());
         a_.chiudi();
-        QFile::remove(cartella_.filePath("archivio.sqlite"));
-        QCOMPARE(a_.apri(cartella_.filePath("archivio.sqlite")), archivio::Stato::Scrittura);
+        QFile::remove(archivio::percorsoPredefinito());
+        QCOMPARE(a_.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+    }
+
+    // A unit without a code read twice: the second reading finds the installation the first
+    // one made, without a question.
+    void senzaCodiceUnSoloImpianto() {
+        DomandeScriptate domande;
+        domande.scegliVoce(0);
+        const QUuid primo =
+            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id;
+        QVERIFY(!primo.isNull());
+        QCOMPARE(app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id,
+                 primo);
+        QCOMPARE(domande.scelte.size(), 1);
+        QCOMPARE(a_.numeroImpianti(), 1);
+    }
+
+    // The restore of a backup copy goes into the installation holding that copy: the one of
+    // the programming written over it, whose code the copy does not hold.
+    void ripristinoNellImpiantoDellaCopia() {
+        crea("Rossi", "0042"); // the unit's code before: not where the copy went
+        const QUuid impianto = crea("Rossi", "4711");
+        editor::DatiProgrammazione copia;
+        copia.setTesto(editor::Testo::txtNome, "Rossi");
+        copia.setTesto(editor::Testo::txtCodice, "0042");
+        const image::ImmagineMemoria immagine = image::costruisciImmagine(copia);
+        archivio::Registrazione r = prova::registrazione(
+            impianto, prova::recordDi("Rossi", "0042", "9"), archivio::Tipo::CopiaSicurezza);
+        r.immagine = archivio::immagineInByte(immagine);
+        QVERIFY(a_.aggiungi(r));
+
+        app::ProgrammazioneVerificata::Resoconto resoconto;
+        resoconto.immagineScritta = resoconto.immagineVerifica = immagine;
+        DomandeScriptate domande;
+        QCOMPARE(app::registraRipristinoCopia(copia.valori(), immagine, resoconto, domande),
+                 QString());
+        QVERIFY(domande.scelte.isEmpty());
+        QCOMPARE(a_.storia(impianto).first().tipo, archivio::Tipo::Ripristino);
+        QCOMPARE(a_.numeroImpianti(), 2);
     }
 
     // One fits (accents and case aside): taken at once; a reading goes by the code alone.

@@ -76,15 +76,25 @@ private slots:
         QVERIFY(a_->registrazione(prima.id)->immagine.isEmpty());
         QCOMPARE(a_->impianto(i.id)->attivita, dopo.quando);
 
-        // Records written in the same millisecond (a copy and the programming that follows it)
-        // keep the order they were written in, whatever their identifiers.
-        for (int n = 0; n < 8; ++n) {
+        // A clock that stands still, and behind the newest record (a copy and the programming
+        // that follows it in one millisecond, a clock set back): each record comes 1 ms after
+        // the one before, in the order written, whatever the ids; so after a new start too.
+        const QDateTime fermo = dopo.quando.addSecs(-3600);
+        a_->impostaOrologio([fermo] { return fermo; });
+        for (int n = 1; n <= 8; ++n) {
             Registrazione stessa = prova::registrazione(
                 i.id, dopo.record, n % 2 ? Tipo::CopiaSicurezza : Tipo::ProgrammazioneVerificata);
-            stessa.quando = dopo.quando.addSecs(60);
             QVERIFY(a_->aggiungi(stessa));
+            QCOMPARE(stessa.quando, dopo.quando.addMSecs(n));
             QCOMPARE(a_->storia(i.id).first().id, stessa.id);
         }
+        a_ = std::make_unique<Archivio>();
+        QCOMPARE(a_->apri(cartella_->filePath("archivio.sqlite")), Stato::Scrittura);
+        a_->impostaOrologio([fermo] { return fermo; });
+        const Impianto altro = crea("Verdi", "5678");
+        Registrazione dopoRiavvio = prova::registrazione(altro.id, dopo.record);
+        QVERIFY(a_->aggiungi(dopoRiavvio));
+        QCOMPARE(dopoRiavvio.quando, dopo.quando.addMSecs(9));
     }
 
     // The archive itself refuses to change a record, whoever asks; removing the installation
@@ -151,6 +161,16 @@ private slots:
             nomi << i.cliente.nome;
         QCOMPARE(nomi, trovati);
         QCOMPARE(a_->numeroImpianti(), 3);
+    }
+
+    // No code is an empty code, however the caller holds it.
+    void senzaCodice() {
+        const Impianto i = crea("", QString());
+        for (const QString& codice : {QString(), QString("")}) {
+            QCOMPARE(a_->conCodice(codice).size(), 1);
+            QCOMPARE(a_->adatti(codice, QString()).size(), 1);
+        }
+        QCOMPARE(a_->impianto(i.id)->codice, "");
     }
 
     void risolveCodiceUuidEPrefisso() {

@@ -214,6 +214,37 @@ private slots:
         QCOMPARE(q.value(0).toString(), "Neri");
     }
 
+    // An archive of the version before the clock: a record written here after the update still
+    // comes after the newest one it held, even with a clock behind it.
+    void aggiornaDallaVersionePrecedente() {
+        QDir().mkpath(QFileInfo(percorso_).absolutePath());
+        const QString impianto = "00000000-0000-4000-8000-000000000002";
+        {
+            Connessione c(percorso_);
+            QSqlDatabase db = c.db();
+            QSqlError e;
+            QVERIFY(aggiornaSchema(db, 0, 4, e));
+            QVERIFY(c.esegui("INSERT INTO impianti VALUES ('" + impianto +
+                             "', '4321', 'Neri', '', '', '', '', '', '', '', '', '', '',"
+                             " '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z', 'neri')"));
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO registrazioni VALUES (?, ?, '2030-01-01T00:00:00.000Z', 'x', "
+                      "1, 1, ?, NULL, '[]')");
+            q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            q.addBindValue(impianto);
+            q.addBindValue(prova::recordDi("Neri", "4321"));
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        QCOMPARE(versioneSchema(a.db()), kVersioneSchema);
+        QVERIFY(QFileInfo(a.copiaPrimaDellAggiornamento()).isFile());
+        const Impianto altro = *a.creaImpianto(prova::cliente("Gialli"), "9876");
+        Registrazione r = prova::registrazione(altro.id, prova::recordDi("Gialli", "9876"));
+        QVERIFY(a.aggiungi(r));
+        QCOMPARE(r.quando, QDateTime(QDate(2030, 1, 1), QTime(0, 0, 0, 1), Qt::UTC));
+    }
+
     // Another program in the middle of a write: the record is refused with the cause named,
     // and the archive holds what it held.
     void bloccatoDaUnAltroProgramma() {

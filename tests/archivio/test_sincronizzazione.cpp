@@ -139,6 +139,11 @@ private slots:
     void dueLaptopStessoImpianto() {
         Portatile a;
         Portatile b;
+        // Both clocks stand at one time: each laptop's records follow one another by 1 ms and
+        // meet the other's at equal times, which their ids order.
+        const QDateTime fermo = QDateTime::currentDateTimeUtc();
+        for (Portatile* p : {&a, &b})
+            p->archivio.impostaOrologio([fermo] { return fermo; });
         Connessione anna(come("anna"));
         Connessione bruno(come("bruno"));
         const Impianto i = *a.archivio.creaImpianto(prova::cliente("Condiviso"), "2222");
@@ -150,9 +155,10 @@ private slots:
         for (Portatile* p : {&a, &b})
             QCOMPARE(p->archivio.apri(p->archivio.percorso()), Stato::Scrittura);
 
+        QList<QUuid> scritteDaA, scritteDaB; // newest first
         for (int n = 0; n < 3; ++n) {
-            a.registra(i.id, QString::number(n + 1));
-            b.registra(i.id, QString::number(n + 6));
+            scritteDaA.prepend(a.registra(i.id, QString::number(n + 1)).id);
+            scritteDaB.prepend(b.registra(i.id, QString::number(n + 6)).id);
         }
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
         const EsitoSincronizzazione eb = sincronizza(b.archivio, bruno.db());
@@ -162,13 +168,22 @@ private slots:
         QCOMPARE(sincronizza(a.archivio, anna.db()).ricevute, 3);
 
         QCOMPARE(a.registrazioni(i.id).size(), 7);
-        QCOMPARE(a.registrazioni(i.id), b.registrazioni(i.id));
-        QStringList autoriA, autoriB;
-        for (const Registrazione& r : a.archivio.storia(i.id))
+        QList<QUuid> storiaA, storiaB;
+        QStringList autoriA;
+        for (const Registrazione& r : a.archivio.storia(i.id)) {
+            storiaA << r.id;
             autoriA << r.autore;
+        }
         for (const Registrazione& r : b.archivio.storia(i.id))
-            autoriB << r.autore;
-        QCOMPARE(autoriA, autoriB);
+            storiaB << r.id;
+        QCOMPARE(storiaA, storiaB);
+        const auto soloDi = [&storiaA](const QList<QUuid>& scritte) {
+            QList<QUuid> r = storiaA;
+            r.removeIf([&scritte](const QUuid& id) { return !scritte.contains(id); });
+            return r;
+        };
+        QCOMPARE(soloDi(scritteDaA), scritteDaA);
+        QCOMPARE(soloDi(scritteDaB), scritteDaB);
         QCOMPARE(autoriA.count("anna"), 4);
         QCOMPARE(autoriA.count("bruno"), 3);
 
@@ -178,6 +193,39 @@ private slots:
             QCOMPARE(controlloNoto(p->archivio.percorso()).stato, EsitoControllo::Stato::Superato);
         QVERIFY(scriveUnAltroProgramma(b.archivio.percorso()));
         QCOMPARE(controlloNoto(b.archivio.percorso()).stato, EsitoControllo::Stato::Nessuno);
+    }
+
+    // Laptop B fetches while laptop C sends a new installation with a record: B ends with
+    // both, whichever batch of B's fetch C's rows land beside.
+    void nienteSiPerdeInArrivo() {
+        Portatile a;
+        Portatile b;
+        Portatile c;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        Connessione carla(come("anna"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Primo"), "8881");
+        for (int n = 0; n < 5; ++n)
+            a.registra(i.id, QString::number(n + 1));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        Impianto nuovo;
+        Registrazione suo;
+        int lotti = 0;
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db(), 2, [&] {
+            if (++lotti != 1)
+                return;
+            nuovo = *c.archivio.creaImpianto(prova::cliente("Intanto"), "8882");
+            suo = c.registra(nuovo.id, "7");
+            QVERIFY(sincronizza(c.archivio, carla.db()).riuscita);
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        for (int n = 0; n < 2; ++n) {
+            const EsitoSincronizzazione poi = sincronizza(b.archivio, bruno.db(), 2);
+            QVERIFY2(poi.riuscita, qPrintable(poi.errore));
+        }
+        QVERIFY(b.archivio.impianto(nuovo.id));
+        QCOMPARE(b.registrazioni(nuovo.id), QSet<QUuid>{suo.id});
+        QCOMPARE(b.registrazioni(i.id), a.registrazioni(i.id));
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the

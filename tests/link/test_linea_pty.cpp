@@ -160,6 +160,13 @@ void TestLineaPty::corsaCompleta_data() {
     o.pezzi = 3;
     o.latenzaMs = 5;
     QTest::newRow("lettura, eco e risposta a pezzi") << leggi << o;
+    // One echo in three damaged, with the unit's answer behind it in the same read.
+    o = opzioniRapide();
+    o.eco = true;
+    o.ecoAlterataOgni = 3;
+    o.latenzaMs = 5;
+    QTest::newRow("programmazione, eco alterata") << programma << o;
+    QTest::newRow("lettura, eco alterata") << leggi << o;
 }
 
 void TestLineaPty::corsaCompleta() {
@@ -180,8 +187,10 @@ void TestLineaPty::corsaCompleta() {
     l.apparato.linea().traccia().setFile({});
     QFile letta(traccia);
     QVERIFY(letta.open(QIODevice::ReadOnly));
-    // An echoing cable is told once in the trace, and only then.
-    QCOMPARE(letta.readAll().count("# il cavo restituisce"), opzioni.eco ? 1 : 0);
+    // An echoing cable is told once in the trace, and only then; so is each damaged echo.
+    const QByteArray righe = letta.readAll();
+    QCOMPARE(righe.count("# il cavo restituisce"), opzioni.eco ? 1 : 0);
+    QCOMPARE(righe.count("# eco alterata") > 0, opzioni.ecoAlterataOgni > 0);
     QCOMPARE(l.statoFrm.testo, lettura ? QStringLiteral("LETTURA DATI TERMINATA.")
                                        : QStringLiteral("PROGRAMMAZIONE TERMINATA."));
     QCOMPARE(l.statoFrm.percento, 100);
