@@ -6,10 +6,12 @@
 #include "DatiProgrammazione.h"
 #include "ErroriArchivio.h"
 #include "Lettura.h"
+#include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
+#include "Transazione.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,29 +147,17 @@ Archivio::~Archivio() {
     chiudi();
 }
 
-// The last connection to close moves the write-ahead log into the file: a change of the
-// program's own, like a write.
 void Archivio::chiudi() {
     controlloInAttesa_ = false;
     if (db_.isValid()) {
-        const Impronta prima = improntaDi(percorso_);
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
-        cambiatoDaQui(percorso_, prima);
     }
     stato_ = Stato::Chiuso;
 }
 
-// What is written through the connection outside confermaPropria() is not seen commit by
-// commit: beside the window, a state of the file not known intact is checked in the background
-// as soon as the connection is asked for again (a sync asks for it when it has done), so that a
-// later opening, a recording's, finds it checked and need not wait.
 QSqlDatabase& Archivio::db() {
-    attendiIlControllo();
-    if (controlloInSottofondo() && stato_ == Stato::Scrittura &&
-        controlloNoto(percorso_).stato == EsitoControllo::Stato::Nessuno)
-        avviaControllo(percorso_);
     return db_;
 }
 
@@ -175,10 +165,7 @@ Stato Archivio::apriConnessione(bool solaLettura) {
     chiudi();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
     db_.setDatabaseName(percorso_);
-    // Another program writing waits up to two seconds before the write gives up as locked.
-    db_.setConnectOptions(solaLettura
-                              ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    db_.setConnectOptions(opzioniConnessione(solaLettura));
     if (!db_.open()) {
         avviso_ = QStringLiteral("L'archivio %1 non si può aprire: %2.")
                       .arg(QDir::toNativeSeparators(percorso_), causa(db_.lastError()));
@@ -214,25 +201,31 @@ Stato Archivio::apri(const QString& percorso) {
     }
     if (apriConnessione(false) == Stato::Chiuso)
         return stato_;
+    const int versione = versioneSchema(db_);
+    // A file SQLite cannot read is checked at once, to tell why.
+    if (versione < 0)
+        return dopoControllo(controllaIntegrita(percorso_));
+    if (versione > kVersioneSchema)
+        return soloLettura(QStringLiteral("è di una versione più recente del programma"));
+    const EsitoControllo noto = esitoNoto(percorso_);
+    if (noto.stato == EsitoControllo::Stato::Danneggiato ||
+        noto.stato == EsitoControllo::Stato::Illeggibile)
+        return dopoControllo(noto);
+    EsitoControllo intatto;
+    intatto.stato = EsitoControllo::Stato::Superato;
+    // An older file is checked before its schema changes; a new one holds nothing to check.
+    if (versione < kVersioneSchema)
+        return dopoControllo(versione == 0 ? intatto : controllaIntegrita(percorso_));
+    // The whole file's check reads seconds on a company's archive: beside the window, once a
+    // day; the command line only when asked (--archivio-verifica). Meanwhile reads and writes
+    // go on, and damage any of them meets makes the archive read-only at once.
     if (controlloInSottofondo()) {
-        // The window does not wait for the check of a file it has found intact before, nor for
-        // one that runs: it reads at once, and its first write waits for the outcome. A file
-        // whose schema must be brought up to date (or that is no database) is checked first.
-        const int versione = versioneSchema(db_);
-        if (versione > kVersioneSchema)
-            return soloLettura(QStringLiteral("è di una versione più recente del programma"));
-        const EsitoControllo noto = controlloNoto(percorso_);
-        const bool ignoto = noto.stato == EsitoControllo::Stato::Nessuno ||
-                            noto.stato == EsitoControllo::Stato::InCorso;
-        if (!ignoto)
-            return dopoControllo(noto);
-        if (versione == kVersioneSchema) {
+        if (noto.stato != EsitoControllo::Stato::InCorso &&
+            controlloDovuto(db_, QDateTime::currentDateTimeUtc()))
             avviaControllo(percorso_);
-            controlloInAttesa_ = true;
-            return stato_;
-        }
+        controlloInAttesa_ = esitoNoto(percorso_).stato == EsitoControllo::Stato::InCorso;
     }
-    return dopoControllo(attendiControllo(percorso_));
+    return dopoControllo(intatto);
 }
 
 Stato Archivio::apriInLettura(const QString& percorso) {
@@ -249,21 +242,22 @@ Stato Archivio::apriInLettura(const QString& percorso) {
 bool Archivio::inControllo() {
     if (!controlloInAttesa_)
         return false;
-    const EsitoControllo e = controlloNoto(percorso_);
-    if (e.stato == EsitoControllo::Stato::Nessuno)
-        avviaControllo(percorso_); // the file changed since: its new state is checked
-    if (e.stato == EsitoControllo::Stato::Nessuno || e.stato == EsitoControllo::Stato::InCorso)
+    const EsitoControllo e = esitoNoto(percorso_);
+    if (e.stato == EsitoControllo::Stato::InCorso)
         return true;
     controlloInAttesa_ = false;
-    dopoControllo(e);
+    prendiDanno();
     return false;
 }
 
-void Archivio::attendiIlControllo() {
-    if (!controlloInAttesa_)
+// Damage this process met on the file, through any connection: read-only from now on.
+void Archivio::prendiDanno() {
+    if (stato_ == Stato::Chiuso)
         return;
-    controlloInAttesa_ = false;
-    dopoControllo(attendiControllo(percorso_));
+    const EsitoControllo e = esitoNoto(percorso_);
+    if (e.stato == EsitoControllo::Stato::Danneggiato ||
+        e.stato == EsitoControllo::Stato::Illeggibile)
+        dopoControllo(e);
 }
 
 Stato Archivio::dopoControllo(const EsitoControllo& e) {
@@ -274,8 +268,11 @@ Stato Archivio::dopoControllo(const EsitoControllo& e) {
         chiudi();
         return stato_;
     }
-    if (e.stato != EsitoControllo::Stato::Superato)
+    if (e.stato != EsitoControllo::Stato::Superato) {
+        if (stato_ == Stato::SolaLettura && avviso_.contains(QStringLiteral("danneggiato")))
+            return stato_;
         return soloLettura(QStringLiteral("è danneggiato"));
+    }
     const int versione = versioneSchema(db_);
     if (versione > kVersioneSchema)
         return soloLettura(QStringLiteral("è di una versione più recente del programma"));
@@ -283,6 +280,12 @@ Stato Archivio::dopoControllo(const EsitoControllo& e) {
         const QString motivo = errore_;
         return soloLettura(QStringLiteral("non si può aggiornare (%1)").arg(motivo));
     }
+    if (versione < kVersioneSchema && versione > 0) {
+        // The check that passed before the update: noted, so that the window need not repeat it.
+        QSqlError nota;
+        notaControlloSuperato(db_, QDateTime::currentDateTimeUtc(), nota);
+    }
+    scriviRegistrazioniInAttesa(*this);
     return stato_;
 }
 
@@ -312,17 +315,58 @@ bool Archivio::preparaScrittura(int versione) {
     return true;
 }
 
+// Damage met by any operation makes the archive read-only at once, here and in every archive of
+// the process on the same file.
 bool Archivio::fallito(const QSqlError& e) const {
     errore_ = causa(e);
+    if (danneggiato(e) && stato_ != Stato::Chiuso) {
+        segnalaDanno(percorso_, errore_);
+        if (stato_ == Stato::Scrittura) {
+            stato_ = Stato::SolaLettura;
+            avviso_ = QStringLiteral("L'archivio %1 è danneggiato: è aperto in sola lettura e non "
+                                     "viene modificato.")
+                          .arg(QDir::toNativeSeparators(percorso_));
+        }
+    }
     return false;
 }
 
 bool Archivio::scrivibile() {
-    attendiIlControllo();
+    prendiDanno();
     if (stato_ == Stato::Scrittura)
         return true;
     errore_ = stato_ == Stato::Chiuso ? QStringLiteral("l'archivio non è aperto")
                                       : QStringLiteral("l'archivio è aperto in sola lettura");
+    return false;
+}
+
+Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
+                       const QString& etichetta) {
+    Impianto i;
+    i.id = QUuid::createUuid();
+    i.cliente = cliente;
+    i.codice = codice;
+    i.etichetta = etichetta;
+    i.creato = QDateTime::currentDateTimeUtc();
+    i.attivita = i.creato;
+    return i;
+}
+
+// Inside a write transaction: the installation, unless it is there already (the first record
+// of a sequence made it).
+bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(QLatin1String(kColonneImpianto)));
+    const DatiCliente& c = i.cliente;
+    for (const QString& v : {senzaGraffe(i.id), i.codice, c.nome, c.titolo, c.indirizzo, c.localita,
+                             c.cap, c.telefono1, c.telefono2, c.fax, c.email, c.note, i.etichetta,
+                             testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
+        q.addBindValue(comeSalvato(v));
+    if (q.exec())
+        return true;
+    e = q.lastError();
     return false;
 }
 
@@ -331,33 +375,12 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     errore_.clear();
     if (!scrivibile())
         return std::nullopt;
-    Impianto i;
-    i.id = QUuid::createUuid();
-    i.cliente = cliente;
-    i.codice = codice;
-    i.etichetta = etichetta;
+    Impianto i = nuovoImpianto(cliente, codice, etichetta);
     i.creato = orologio_();
     i.attivita = i.creato;
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("INSERT INTO impianti (%1, ricerca) VALUES "
-                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(QLatin1String(kColonneImpianto)));
-    for (const QString& v : {senzaGraffe(i.id), codice, cliente.nome, cliente.titolo,
-                             cliente.indirizzo, cliente.localita, cliente.cap, cliente.telefono1,
-                             cliente.telefono2, cliente.fax, cliente.email, cliente.note, etichetta,
-                             testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
-        q.addBindValue(comeSalvato(v));
-    if (!db_.transaction()) {
-        fallito(db_.lastError());
-        return std::nullopt;
-    }
     QSqlError e;
-    if (!q.exec())
-        e = q.lastError();
-    else if (!confermaPropria(db_))
-        e = db_.lastError();
-    if (e.isValid()) {
-        db_.rollback();
+    if (!inScrittura(
+            db_, [this, &i](QSqlError& errore) { return inserisciImpianto(i, errore); }, e)) {
         fallito(e);
         return std::nullopt;
     }
@@ -365,7 +388,7 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     return i;
 }
 
-bool Archivio::aggiungi(Registrazione& r) {
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -384,12 +407,40 @@ bool Archivio::aggiungi(Registrazione& r) {
         r.id = QUuid::createUuid();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
-    if (!db_.transaction())
-        return fallito(db_.lastError());
-    if (!r.quando.isValid() && !oraNuova(r)) {
-        db_.rollback();
+    if (nuovo)
+        r.impianto = nuovo->id;
+    // A time given here is given again at each try, after what the others wrote meanwhile.
+    const bool daDare = !r.quando.isValid();
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [this, &r, &nuovo, daDare](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
+                return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                       inserisciRegistrazione(r, errore);
+            },
+            e))
+        return fallito(e);
+    avvisaScrittura();
+    return true;
+}
+
+// Inside a write transaction: the record with its differences from the one before; nothing
+// when a record of its id is there already (one kept waiting, written by another program).
+bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
+    QSqlQuery c(db_);
+    c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE id = ?"));
+    c.addBindValue(senzaGraffe(r.id));
+    if (!c.exec()) {
+        e = c.lastError();
         return false;
     }
+    if (c.next())
+        return true;
+    c.finish();
+    if (!r.quando.isValid() && !oraNuova(r, e))
+        return false;
     QSqlQuery p(db_);
     // The record before in the order every laptop lists: by time, then by id.
     p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND "
@@ -400,8 +451,8 @@ bool Archivio::aggiungi(Registrazione& r) {
     p.addBindValue(testoOra(r.quando));
     p.addBindValue(senzaGraffe(r.id));
     if (!p.exec()) {
-        db_.rollback();
-        return fallito(p.lastError());
+        e = p.lastError();
+        return false;
     }
     r.differenze = p.next() ? variazioni(p.value(0).toByteArray(), r.record) : QList<Variazione>{};
     p.finish();
@@ -422,28 +473,22 @@ bool Archivio::aggiungi(Registrazione& r) {
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
-    if (!q.exec() || !o.exec()) {
-        const QSqlError e = q.lastError().isValid() ? q.lastError() : o.lastError();
-        db_.rollback();
-        return fallito(e);
-    }
-    if (!confermaPropria(db_)) {
-        const QSqlError e = db_.lastError();
-        db_.rollback();
-        return fallito(e);
-    }
-    avvisaScrittura();
-    return true;
+    if (q.exec() && o.exec())
+        return true;
+    e = q.lastError().isValid() ? q.lastError() : o.lastError();
+    return false;
 }
 
 // Inside the record's transaction, so that another program's record cannot come between.
-bool Archivio::oraNuova(Registrazione& r) {
+bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT max(ultima) FROM (SELECT ultima FROM orologio UNION ALL "
                              "SELECT max(quando) FROM registrazioni WHERE impianto = ?)"));
     q.addBindValue(senzaGraffe(r.impianto));
-    if (!q.exec())
-        return fallito(q.lastError());
+    if (!q.exec()) {
+        e = q.lastError();
+        return false;
+    }
     const QDateTime ultima = q.next() ? oraDaTesto(q.value(0).toString()) : QDateTime();
     r.quando = orologio_().toUTC();
     if (ultima.isValid() && r.quando <= ultima)
@@ -455,37 +500,42 @@ bool Archivio::eliminaImpianto(const QUuid& id) {
     errore_.clear();
     if (!scrivibile())
         return false;
-    if (!db_.transaction())
-        return fallito(db_.lastError());
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
-    q.addBindValue(senzaGraffe(id));
-    // The removal waits here for the team's server, whether one is used yet or not: a laptop
-    // that joins a team later tells it too, so the installation never comes back from there.
-    QSqlQuery coda(db_);
-    coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare (impianto, "
-                                "quando) VALUES (?, ?)"));
-    coda.addBindValue(senzaGraffe(id));
-    coda.addBindValue(testoOra(orologio_()));
-    // Kept for good: a sync leaves out whatever the team's server still sends of it.
-    QSqlQuery tolto(db_);
-    tolto.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
-    tolto.addBindValue(senzaGraffe(id));
     QSqlError e;
-    if (!q.exec())
-        e = q.lastError();
-    else if (q.numRowsAffected() > 0 && !coda.exec())
-        e = coda.lastError();
-    else if (q.numRowsAffected() > 0 && !tolto.exec())
-        e = tolto.lastError();
-    else if (!confermaPropria(db_))
-        e = db_.lastError();
-    if (!e.isValid()) {
-        avvisaScrittura();
-        return true;
-    }
-    db_.rollback();
-    return fallito(e);
+    const bool fatto = inScrittura(
+        db_,
+        [this, &id](QSqlError& errore) {
+            QSqlQuery q(db_);
+            q.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
+            q.addBindValue(senzaGraffe(id));
+            if (!q.exec()) {
+                errore = q.lastError();
+                return false;
+            }
+            if (q.numRowsAffected() == 0)
+                return true;
+            // The removal waits here for the team's server, whether one is used yet or not: a
+            // laptop that joins a team later tells it too, so the installation never comes back
+            // from there.
+            QSqlQuery coda(db_);
+            coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare "
+                                        "(impianto, quando) VALUES (?, ?)"));
+            coda.addBindValue(senzaGraffe(id));
+            coda.addBindValue(testoOra(orologio_()));
+            // Kept for good: a sync leaves out whatever the team's server still sends of it.
+            QSqlQuery tolto(db_);
+            tolto.prepare(
+                QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+            tolto.addBindValue(senzaGraffe(id));
+            if (coda.exec() && tolto.exec())
+                return true;
+            errore = coda.lastError().isValid() ? coda.lastError() : tolto.lastError();
+            return false;
+        },
+        e);
+    if (!fatto)
+        return fallito(e);
+    avvisaScrittura();
+    return true;
 }
 
 QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {

@@ -59,8 +59,11 @@ public:
     // here is the clock's, but always at least 1 ms after the newest record this archive has
     // written and the newest of the installation's records it holds, so the records written
     // here keep their order on every laptop. A record that is no programming record, or an
-    // image of the wrong size, is refused.
-    bool aggiungi(Registrazione& r);
+    // image of the wrong size, is refused. With `nuovo` the record goes into that
+    // installation, written in the same transaction unless it is there already: an
+    // installation never stays without its first record. A record whose id the archive holds
+    // already is not written again.
+    bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo = std::nullopt);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
     bool eliminaImpianto(const QUuid& id);
@@ -95,11 +98,8 @@ public:
     void impostaOrologio(Orologio orologio) { orologio_ = std::move(orologio); }
     int numeroRegistrazioni() const;
 
-    // The connection, for the synchronisation with a server (which writes: it waits for the
-    // check first). Transactions committed with confermaPropria() keep a file known intact, as
-    // this class's own writes do; anything else written through it is checked again, in the
-    // background beside the window once the connection is asked for again, or else at the next
-    // opening.
+    // The connection, for the synchronisation with a server. Its write transactions start with
+    // iniziaScrittura() or inScrittura() (Transazione.h), as this class's own do.
     QSqlDatabase& db();
 
 private:
@@ -107,21 +107,28 @@ private:
     bool preparaScrittura(int versione);
     Stato soloLettura(const QString& motivo);
     Stato dopoControllo(const EsitoControllo& e);
-    void attendiIlControllo();
+    void prendiDanno();
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
-    bool oraNuova(Registrazione& r);
+    bool inserisciImpianto(const Impianto& i, QSqlError& e);
+    bool inserisciRegistrazione(Registrazione& r, QSqlError& e);
+    bool oraNuova(Registrazione& r, QSqlError& e);
 
     QString nome_;
     QSqlDatabase db_;
-    Stato stato_ = Stato::Chiuso;
+    // Damage any operation meets makes the archive read-only, reads included.
+    mutable Stato stato_ = Stato::Chiuso;
     bool controlloInAttesa_ = false;
     QString percorso_;
-    QString avviso_;
+    mutable QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
     Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
+
+// An installation not yet written: aggiungi() writes it with its first record.
+Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
+                       const QString& etichetta = QString());
 
 // The archive's file in the program's data folder.
 QString percorsoPredefinito();

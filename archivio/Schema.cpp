@@ -1,10 +1,21 @@
 #include "Schema.h"
 
+#include "DimensioniServer.h"
+#include "TabellaBlocchi.h"
+#include "Tracciato.h"
+#include "Transazione.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 namespace archivio {
+
+// The server's tables hold what this program reads and writes.
+static_assert(kRecordSulServer == files::kLunghezzaRecord,
+              "postgresql/archivio.sql: length(record) differs from the program's record");
+static_assert(kImmagineSulServer == image::kDimensioneImmagine,
+              "postgresql/archivio.sql: length(immagine) differs from the program's image");
 
 namespace {
 
@@ -33,9 +44,11 @@ const QStringList& passo(int versione) {
                            " autore TEXT NOT NULL,"
                            " tipo INTEGER NOT NULL CHECK (tipo BETWEEN 1 AND 6),"
                            " esito INTEGER NOT NULL CHECK (esito BETWEEN 1 AND 3),"
-                           " record BLOB NOT NULL CHECK (length(record) = 2005),"
-                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = 1354),"
-                           " differenze TEXT NOT NULL)"),
+                           " record BLOB NOT NULL CHECK (length(record) = %1),"
+                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = %2),"
+                           " differenze TEXT NOT NULL)")
+                .arg(files::kLunghezzaRecord)
+                .arg(image::kDimensioneImmagine),
             QStringLiteral(
                 "CREATE INDEX registrazioni_impianto ON registrazioni (impianto, quando)"),
             // Records are never changed; only removing their installation removes them.
@@ -98,6 +111,13 @@ const QStringList& passo(int versione) {
                            "sincronizzazione WHERE tabella = 'registrazioni'), 0))"),
             QStringLiteral("DELETE FROM sincronizzazione WHERE tabella <> 'arrivo'"),
         },
+        // 7: when the whole file's integrity check last found it intact, so that the check
+        // runs at most once a day, whichever program or laptop opens the file.
+        {
+            QStringLiteral("CREATE TABLE controllo_integrita ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " superato TEXT NOT NULL)"),
+        },
     };
     return kPassi[versione - 1];
 }
@@ -110,26 +130,21 @@ bool esegui(QSqlDatabase& db, const QString& sql, QSqlError& errore) {
     return false;
 }
 
+// Another program may have taken the file up to date meanwhile: a step runs only on the
+// version it was made for.
 bool eseguiPasso(QSqlDatabase& db, int versione, QSqlError& errore) {
-    if (!db.transaction()) {
-        errore = db.lastError();
-        return false;
-    }
-    for (const QString& sql : passo(versione)) {
-        if (!esegui(db, sql, errore)) {
-            db.rollback();
-            return false;
-        }
-    }
-    // The version is a number of ours, never outside input.
-    if (!esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), errore) ||
-        !db.commit()) {
-        if (!errore.isValid())
-            errore = db.lastError();
-        db.rollback();
-        return false;
-    }
-    return true;
+    return inScrittura(
+        db,
+        [&db, versione](QSqlError& e) {
+            if (versioneSchema(db) >= versione)
+                return true;
+            for (const QString& sql : passo(versione))
+                if (!esegui(db, sql, e))
+                    return false;
+            // The version is a number of ours, never outside input.
+            return esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), e);
+        },
+        errore);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "Sincronizzazione.h"
 
-#include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
+#include "Transazione.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,8 +52,8 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
                   const QList<QVariantList>& righe, Fallimento& fallito) {
     if (!server.commit())
         return fallito(server.lastError(), &server);
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlQuery m(locale);
     m.prepare(segna);
     for (const QVariantList& valori : righe) {
@@ -62,7 +62,7 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
         if (!m.exec())
             return fallito(m.lastError(), &locale);
     }
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
@@ -113,13 +113,13 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
 
 bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& impianti,
                    EsitoSincronizzazione& esito, Fallimento& fallito) {
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlError e;
     for (const auto& [id, autore] : impianti)
         if (!togliImpianto(locale, id, autore, esito, e))
             return fallito(e, &locale);
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
@@ -528,17 +528,44 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincroni
             if (arrivati[g].letti == lotto)
                 fine = std::min(fine, arrivati[g].righe.constLast().value(0).toLongLong());
         }
-        if (!locale.transaction())
-            return fallito(locale.lastError());
+        if (QSqlError inizio; !iniziaScrittura(locale, inizio))
+            return fallito(inizio);
         if (!aggiungiArrivati(locale, arrivati, fine, esito, e) || !segnaRicevuto(locale, fine, e))
             return fallito(e, &locale);
-        if (!confermaPropria(locale))
+        if (!locale.commit())
             return fallito(locale.lastError(), &locale);
         dopo = fine;
         if (dopoLotto)
             dopoLotto();
     }
     return true;
+}
+
+// Whether the server's tables are the version this program works with; if not, why not, with
+// both versions named. A server without the table of versions is at version 1.
+bool versioneServerGiusta(QSqlDatabase& server, QString& errore) {
+    QSqlQuery q(server);
+    int versione = 1;
+    if (q.exec(QStringLiteral("SELECT max(numero) FROM public.versione")) && q.next())
+        versione = q.value(0).toInt();
+    else if (q.lastError().nativeErrorCode() != QLatin1String("42P01")) { // undefined_table
+        errore = causa(q.lastError());
+        return false;
+    }
+    if (versione == kVersioneServer)
+        return true;
+    errore = versione < kVersioneServer
+                 ? QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: l'amministratore lo aggiorni con gli script "
+                                  "aggiorna-N.sql da %3 a %2")
+                       .arg(versione)
+                       .arg(kVersioneServer)
+                       .arg(versione + 1)
+                 : QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: serve una versione più recente del programma")
+                       .arg(versione)
+                       .arg(kVersioneServer);
+    return false;
 }
 
 } // namespace
@@ -563,6 +590,8 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
         esito.errore = causa(server.lastError());
         return esito;
     }
+    if (!versioneServerGiusta(server, esito.errore))
+        return esito;
     QSqlDatabase& db = locale.db();
     esito.riuscita = inviaEliminazioni(db, server, lotto, esito, dopoLotto) &&
                      inviaImpianti(db, server, lotto, esito, dopoLotto) &&

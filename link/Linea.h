@@ -70,11 +70,11 @@ private:
     DetentoreLinea* detentore_ = nullptr;
     Operazione operazione_ = Operazione::Nessuna;
     QString motivo_;
-    QByteArray inviato_;         // the last write, as an echoing cable would give it back
-    qsizetype ecoVisto_ = 0;     // how much of it has come back so far
-    bool attesaEco_ = false;     // the bytes after the last write may still be its echo
-    bool ecoAlterata_ = false;   // a byte of the echo so far differs from what was sent
-    bool cavoConEco_ = false;    // an exact echo has come back during this holding
+    QByteArray inviato_;       // the last write, as an echoing cable would give it back
+    qsizetype ecoVisto_ = 0;   // how much of it has come back so far
+    bool attesaEco_ = false;   // the bytes after the last write may still be its echo
+    bool ecoAlterata_ = false; // a byte of the echo so far differs from what was sent
+    bool cavoConEco_ = false;  // an exact echo has come back during this holding
 };
 
 } // namespace comunicazione

@@ -162,7 +162,8 @@ QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
     // Any other byte where the acknowledgement belongs: the frame was not stored, or its
     // answer was lost in noise; a 228 further on would be no answer to it.
     if (statoComunicazione_ == StatoComunicazione::Risposta)
-        return rispostaErrata("risposta diversa da 228, blocco ripetuto") ? dati.mid(1) : QByteArray();
+        return rispostaErrata("risposta diversa da 228, blocco ripetuto") ? dati.mid(1)
+                                                                          : QByteArray();
     return {};
 }
 

@@ -131,8 +131,8 @@ private:
     int contatoreErrori_ = 0;
     int percentuale_ = 0;
     QByteArray bufferRicezione_;
-    int scritture_ = 0;               // frames sent during this run
-    bool rispostaNonAdatta_ = false;  // the unit answered the frame out with something else
+    int scritture_ = 0;              // frames sent during this run
+    bool rispostaNonAdatta_ = false; // the unit answered the frame out with something else
     image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
     int tempoChiusura_ = kTempoChiusura;

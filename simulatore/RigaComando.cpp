@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 19> kVoci{{
+constexpr std::array<VoceOpzione, 20> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -57,6 +57,7 @@ constexpr std::array<VoceOpzione, 19> kVoci{{
     {"dimostrazione", "MS", "Cambia a turno lo stato degli ingressi ogni MS millisecondi."},
     {"silenzioso", nullptr, "Non riporta gli eventi della linea sullo standard error."},
     {"aiuto", nullptr, "Mostra questo aiuto."},
+    {"version", nullptr, "Mostra la versione."},
 }};
 
 QString testo(const char* s) {
@@ -124,6 +125,18 @@ std::optional<ByteErrato> byteErrato(const QString& s) {
     return ByteErrato{*blocco, *posizione};
 }
 
+// The unknown option as it was written, dashes and all: "-x" and "--x" name different things.
+QString opzioneSconosciuta(const QStringList& argomenti, const QString& nome) {
+    for (const QString& a : argomenti.mid(1)) {
+        QString senzaTrattini = a;
+        while (senzaTrattini.startsWith(QLatin1Char('-')))
+            senzaTrattini.remove(0, 1);
+        if (a.startsWith(QLatin1Char('-')) && senzaTrattini.section(QLatin1Char('='), 0, 0) == nome)
+            return QStringLiteral("Opzione sconosciuta: %1 (vedere --aiuto).").arg(a);
+    }
+    return QStringLiteral("Opzione sconosciuta: %1 (vedere --aiuto).").arg(nome);
+}
+
 QString nonValido(const char* nome, const QString& valore) {
     return QStringLiteral("Valore non valido per --%1: \"%2\".").arg(testo(nome), valore);
 }
@@ -160,8 +173,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     if (!parser.parse(argomenti)) {
         messaggio = parser.unknownOptionNames().isEmpty()
                         ? QStringLiteral("Manca il valore di un'opzione.")
-                        : QStringLiteral("Opzione sconosciuta: %1.")
-                              .arg(parser.unknownOptionNames().first());
+                        : opzioneSconosciuta(argomenti, parser.unknownOptionNames().first());
         return std::nullopt;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -172,6 +184,12 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     if (parser.isSet(QStringLiteral("aiuto"))) {
         errore = false;
         messaggio = aiuto();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        errore = false;
+        messaggio = QStringLiteral("simulatore-periferica versione %1\n")
+                        .arg(QStringLiteral(SIMULATORE_VERSIONE));
         return std::nullopt;
     }
 

@@ -7,6 +7,7 @@
 #include "Lettura.h"
 #include "TestiFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -194,6 +195,29 @@ int esportaArchivio(const Comando& c, QTextStream& err) {
         return NonRiuscito;
     }
     return Riuscito;
+}
+
+int verificaArchivio(QTextStream& out, QTextStream& err) {
+    const QString percorso = archivio::percorsoPredefinito();
+    const QString nome = QDir::toNativeSeparators(percorso);
+    if (!QFileInfo(percorso).isFile()) {
+        err << QStringLiteral("L'archivio %1 non c'\u00e8.\n").arg(nome);
+        return NonRiuscito;
+    }
+    const archivio::EsitoControllo e = archivio::controllaIntegrita(percorso);
+    switch (e.stato) {
+    case archivio::EsitoControllo::Stato::Superato:
+        out << QStringLiteral("L'archivio %1 \u00e8 integro.\n").arg(nome);
+        return Riuscito;
+    case archivio::EsitoControllo::Stato::Danneggiato:
+        out << QStringLiteral("L'archivio %1 \u00e8 danneggiato:\n").arg(nome);
+        for (const QString& r : e.rilievi)
+            out << QStringLiteral("    ") << r << '\n';
+        return NonRiuscito;
+    default:
+        err << QStringLiteral("L'archivio %1 non si pu\u00f2 leggere: %2.\n").arg(nome, e.causa);
+        return NonRiuscito;
+    }
 }
 
 bool RegistroRiga::apri(QTextStream& err) {

@@ -15,6 +15,9 @@ int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int esportaArchivio(const Comando& c, QTextStream& err);
+// The whole file's integrity check: 0 intact, 1 damaged (SQLite's first findings on out) or
+// not readable.
+int verificaArchivio(QTextStream& out, QTextStream& err);
 
 // The records of one run on the unit. The archive is opened, and found writable, before the
 // unit is touched. The installation is the one of the programming's unit code and customer

@@ -231,8 +231,9 @@ private slots:
         QCOMPARE(app::cartellaDiSistema(cartella), diSistema);
     }
 
-    // A copy unpacked where the user writes starts there, but on Windows; otherwise the documents folder, or
-    // the home folder itself (not a missing "Documents" the dialog would take for a file name).
+    // A copy unpacked where the user writes starts there, but not on Windows; otherwise the
+    // documents folder, or the home folder itself (not a missing "Documents" the dialog would
+    // take for a file name).
     void cartellaPredefinitaDellUtente() {
         QTemporaryDir casa;
         QTemporaryDir programma;

@@ -55,25 +55,15 @@ public:
         return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
     }
     int pid() { return conta("SELECT pg_backend_pid()"); }
+    QString testo(const QString& sql) {
+        QSqlQuery q(db_);
+        return q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text();
+    }
 
 private:
     QString nome_;
     QSqlDatabase db_;
 };
-
-// Another program writes into the laptop's archive.
-bool scriveUnAltroProgramma(const QString& percorso) {
-    const QString nome = QUuid::createUuid().toString();
-    bool fatto = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nome);
-        db.setDatabaseName(percorso);
-        fatto = db.open() && QSqlQuery(db).exec("UPDATE impianti SET etichetta = 'altro'");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return fatto;
-}
 
 } // namespace
 
@@ -186,13 +176,6 @@ private slots:
         QCOMPARE(soloDi(scritteDaB), scritteDaB);
         QCOMPARE(autoriA.count("anna"), 4);
         QCOMPARE(autoriA.count("bruno"), 3);
-
-        // What the syncs wrote, sent and fetched, is the program's own: both files stay known
-        // intact, and need no new check; a write by another program still shows.
-        for (Portatile* p : {&a, &b})
-            QCOMPARE(controlloNoto(p->archivio.percorso()).stato, EsitoControllo::Stato::Superato);
-        QVERIFY(scriveUnAltroProgramma(b.archivio.percorso()));
-        QCOMPARE(controlloNoto(b.archivio.percorso()).stato, EsitoControllo::Stato::Nessuno);
     }
 
     // Laptop B fetches while laptop C sends a new installation with a record: B ends with
@@ -305,6 +288,110 @@ private slots:
         QVERIFY(!bruno.esegui("UPDATE registrazioni SET autore = 'anna'"));
         QVERIFY(!bruno.esegui("DELETE FROM registrazioni"));
         QVERIFY(!bruno.esegui("DELETE FROM impianti"));
+    }
+
+    // What an installer can do in a session of their own changes neither who signs a row, nor
+    // its number, nor which rows the server takes, nor anybody's syncs.
+    void attacchiAlServerRifiutati() {
+        Connessione anna(come("anna"));
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        for (const char* sql :
+             {"CREATE TEMP TABLE eliminazioni (impianto uuid)",
+              "CREATE TEMP SEQUENCE arrivo START 9000000000000000000",
+              "CREATE TABLE public.eliminazioni_mie (impianto uuid)", "SELECT nextval('arrivo')",
+              "SELECT setval('arrivo', 9000000000000000000)", "LOCK TABLE turno",
+              "UPDATE versione SET numero = 1", "INSERT INTO versione VALUES (3)"})
+            QVERIFY2(!anna.esegui(sql), sql);
+        // Every function fixes where it looks, with temporary objects last.
+        QCOMPARE(anna.conta("SELECT count(*) FROM pg_proc WHERE pronamespace = "
+                            "'public'::regnamespace AND NOT coalesce(proconfig @> "
+                            "ARRAY['search_path=pg_catalog, public, pg_temp'], false)"),
+                 0);
+
+        // One who may make temporary objects (here the superuser) steers nothing either: the
+        // row is neither left out nor numbered by them.
+        const QString x = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(amministratore.esegui("CREATE TEMP TABLE eliminazioni (impianto uuid)"));
+        QVERIFY(amministratore.esegui("INSERT INTO eliminazioni VALUES ('" + x + "')"));
+        QVERIFY(amministratore.esegui("CREATE TEMP SEQUENCE arrivo START 9000000000000000000"));
+        QVERIFY(amministratore.esegui("SET search_path = pg_temp, public"));
+        QVERIFY(amministratore.esegui(
+            "INSERT INTO impianti (id, codice, nome, titolo, indirizzo, localita, cap, telefono1, "
+            "telefono2, fax, email, note, etichetta, creato) VALUES ('" +
+            x + "', '9992', 'Nuovo', '', '', '', '', '', '', '', '', '', '', now())"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM public.impianti WHERE id = '" + x +
+                                      "' AND arrivo < 1000000"),
+                 1);
+
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Bersaglio"), "9991");
+        a.registra(i.id, "1");
+        const QString id = i.id.toString(QUuid::WithoutBraces);
+        // Signed by the login whatever role it takes on, one arrival number per row.
+        QVERIFY(anna.esegui("SET ROLE installatori"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QVERIFY(anna.esegui("RESET ROLE"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM public.impianti i JOIN "
+                                      "public.registrazioni r ON r.impianto = i.id WHERE i.id = '" +
+                                      id +
+                                      "' AND i.autore = 'anna' AND r.autore = 'anna' AND "
+                                      "r.arrivo = i.arrivo + 1"),
+                 1);
+        for (const Registrazione& r : a.archivio.storia(i.id))
+            QCOMPARE(r.autore, "anna");
+    }
+
+    // A server of another version is named with both versions; one brought up to date by its
+    // scripts is the same as a new one, and syncs.
+    void versioneDelServer() {
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        Portatile a;
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 3"));
+        Connessione anna(come("anna"));
+        EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 2"));
+        QVERIFY(!e.riuscita);
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 3, questo programma usa la "
+                           "versione 2: serve una versione più recente del programma");
+
+        QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL_1, {}, "vecchio");
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        Connessione vecchio(come("anna", "vecchio"));
+        e = sincronizza(a.archivio, vecchio.db());
+        QVERIFY(!e.riuscita);
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 1, questo programma usa la "
+                           "versione 2: l'amministratore lo aggiorni con gli script "
+                           "aggiorna-N.sql da 2 a 2");
+        errore = eseguiSulServer(*server_, "vecchio", AGGIORNAMENTI_SQL "/aggiorna-2.sql");
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Aggiornato"), "9993");
+        a.registra(i.id, "2");
+        e = sincronizza(a.archivio, vecchio.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 1);
+
+        const QString catalogo =
+            "SELECT string_agg(x, E'\\n' ORDER BY x) FROM ("
+            " SELECT 'f ' || proname || prosrc || prosecdef::text || coalesce(proconfig::text, '')"
+            "  FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'c ' || table_name || '.' || column_name || data_type ||"
+            "  is_nullable || coalesce(column_default, '') FROM information_schema.columns"
+            "  WHERE table_schema = 'public'"
+            " UNION ALL SELECT 'r ' || relname || relkind::text || coalesce(relacl::text, '')"
+            "  FROM pg_class WHERE relnamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'k ' || conname || pg_get_constraintdef(oid) FROM pg_constraint"
+            "  WHERE connamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 't ' || tgname || tgrelid::regclass::text FROM pg_trigger"
+            "  WHERE NOT tgisinternal"
+            " UNION ALL SELECT 'n ' || coalesce(nspacl::text, '') FROM pg_namespace"
+            "  WHERE nspname = 'public'"
+            " UNION ALL SELECT 'd ' || has_database_privilege('anna', current_database(),"
+            "  'TEMP')::text) s(x)";
+        Connessione nuovoAdmin(come(ServerPostgres::amministratore()));
+        Connessione vecchioAdmin(come(ServerPostgres::amministratore(), "vecchio"));
+        const QString atteso = nuovoAdmin.testo(catalogo);
+        QVERIFY2(atteso.startsWith("c "), qPrintable(atteso));
+        QCOMPARE(vecchioAdmin.testo(catalogo), atteso);
     }
 
     // "Elimina impianto" on one laptop, offline, removes the installation with its records for

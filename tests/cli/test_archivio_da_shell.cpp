@@ -6,6 +6,8 @@
 #include "Shell.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +40,13 @@ private slots:
         QVERIFY(!salva(dir, "krl/a.krl", "Nicolò Rossi", "5101").isEmpty());
         QVERIFY(!salva(dir, "krl/sotto/b.krl", "Nicolò Rossi", "5101", "7").isEmpty());
         QVERIFY(!salva(dir, "krl/c.krl", "Bianchi", "5102").isEmpty());
+        // An imported file is recorded at its modification time, and records of one time are
+        // listed by id: a later time makes the 7 rings the newer record whatever the ids.
+        QFile b(dir.filePath("krl/sotto/b.krl"));
+        QVERIFY(b.open(QIODevice::ReadWrite));
+        QVERIFY(b.setFileTime(QFileInfo(dir.filePath("krl/a.krl")).lastModified().addSecs(60),
+                              QFileDevice::FileModificationTime));
+        b.close();
         QVERIFY(scriviFile(dir.filePath("krl/rotto.krl"), "non un file di programmazione"));
 
         const Esecuzione imp = esegui({"--archivio-importa", dir.filePath("krl")});
@@ -46,6 +55,9 @@ private slots:
         QVERIFY(imp.out.contains("Registrati: 3;"));
         const Esecuzione ancora = esegui({"--archivio-importa", dir.filePath("krl")});
         QVERIFY(ancora.out.contains("Registrati: 0; già presenti: 3;"));
+        const Esecuzione verifica = esegui({"--archivio-verifica"});
+        QCOMPARE(verifica.stato, 0);
+        QVERIFY2(verifica.out.contains("è integro"), verifica.out.constData());
 
         const Esecuzione elenco = esegui({"--archivio-elenco", "ROSSI", "--json"});
         QCOMPARE(elenco.stato, 0);

@@ -86,6 +86,45 @@ private slots:
         QVERIFY(versione.out.startsWith("Programmatore 59347 versione "));
     }
 
+    // The conventions of a command line: "--opzione=valore", Qt's own options taken by the
+    // application, and an output that cannot be written is a failure, told on standard error.
+    void convenzioniDellaRiga() {
+        QTemporaryDir dir;
+        editor::DatiProgrammazione d;
+        riempi(d);
+        QCOMPARE(files::Salva_Dati(d, dir.filePath(QStringLiteral("p.krl"))), files::Esito::Ok);
+        d.setTesto(editor::Testo::txtNome, QStringLiteral("Bianchi Anna"));
+        QCOMPARE(files::Salva_Dati(d, dir.filePath(QStringLiteral("q.krl"))), files::Esito::Ok);
+        const Esecuzione attesa = esegui({QStringLiteral("--mostra"), dir.filePath("p.krl")});
+        QCOMPARE(attesa.stato, 0);
+        const struct {
+            const char* script;
+            int stato;
+            QByteArray errore; // the start of standard error
+            bool uscita;       // standard output as plain --mostra gives it
+        } casi[] = {
+            {R"x(exec "$0" --mostra=p.krl)x", 0, "", true},
+            {R"x(exec "$0" -platform offscreen --mostra p.krl -reverse --style Fusion)x", 0, "",
+             true},
+            {R"x(exec "$0" --mostra p.krl > /dev/full)x", 1,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+            {R"x(exec "$0" --help > /dev/full)x", 1,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+            // --confronta's 1 means "they differ": trouble is 2, as diff has it.
+            {R"x(exec "$0" --confronta p.krl q.krl > /dev/full)x", 2,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+        };
+        for (const auto& c : casi) {
+            const Esecuzione e = eseguiDaShell(QString::fromUtf8(c.script), {}, dir.path());
+            if (e.stato == kShellAssente)
+                QSKIP("no POSIX shell here");
+            QVERIFY2(e.stato == c.stato, c.script);
+            QVERIFY2(e.err.startsWith(c.errore), e.err.constData());
+            if (c.uscita)
+                QCOMPARE(e.out, attesa.out);
+        }
+    }
+
     void mostraJsonEGualeAlSalvato() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("p.krl"));

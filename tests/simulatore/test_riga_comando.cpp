@@ -88,6 +88,19 @@ private slots:
         QVERIFY(!messaggio.isEmpty());
     }
 
+    // An unknown option is named as it was written; --version answers as other programs do.
+    void sconosciutaEVersione() {
+        QString messaggio;
+        bool errore = false;
+        QVERIFY(!leggi(QStringLiteral("--muta -x=1"), messaggio, errore));
+        QVERIFY(errore);
+        QCOMPARE(messaggio, QStringLiteral("Opzione sconosciuta: -x=1 (vedere --aiuto)."));
+        QVERIFY(!leggi(QStringLiteral("--version"), messaggio, errore));
+        QVERIFY(!errore);
+        QVERIFY2(messaggio.startsWith(QStringLiteral("simulatore-periferica versione ")),
+                 qPrintable(messaggio));
+    }
+
     void aiuto_data() {
         QTest::addColumn<QString>("nome");
         QTest::newRow("--aiuto") << QStringLiteral("--aiuto");
