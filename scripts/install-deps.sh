@@ -31,12 +31,12 @@ case "${1:-}" in
   # installed program (under Xvfb) with wine's own fonts (the system's Tahoma, the title bars'
   # Marlett) for the pictures of its windows, NSIS for the installer; perl for OpenSSL's
   # configuration (libpq.sh), the PostgreSQL server and openssl for the server the Windows
-  # tests sync with over TCP and TLS.
+  # tests sync with over TCP and TLS; osslsigncode to sign the program and the installer.
   --windows) pacchetti=(cmake ninja-build xz-utils dpkg-dev qt6-base-dev qt6-base-dev-tools
                         qt6-translations-l10n g++-mingw-w64-x86-64-posix
                         gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
                         nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make perl
-                        postgresql openssl) ;;
+                        postgresql openssl osslsigncode) ;;
 esac
 mancanti=()
 for p in "${pacchetti[@]}"; do

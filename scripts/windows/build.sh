@@ -30,5 +30,11 @@ rm -f "$build.configure.log"
 nice -n 10 cmake --build "$build" --parallel "$lavori"
 rm -rf "$build/installato"
 cmake --install "$build" --component programma --prefix "$build/installato" > /dev/null
+# Signed when a certificate is given (scripts/windows/firma.sh), the program in the installer
+# too (cmake/windows/FirmaPacchetto.cmake); otherwise each says it stays unsigned.
+scripts/windows/firma.sh "$build/installato/bin/programmatore.exe"
 (cd "$build" && cpack -G NSIS -C Release > cpack.log 2>&1) || { tail -30 "$build/cpack.log"; exit 1; }
-ls "$build"/programmatore-59347-*-win64.exe
+grep -h "^firma:" "$build/cpack.log" >&2 || true
+installatore=$(ls "$build"/programmatore-59347-*-win64.exe)
+scripts/windows/firma.sh "$installatore"
+echo "$installatore"
