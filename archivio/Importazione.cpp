@@ -71,28 +71,18 @@ bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione&
         ++esito.giaPresenti;
         return true;
     }
-    const QString codice = dati.testo(editor::Testo::txtCodice);
-    const QList<Impianto> adatti = archivio.adatti(codice, cliente.nome);
-    std::optional<Impianto> impianto;
-    if (!adatti.isEmpty())
-        impianto = adatti.first();
-    else
-        impianto = archivio.creaImpianto(cliente, codice);
-    if (!impianto) {
-        esito.errore = archivio.errore();
-        return false;
-    }
-    r.impianto = impianto->id;
-    if (archivio.contiene(r.impianto, r.tipo, r.record)) {
+    switch (archivio.importa(r, cliente, dati.testo(editor::Testo::txtCodice))) {
+    case Archivio::Importato::Registrato:
+        ++esito.registrati;
+        return true;
+    case Archivio::Importato::GiaPresente:
         ++esito.giaPresenti;
         return true;
+    case Archivio::Importato::Fallito:
+        break;
     }
-    if (!archivio.aggiungi(r)) {
-        esito.errore = archivio.errore();
-        return false;
-    }
-    ++esito.registrati;
-    return true;
+    esito.errore = archivio.errore();
+    return false;
 }
 
 EsitoImportazione importaCartella(Archivio& archivio, const QString& cartella,

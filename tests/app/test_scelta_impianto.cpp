@@ -45,13 +45,17 @@ private slots:
     }
 
     // A unit without a code read twice: the second reading finds the installation the first
-    // one made, without a question.
+    // one made with its record, without a question.
     void senzaCodiceUnSoloImpianto() {
         DomandeScriptate domande;
         domande.scegliVoce(0);
-        const QUuid primo =
-            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id;
+        const app::ImpiantoScelto s =
+            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande);
+        const QUuid primo = s.id;
         QVERIFY(!primo.isNull());
+        QCOMPARE(a_.numeroImpianti(), 0); // written with its first record only
+        archivio::Registrazione r = prova::registrazione(QUuid(), prova::recordDi("", ""));
+        QVERIFY(a_.aggiungi(r, s.nuovo));
         QCOMPARE(app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id,
                  primo);
         QCOMPARE(domande.scelte.size(), 1);
@@ -135,11 +139,10 @@ private slots:
         QVERIFY(domande.scelte.first().testo.contains("quelli elencati hanno lo stesso codice"));
 
         domande.scegliVoce(1);
-        const QUuid creato =
-            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande)
-                .id;
-        const std::optional<archivio::Impianto> i = a_.impianto(creato);
-        QVERIFY(i && creato != altro);
+        const app::ImpiantoScelto s =
+            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande);
+        const std::optional<archivio::Impianto> i = s.nuovo;
+        QVERIFY(i && s.id == i->id && s.id != altro);
         QCOMPARE(i->cliente.nome, "Rossi");
         QCOMPARE(i->codice, "4711");
 

@@ -3,6 +3,7 @@
 
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
+#include "NomiUmani.h"
 #include "Shell.h"
 
 #include <QDir>
@@ -88,6 +89,45 @@ private slots:
         QCOMPARE(esegui({"--archivio-esporta", registrazione.left(13), esportato}).stato, 0);
         QCOMPARE(contenuto(esportato), contenuto(dir.filePath("krl/sotto/b.krl")));
         QCOMPARE(esegui({"--archivio-esporta", "ffffffff", esportato}).stato, 1);
+    }
+
+    // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty
+    // one, one row per line.
+    void righeEscapate() {
+        QTemporaryDir dir;
+        const QString nome = "Esc\x1b[2J\rRiga\nFalsa\tX\\";
+        for (const QString& note : {QString(), QString("a\x1b\nb")}) {
+            editor::DatiProgrammazione d;
+            d.setTesto(editor::Testo::txtNome, nome);
+            d.setTesto(editor::Testo::txtCodice, "5201");
+            d.setTesto(editor::Testo::txtNote, note);
+            const QString percorso = dir.filePath(note.isEmpty() ? "a.krl" : "b.krl");
+            QVERIFY(files::Salva_Dati(d, percorso) == files::Esito::Ok);
+            QFile f(percorso); // the notes written later
+            QVERIFY(f.open(QIODevice::ReadWrite) &&
+                    f.setFileTime(QDateTime(QDate(2026, 5, note.isEmpty() ? 1 : 2), QTime(9, 0)),
+                                  QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(esegui({"--archivio-importa", dir.path()}).stato, 0);
+        const QByteArray escapato = "Esc\\x1b[2J\\rRiga\\nFalsa\\tX\\\\";
+
+        const Esecuzione elenco = esegui({"--archivio-elenco", "falsa"});
+        QCOMPARE(elenco.stato, 0);
+        QCOMPARE(elenco.out.count('\n'), 1);
+        QVERIFY2(elenco.out.startsWith("5201\t" + escapato + "\t(vuoto)\t"),
+                 elenco.out.constData());
+        QCOMPARE(elenco.out.count('\t'), 4);
+
+        const Esecuzione storia = esegui({"--archivio-storia", "5201"});
+        QCOMPARE(storia.stato, 0);
+        const QList<QByteArray> righe = storia.out.split('\n');
+        // The installation, two records, one difference, the end.
+        QVERIFY2(righe.size() == 5, storia.out.constData());
+        QVERIFY(righe[0].startsWith("5201\t" + escapato + "\t(vuoto)\t"));
+        QVERIFY2(righe.contains(("    " + editor::nomeUmano(editor::Testo::txtNote) +
+                                 ": (vuoto) \u2192 a\\x1b\\nb")
+                                    .toUtf8()),
+                 storia.out.constData());
     }
 
     void rigaErrata_data() {

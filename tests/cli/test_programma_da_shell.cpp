@@ -41,6 +41,9 @@ private slots:
             << QStringList{"--confronta", "%F", "--traccia", "%D/collegamento.krl"};
         QTest::newRow("report over its programming")
             << QStringList{"--rapporto", "%F", "%D/fisico.pdf"};
+        QTest::newRow("trace through a dangling link to the new backup")
+            << QStringList{"--programma",  "%F",        "--copia-sicurezza",
+                           "%D/nuova.krl", "--traccia", "%D/pendente.krl"};
         QTest::newRow("trace into the copy restored")
             << QStringList{"--ripristina", "%F", "--traccia", "%F"};
     }
@@ -54,8 +57,11 @@ private slots:
         riempi(dati);
         QCOMPARE(files::Salva_Dati(dati, file), files::Esito::Ok);
         const QByteArray prima = contenuto(file);
-        if (!creaLinkSimbolico(file, d.filePath(QStringLiteral("collegamento.krl"))) &&
-            argomenti.filter(QStringLiteral("collegamento")).size() > 0)
+        if ((!creaLinkSimbolico(file, d.filePath(QStringLiteral("collegamento.krl"))) ||
+             !creaLinkSimbolico(d.filePath(QStringLiteral("nuova.krl")),
+                                d.filePath(QStringLiteral("pendente.krl")))) &&
+            (argomenti.filter(QStringLiteral("collegamento")).size() > 0 ||
+             argomenti.filter(QStringLiteral("pendente")).size() > 0))
             QSKIP("symbolic links are not available here");
         for (const char* nome : {"fisico.krl", "fisico.pdf"})
             std::filesystem::create_hard_link(
