@@ -118,6 +118,11 @@ const QStringList& passo(int versione) {
                            " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
                            " superato TEXT NOT NULL)"),
         },
+        // 8: how a run cut short left the unit: the last block written and why it stopped
+        // (NULL for a run that was not cut short, and for every older record).
+        {
+            QStringLiteral("ALTER TABLE registrazioni ADD COLUMN interruzione TEXT"),
+        },
     };
     return kPassi[versione - 1];
 }
