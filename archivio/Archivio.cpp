@@ -8,6 +8,7 @@
 #include "Lettura.h"
 #include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
+#include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
@@ -414,6 +415,11 @@ bool Archivio::valida(Registrazione& r) {
 }
 
 bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+    return aggiungi(r, nuovo, {});
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                        const QList<Variazione>& oltre) {
     if (!valida(r))
         return false;
     if (nuovo)
@@ -423,10 +429,10 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
     QSqlError e;
     if (!inScrittura(
             db_,
-            [this, &r, &nuovo, &dato](QSqlError& errore) {
+            [this, &r, &nuovo, &oltre, &dato](QSqlError& errore) {
                 r.quando = dato;
                 return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
-                       inserisciRegistrazione(r, errore);
+                       inserisciRegistrazione(r, oltre, errore);
             },
             e))
         return fallito(e);
@@ -457,7 +463,7 @@ Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& clien
                                                                          : Importato::Registrato;
                 return esito == Importato::GiaPresente ||
                        ((!nuovo || inserisciImpianto(*nuovo, errore)) &&
-                        inserisciRegistrazione(r, errore));
+                        inserisciRegistrazione(r, {}, errore));
             },
             e)) {
         fallito(e);
@@ -479,7 +485,8 @@ bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
 
 // Inside a write transaction: the record with its differences from the one before; nothing
 // when a record of its id is there already (one kept waiting, written by another program).
-bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
+bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre,
+                                      QSqlError& e) {
     QSqlQuery c(db_);
     c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE id = ?"));
     c.addBindValue(senzaGraffe(r.id));
@@ -506,6 +513,7 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
         return false;
     }
     r.differenze = p.next() ? variazioni(p.value(0).toByteArray(), r.record) : QList<Variazione>{};
+    r.differenze += oltre;
     p.finish();
     QSqlQuery q(db_);
     q.prepare(
@@ -527,10 +535,11 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
-    if (q.exec() && o.exec())
-        return true;
-    e = q.lastError().isValid() ? q.lastError() : o.lastError();
-    return false;
+    if (!q.exec() || !o.exec()) {
+        e = q.lastError().isValid() ? q.lastError() : o.lastError();
+        return false;
+    }
+    return dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), e);
 }
 
 // Inside the record's transaction, so that another program's record cannot come between.
@@ -548,6 +557,29 @@ bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
     if (ultima.isValid() && r.quando <= ultima)
         r.quando = ultima.addMSecs(1);
     return true;
+}
+
+bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                              const QString& etichetta) {
+    errore_.clear();
+    const std::optional<Impianto> i = this->impianto(impianto);
+    if (!i) {
+        errore_ = QStringLiteral("l'impianto non è più nell'archivio");
+        return false;
+    }
+    if (i->cliente == cliente && i->etichetta == etichetta)
+        return true;
+    const QList<Registrazione> storia = this->storia(impianto);
+    const std::optional<Registrazione> ultima =
+        storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);
+    Registrazione r;
+    r.impianto = impianto;
+    r.tipo = Tipo::Scheda;
+    r.record = recordScheda(ultima ? ultima->record : QByteArray(), cliente, i->codice);
+    QList<Variazione> oltre;
+    if (etichetta != i->etichetta)
+        oltre.append({nomeEtichetta(), i->etichetta, etichetta});
+    return aggiungi(r, std::nullopt, oltre);
 }
 
 // A time given (a file's, a copy's name's) that a record of the installation already has moves

@@ -74,6 +74,11 @@ public:
     // installation never stays without its first record. A record whose id the archive holds
     // already is not written again.
     bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo = std::nullopt);
+    // The installation's card edited: a record of kind Scheda, its programming the newest
+    // record's with the customer's data of page 0 replaced and, when the label changes, that
+    // change among its differences. Nothing is written when nothing changes.
+    bool aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                        const QString& etichetta);
     // The same, for a record of a run that touched the unit: one the archive refuses (locked
     // past the wait, disk full, read-only) is kept beside it and written at its next opening;
     // errore() then says so and where (RegistrazioniInAttesa.h).
@@ -132,8 +137,10 @@ private:
     bool scrivibile();
     bool valida(Registrazione& r);
     bool inserisciImpianto(const Impianto& i, QSqlError& e);
-    bool inserisciRegistrazione(Registrazione& r, QSqlError& e);
+    bool inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre, QSqlError& e);
     bool oraNuova(Registrazione& r, QSqlError& e);
+    bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                  const QList<Variazione>& oltre);
     bool oraLibera(Registrazione& r, QSqlError& e);
 
     QString nome_;

@@ -38,6 +38,9 @@ enum class Tipo {
     CopiaSicurezza = 4,
     Ripristino = 5,
     Importazione = 6, // a .krl file taken into the archive
+    Scheda = 7,       // the installation's card edited: its customer's data and label
+    Unione = 8,       // another installation's records taken into this one
+    Spostamento = 9,  // one record of another installation moved into this one
 };
 
 enum class Esito { Riuscita = 1, NonRiuscita = 2, Differenze = 3 };

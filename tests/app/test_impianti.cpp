@@ -9,6 +9,7 @@
 #include "FinestraImpianti.h"
 #include "Lettura.h"
 #include "RicercaInSottofondo.h"
+#include "SchedaImpianto.h"
 #include "Scrittura.h"
 #include "ServerCondiviso.h"
 
@@ -316,6 +317,39 @@ private slots:
         QCOMPARE(righe.last(),
                  QStringLiteral("... e altre %1 differenze").arg(editor::kNumeroSms + 4 - 12));
         QVERIFY(storia->topLevelItem(1)->toolTip(0).isEmpty());
+    }
+
+    // The card shows the customer's data whole and saves an edit as a record of its own: the
+    // lists show the new data at once.
+    void schedaModificata() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "1111");
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<app::SchedaImpianto*>(QApplication::activeModalWidget());
+            QVERIFY(s != nullptr);
+            QCOMPARE(s->findChild<QLineEdit*>("txtNome")->text(), "Rossi Mario");
+            auto* salva = s->findChild<QPushButton*>("cmdSalva");
+            QVERIFY(!salva->isEnabled());
+            s->findChild<QLineEdit*>("txtIndirizzo")->setText("Via Roma 3");
+            s->findChild<QLineEdit*>("txtEtichetta")->setText("Casa al mare");
+            QVERIFY(salva->isEnabled());
+            vista = true;
+            salva->click();
+        });
+        finestra->findChild<QPushButton*>("cmdScheda")->click();
+        QVERIFY(vista);
+        QTRY_COMPARE(storia->topLevelItemCount(), 2);
+        QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
+        QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
+        QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a
