@@ -80,7 +80,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL";
+    "r.immagine IS NOT NULL, r.interruzione";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -92,6 +92,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
+    r.interruzione = q.value(8).toString();
     return r;
 }
 
@@ -524,7 +525,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     QSqlQuery q(db_);
     q.prepare(
         QStringLiteral("INSERT INTO registrazioni (id, impianto, quando, autore, tipo, esito, "
-                       "record, immagine, differenze) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "record, immagine, differenze, interruzione) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(senzaGraffe(r.id));
     q.addBindValue(senzaGraffe(r.impianto));
     q.addBindValue(testoOra(r.quando));
@@ -535,6 +537,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    q.addBindValue(r.interruzione.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(r.interruzione));
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
@@ -707,8 +711,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!letto(q) || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(8).toByteArray();
-    r.immagine = q.value(9).toByteArray();
+    r.record = q.value(9).toByteArray();
+    r.immagine = q.value(10).toByteArray();
     return r;
 }
 
