@@ -80,7 +80,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL";
+    "r.immagine IS NOT NULL, r.interruzione";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -92,6 +92,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
+    r.interruzione = q.value(8).toString();
     return r;
 }
 
@@ -332,6 +333,13 @@ bool Archivio::fallito(const QSqlError& e) const {
     return false;
 }
 
+// A reading: damage it meets is taken as every failure is.
+bool Archivio::letto(QSqlQuery& q, const QString& sql) const {
+    if (sql.isEmpty() ? q.exec() : q.exec(sql))
+        return true;
+    return fallito(q.lastError());
+}
+
 bool Archivio::scrivibile() {
     prendiDanno();
     if (stato_ == Stato::Scrittura)
@@ -517,7 +525,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     QSqlQuery q(db_);
     q.prepare(
         QStringLiteral("INSERT INTO registrazioni (id, impianto, quando, autore, tipo, esito, "
-                       "record, immagine, differenze) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "record, immagine, differenze, interruzione) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(senzaGraffe(r.id));
     q.addBindValue(senzaGraffe(r.impianto));
     q.addBindValue(testoOra(r.quando));
@@ -528,6 +537,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    q.addBindValue(r.interruzione.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(r.interruzione));
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
@@ -666,7 +677,7 @@ std::optional<Impianto> Archivio::impianto(const QUuid& id) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE id = ?")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     return impiantoDa(q);
 }
@@ -697,11 +708,11 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
                              "WHERE r.id = ?")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(8).toByteArray();
-    r.immagine = q.value(9).toByteArray();
+    r.record = q.value(9).toByteArray();
+    r.immagine = q.value(10).toByteArray();
     return r;
 }
 
@@ -712,7 +723,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(comeSalvato(codice));
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -729,7 +740,7 @@ QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -746,7 +757,7 @@ QList<QUuid> Archivio::risolviRegistrazione(const QString& chiave) const {
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(QUuid::fromString(q.value(0).toString()));
     return r;
@@ -795,18 +806,19 @@ bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& reco
     q.addBindValue(senzaGraffe(impianto));
     q.addBindValue(static_cast<int>(tipo));
     q.addBindValue(record);
-    return q.exec() && q.next();
+    return letto(q) && q.next();
 }
 
 int Archivio::numeroImpianti() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM impianti")) && q.next() ? q.value(0).toInt()
-                                                                               : 0;
+    return letto(q, QStringLiteral("SELECT count(*) FROM impianti")) && q.next()
+               ? q.value(0).toInt()
+               : 0;
 }
 
 int Archivio::numeroRegistrazioni() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
+    return letto(q, QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
                ? q.value(0).toInt()
                : 0;
 }

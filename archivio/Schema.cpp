@@ -142,6 +142,11 @@ const QStringList& passo(int versione) {
             QStringLiteral("UPDATE impianti SET ricerca = replace(ricerca, '\u00df', 'ss') "
                            "WHERE instr(ricerca, '\u00df') > 0"),
         },
+        // 9: how a run cut short left the unit: the last block written and why it stopped
+        // (NULL for a run that was not cut short, and for every older record).
+        {
+            QStringLiteral("ALTER TABLE registrazioni ADD COLUMN interruzione TEXT"),
+        },
     };
     return kPassi[versione - 1];
 }
