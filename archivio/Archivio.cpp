@@ -17,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 
 namespace archivio {
@@ -76,7 +77,8 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 }
 
 constexpr const char* kColonneRegistrazione =
-    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze";
+    "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
+    "r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -87,6 +89,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
+    r.tecnico = q.value(7).toString();
     return r;
 }
 
@@ -129,7 +132,10 @@ QString autoreLocale() {
         if (!u.isEmpty())
             return u;
     }
-    return QStringLiteral("sconosciuto");
+    // No account in the environment (a service, a stripped one): the computer stands for it.
+    const QString computer = QSysInfo::machineHostName();
+    return computer.isEmpty() ? QStringLiteral("questo computer")
+                              : QStringLiteral("utente di %1").arg(computer);
 }
 
 Archivio::Archivio() : nome_(QStringLiteral("archivio-") + QUuid::createUuid().toString()) {}
@@ -513,8 +519,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(7).toByteArray();
-    r.immagine = q.value(8).toByteArray();
+    r.record = q.value(8).toByteArray();
+    r.immagine = q.value(9).toByteArray();
     return r;
 }
 

@@ -244,9 +244,9 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
     }
     registrazioni_->clear();
     for (const archivio::Registrazione& r : std::as_const(storia_)) {
-        auto* voce = new QTreeWidgetItem(registrazioni_, {oraLocale(r.quando), r.autore,
-                                                          archivio::testoTipo(r.tipo),
-                                                          archivio::testoEsito(r.esito)});
+        auto* voce = new QTreeWidgetItem(
+            registrazioni_, {oraLocale(r.quando), archivio::testoAutore(r),
+                             archivio::testoTipo(r.tipo), archivio::testoEsito(r.esito)});
         QStringList differenze;
         for (const archivio::Variazione& d : r.differenze)
             differenze << QStringLiteral("%1: %2 \u2192 %3").arg(d.nome, d.prima, d.dopo);

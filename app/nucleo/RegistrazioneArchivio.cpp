@@ -4,6 +4,7 @@
 #include "ArchivioImpostazioni.h"
 #include "RegistraSequenza.h"
 #include "SceltaImpianto.h"
+#include "Tecnico.h"
 
 namespace app {
 
@@ -36,6 +37,7 @@ QString registraInImpianto(const editor::Valori& valori, bool soloCodice, const 
     const ImpiantoScelto scelto = scegliImpianto(a, valori, soloCodice, operazione, domande);
     if (scelto.id.isNull())
         return scelto.errore; // empty when the user chose not to record
+    chiediTecnicoUnaVolta(domande);
     return registra(a, scelto.id) ? QString() : a.errore();
 }
 
