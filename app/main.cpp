@@ -20,7 +20,8 @@
 namespace {
 
 // The action the command line asks for, before there is an application to ask: the window,
-// or one that runs without it; nothing for a wrong command line. Only the options decide it,
+// or one that runs without it; nothing for a wrong command line. Qt's own options are left to
+// the application that takes them. Only the options decide it,
 // and their names are plain ASCII, so the narrow arguments serve; the command itself, with its
 // file names, is read later from QCoreApplication::arguments(), which on Windows takes the wide
 // command line.
@@ -28,14 +29,15 @@ std::optional<cli::Azione> azioneChiesta(int argc, char* argv[]) {
     QStringList grezzi;
     for (int i = 1; i < argc; ++i)
         grezzi.append(QString::fromLocal8Bit(argv[i]));
-    const cli::Analisi analisi = cli::analizza(grezzi);
+    const cli::Analisi analisi = cli::analizza(cli::senzaOpzioniQt(grezzi));
     if (!analisi.errore.isEmpty())
         return std::nullopt;
     return analisi.comando.azione;
 }
 
 cli::Analisi analisiDellaRiga() {
-    return cli::analizza(QCoreApplication::arguments().mid(1));
+    // The window's QApplication has taken Qt's options it knows; the rest are no command's.
+    return cli::analizza(cli::senzaOpzioniQt(QCoreApplication::arguments().mid(1)));
 }
 
 // The line of a failure the window reports before it opens, on the console it was started from.
@@ -55,7 +57,7 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
                             << Qt::endl;
     }
     // The window never waits for the archive's integrity check (seconds on a company's file):
-    // it starts now and runs beside the window; a write waits for it, should it come first.
+    // when the file is due for it (once a day), it starts now and runs beside the window.
     archivio::setControlloInSottofondo(true);
     if (QFileInfo::exists(archivio::percorsoPredefinito()))
         archivio::avviaControllo(archivio::percorsoPredefinito());
@@ -106,5 +108,5 @@ int main(int argc, char* argv[]) {
         err << analisi.errore << '\n';
         return cli::RigaErrata;
     }
-    return cli::esegui(analisi.comando, out, err);
+    return cli::chiudiUscite(cli::esegui(analisi.comando, out, err), analisi.comando, out, err);
 }

@@ -6,10 +6,13 @@
 #include "DatiProgrammazione.h"
 #include "ErroriArchivio.h"
 #include "Lettura.h"
+#include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
+#include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
+#include "Transazione.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,7 +81,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.autore";
+    "r.immagine IS NOT NULL, r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -89,8 +92,14 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.tipo = Tipo(q.value(4).toInt());
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
-    r.tecnico = q.value(7).toString();
+    r.conImmagine = q.value(7).toBool();
+    r.tecnico = q.value(8).toString();
     return r;
+}
+
+// A text as the archive stores it: an empty one, never NULL, which equals nothing in SQL.
+QString comeSalvato(const QString& testo) {
+    return testo.isNull() ? QString(QLatin1String("")) : testo;
 }
 
 QString senzaGraffe(const QUuid& id) {
@@ -144,29 +153,17 @@ Archivio::~Archivio() {
     chiudi();
 }
 
-// The last connection to close moves the write-ahead log into the file: a change of the
-// program's own, like a write.
 void Archivio::chiudi() {
     controlloInAttesa_ = false;
     if (db_.isValid()) {
-        const Impronta prima = improntaDi(percorso_);
         db_.close();
         db_ = QSqlDatabase();
         QSqlDatabase::removeDatabase(nome_);
-        cambiatoDaQui(percorso_, prima);
     }
     stato_ = Stato::Chiuso;
 }
 
-// What is written through the connection outside confermaPropria() is not seen commit by
-// commit: beside the window, a state of the file not known intact is checked in the background
-// as soon as the connection is asked for again (a sync asks for it when it has done), so that a
-// later opening, a recording's, finds it checked and need not wait.
 QSqlDatabase& Archivio::db() {
-    attendiIlControllo();
-    if (controlloInSottofondo() && stato_ == Stato::Scrittura &&
-        controlloNoto(percorso_).stato == EsitoControllo::Stato::Nessuno)
-        avviaControllo(percorso_);
     return db_;
 }
 
@@ -174,10 +171,7 @@ Stato Archivio::apriConnessione(bool solaLettura) {
     chiudi();
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
     db_.setDatabaseName(percorso_);
-    // Another program writing waits up to two seconds before the write gives up as locked.
-    db_.setConnectOptions(solaLettura
-                              ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000")
-                              : QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    db_.setConnectOptions(opzioniConnessione(solaLettura));
     if (!db_.open()) {
         avviso_ = QStringLiteral("L'archivio %1 non si può aprire: %2.")
                       .arg(QDir::toNativeSeparators(percorso_), causa(db_.lastError()));
@@ -213,25 +207,31 @@ Stato Archivio::apri(const QString& percorso) {
     }
     if (apriConnessione(false) == Stato::Chiuso)
         return stato_;
+    const int versione = versioneSchema(db_);
+    // A file SQLite cannot read is checked at once, to tell why.
+    if (versione < 0)
+        return dopoControllo(controllaIntegrita(percorso_));
+    if (versione > kVersioneSchema)
+        return soloLettura(QStringLiteral("è di una versione più recente del programma"));
+    const EsitoControllo noto = esitoNoto(percorso_);
+    if (noto.stato == EsitoControllo::Stato::Danneggiato ||
+        noto.stato == EsitoControllo::Stato::Illeggibile)
+        return dopoControllo(noto);
+    EsitoControllo intatto;
+    intatto.stato = EsitoControllo::Stato::Superato;
+    // An older file is checked before its schema changes; a new one holds nothing to check.
+    if (versione < kVersioneSchema)
+        return dopoControllo(versione == 0 ? intatto : controllaIntegrita(percorso_));
+    // The whole file's check reads seconds on a company's archive: beside the window, once a
+    // day; the command line only when asked (--archivio-verifica). Meanwhile reads and writes
+    // go on, and damage any of them meets makes the archive read-only at once.
     if (controlloInSottofondo()) {
-        // The window does not wait for the check of a file it has found intact before, nor for
-        // one that runs: it reads at once, and its first write waits for the outcome. A file
-        // whose schema must be brought up to date (or that is no database) is checked first.
-        const int versione = versioneSchema(db_);
-        if (versione > kVersioneSchema)
-            return soloLettura(QStringLiteral("è di una versione più recente del programma"));
-        const EsitoControllo noto = controlloNoto(percorso_);
-        const bool ignoto = noto.stato == EsitoControllo::Stato::Nessuno ||
-                            noto.stato == EsitoControllo::Stato::InCorso;
-        if (!ignoto)
-            return dopoControllo(noto);
-        if (versione == kVersioneSchema) {
+        if (noto.stato != EsitoControllo::Stato::InCorso &&
+            controlloDovuto(db_, QDateTime::currentDateTimeUtc()))
             avviaControllo(percorso_);
-            controlloInAttesa_ = true;
-            return stato_;
-        }
+        controlloInAttesa_ = esitoNoto(percorso_).stato == EsitoControllo::Stato::InCorso;
     }
-    return dopoControllo(attendiControllo(percorso_));
+    return dopoControllo(intatto);
 }
 
 Stato Archivio::apriInLettura(const QString& percorso) {
@@ -248,21 +248,22 @@ Stato Archivio::apriInLettura(const QString& percorso) {
 bool Archivio::inControllo() {
     if (!controlloInAttesa_)
         return false;
-    const EsitoControllo e = controlloNoto(percorso_);
-    if (e.stato == EsitoControllo::Stato::Nessuno)
-        avviaControllo(percorso_); // the file changed since: its new state is checked
-    if (e.stato == EsitoControllo::Stato::Nessuno || e.stato == EsitoControllo::Stato::InCorso)
+    const EsitoControllo e = esitoNoto(percorso_);
+    if (e.stato == EsitoControllo::Stato::InCorso)
         return true;
     controlloInAttesa_ = false;
-    dopoControllo(e);
+    prendiDanno();
     return false;
 }
 
-void Archivio::attendiIlControllo() {
-    if (!controlloInAttesa_)
+// Damage this process met on the file, through any connection: read-only from now on.
+void Archivio::prendiDanno() {
+    if (stato_ == Stato::Chiuso)
         return;
-    controlloInAttesa_ = false;
-    dopoControllo(attendiControllo(percorso_));
+    const EsitoControllo e = esitoNoto(percorso_);
+    if (e.stato == EsitoControllo::Stato::Danneggiato ||
+        e.stato == EsitoControllo::Stato::Illeggibile)
+        dopoControllo(e);
 }
 
 Stato Archivio::dopoControllo(const EsitoControllo& e) {
@@ -273,8 +274,11 @@ Stato Archivio::dopoControllo(const EsitoControllo& e) {
         chiudi();
         return stato_;
     }
-    if (e.stato != EsitoControllo::Stato::Superato)
+    if (e.stato != EsitoControllo::Stato::Superato) {
+        if (stato_ == Stato::SolaLettura && avviso_.contains(QStringLiteral("danneggiato")))
+            return stato_;
         return soloLettura(QStringLiteral("è danneggiato"));
+    }
     const int versione = versioneSchema(db_);
     if (versione > kVersioneSchema)
         return soloLettura(QStringLiteral("è di una versione più recente del programma"));
@@ -282,6 +286,12 @@ Stato Archivio::dopoControllo(const EsitoControllo& e) {
         const QString motivo = errore_;
         return soloLettura(QStringLiteral("non si può aggiornare (%1)").arg(motivo));
     }
+    if (versione < kVersioneSchema && versione > 0) {
+        // The check that passed before the update: noted, so that the window need not repeat it.
+        QSqlError nota;
+        notaControlloSuperato(db_, QDateTime::currentDateTimeUtc(), nota);
+    }
+    scriviRegistrazioniInAttesa(*this);
     return stato_;
 }
 
@@ -311,17 +321,58 @@ bool Archivio::preparaScrittura(int versione) {
     return true;
 }
 
+// Damage met by any operation makes the archive read-only at once, here and in every archive of
+// the process on the same file.
 bool Archivio::fallito(const QSqlError& e) const {
     errore_ = causa(e);
+    if (danneggiato(e) && stato_ != Stato::Chiuso) {
+        segnalaDanno(percorso_, errore_);
+        if (stato_ == Stato::Scrittura) {
+            stato_ = Stato::SolaLettura;
+            avviso_ = QStringLiteral("L'archivio %1 è danneggiato: è aperto in sola lettura e non "
+                                     "viene modificato.")
+                          .arg(QDir::toNativeSeparators(percorso_));
+        }
+    }
     return false;
 }
 
 bool Archivio::scrivibile() {
-    attendiIlControllo();
+    prendiDanno();
     if (stato_ == Stato::Scrittura)
         return true;
     errore_ = stato_ == Stato::Chiuso ? QStringLiteral("l'archivio non è aperto")
                                       : QStringLiteral("l'archivio è aperto in sola lettura");
+    return false;
+}
+
+Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
+                       const QString& etichetta) {
+    Impianto i;
+    i.id = QUuid::createUuid();
+    i.cliente = cliente;
+    i.codice = codice;
+    i.etichetta = etichetta;
+    i.creato = QDateTime::currentDateTimeUtc();
+    i.attivita = i.creato;
+    return i;
+}
+
+// Inside a write transaction: the installation, unless it is there already (the first record
+// of a sequence made it).
+bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
+                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                  .arg(QLatin1String(kColonneImpianto)));
+    const DatiCliente& c = i.cliente;
+    for (const QString& v : {senzaGraffe(i.id), i.codice, c.nome, c.titolo, c.indirizzo, c.localita,
+                             c.cap, c.telefono1, c.telefono2, c.fax, c.email, c.note, i.etichetta,
+                             testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
+        q.addBindValue(comeSalvato(v));
+    if (q.exec())
+        return true;
+    e = q.lastError();
     return false;
 }
 
@@ -330,33 +381,12 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     errore_.clear();
     if (!scrivibile())
         return std::nullopt;
-    Impianto i;
-    i.id = QUuid::createUuid();
-    i.cliente = cliente;
-    i.codice = codice;
-    i.etichetta = etichetta;
-    i.creato = QDateTime::currentDateTimeUtc();
+    Impianto i = nuovoImpianto(cliente, codice, etichetta);
+    i.creato = orologio_();
     i.attivita = i.creato;
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("INSERT INTO impianti (%1, ricerca) VALUES "
-                             "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(QLatin1String(kColonneImpianto)));
-    for (const QString& v : {senzaGraffe(i.id), codice, cliente.nome, cliente.titolo,
-                             cliente.indirizzo, cliente.localita, cliente.cap, cliente.telefono1,
-                             cliente.telefono2, cliente.fax, cliente.email, cliente.note, etichetta,
-                             testoOra(i.creato), testoOra(i.attivita), testoRicercabile(i)})
-        q.addBindValue(v.isNull() ? QString(QLatin1String("")) : v); // a null text binds as NULL
-    if (!db_.transaction()) {
-        fallito(db_.lastError());
-        return std::nullopt;
-    }
     QSqlError e;
-    if (!q.exec())
-        e = q.lastError();
-    else if (!confermaPropria(db_))
-        e = db_.lastError();
-    if (e.isValid()) {
-        db_.rollback();
+    if (!inScrittura(
+            db_, [this, &i](QSqlError& errore) { return inserisciImpianto(i, errore); }, e)) {
         fallito(e);
         return std::nullopt;
     }
@@ -364,7 +394,9 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     return i;
 }
 
-bool Archivio::aggiungi(Registrazione& r) {
+// A record that is no programming record, or an image of the wrong size, is refused; an empty
+// id or author are given here.
+bool Archivio::valida(Registrazione& r) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -381,23 +413,111 @@ bool Archivio::aggiungi(Registrazione& r) {
     }
     if (r.id.isNull())
         r.id = QUuid::createUuid();
-    if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
-    if (!db_.transaction())
-        return fallito(db_.lastError());
+    return true;
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+    return aggiungi(r, nuovo, {});
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                        const QList<Variazione>& oltre) {
+    if (!valida(r))
+        return false;
+    if (nuovo)
+        r.impianto = nuovo->id;
+    // A time given here is given again at each try, after what the others wrote meanwhile.
+    const QDateTime dato = r.quando;
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [this, &r, &nuovo, &oltre, &dato](QSqlError& errore) {
+                r.quando = dato;
+                return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                       inserisciRegistrazione(r, oltre, errore);
+            },
+            e))
+        return fallito(e);
+    avvisaScrittura();
+    return true;
+}
+
+Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& cliente,
+                                      const QString& codice) {
+    if (!valida(r))
+        return Importato::Fallito;
+    const bool daDare = !r.quando.isValid();
+    Importato esito = Importato::Registrato;
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [&](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
+                const QList<Impianto> trovati = adatti(codice, cliente.nome);
+                std::optional<Impianto> nuovo;
+                if (trovati.isEmpty()) {
+                    nuovo = nuovoImpianto(cliente, codice);
+                    nuovo->creato = nuovo->attivita = orologio_();
+                }
+                r.impianto = nuovo ? nuovo->id : trovati.first().id;
+                esito = !nuovo && contiene(r.impianto, r.tipo, r.record) ? Importato::GiaPresente
+                                                                         : Importato::Registrato;
+                return esito == Importato::GiaPresente ||
+                       ((!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                        inserisciRegistrazione(r, {}, errore));
+            },
+            e)) {
+        fallito(e);
+        return Importato::Fallito;
+    }
+    if (esito == Importato::Registrato)
+        avvisaScrittura();
+    return esito;
+}
+
+bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
+    r.impianto = dove.impianto;
+    QString messaggio;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+        return true;
+    errore_ = messaggio;
+    return false;
+}
+
+// Inside a write transaction: the record with its differences from the one before; nothing
+// when a record of its id is there already (one kept waiting, written by another program).
+bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre,
+                                      QSqlError& e) {
+    QSqlQuery c(db_);
+    c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE id = ?"));
+    c.addBindValue(senzaGraffe(r.id));
+    if (!c.exec()) {
+        e = c.lastError();
+        return false;
+    }
+    if (c.next())
+        return true;
+    c.finish();
+    if (!(r.quando.isValid() ? oraLibera(r, e) : oraNuova(r, e)))
+        return false;
     QSqlQuery p(db_);
-    // Records of one run can share a millisecond: among those, the one written last is newer.
-    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND quando <= ? "
-                             "ORDER BY quando DESC, rowid DESC LIMIT 1"));
+    // The record before in the order every laptop lists: by time, then by id.
+    p.prepare(QStringLiteral("SELECT record FROM registrazioni WHERE impianto = ? AND "
+                             "(quando < ? OR (quando = ? AND id < ?)) "
+                             "ORDER BY quando DESC, id DESC LIMIT 1"));
     p.addBindValue(senzaGraffe(r.impianto));
     p.addBindValue(testoOra(r.quando));
+    p.addBindValue(testoOra(r.quando));
+    p.addBindValue(senzaGraffe(r.id));
     if (!p.exec()) {
-        db_.rollback();
-        return fallito(p.lastError());
+        e = p.lastError();
+        return false;
     }
     r.differenze = p.next() ? variazioni(p.value(0).toByteArray(), r.record) : QList<Variazione>{};
+    r.differenze += oltre;
     p.finish();
     QSqlQuery q(db_);
     q.prepare(
@@ -413,49 +533,115 @@ bool Archivio::aggiungi(Registrazione& r) {
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    QSqlQuery o(db_);
+    o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
+    o.addBindValue(testoOra(r.quando));
+    if (!q.exec() || !o.exec()) {
+        e = q.lastError().isValid() ? q.lastError() : o.lastError();
+        return false;
+    }
+    return dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), e);
+}
+
+// Inside the record's transaction, so that another program's record cannot come between.
+bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT max(ultima) FROM (SELECT ultima FROM orologio UNION ALL "
+                             "SELECT max(quando) FROM registrazioni WHERE impianto = ?)"));
+    q.addBindValue(senzaGraffe(r.impianto));
     if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        db_.rollback();
-        return fallito(e);
+        e = q.lastError();
+        return false;
     }
-    if (!confermaPropria(db_)) {
-        const QSqlError e = db_.lastError();
-        db_.rollback();
-        return fallito(e);
-    }
-    avvisaScrittura();
+    const QDateTime ultima = q.next() ? oraDaTesto(q.value(0).toString()) : QDateTime();
+    r.quando = orologio_().toUTC();
+    if (ultima.isValid() && r.quando <= ultima)
+        r.quando = ultima.addMSecs(1);
     return true;
+}
+
+bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                              const QString& etichetta) {
+    errore_.clear();
+    const std::optional<Impianto> i = this->impianto(impianto);
+    if (!i) {
+        errore_ = QStringLiteral("l'impianto non è più nell'archivio");
+        return false;
+    }
+    if (i->cliente == cliente && i->etichetta == etichetta)
+        return true;
+    const QList<Registrazione> storia = this->storia(impianto);
+    const std::optional<Registrazione> ultima =
+        storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);
+    Registrazione r;
+    r.impianto = impianto;
+    r.tipo = Tipo::Scheda;
+    r.record = recordScheda(ultima ? ultima->record : QByteArray(), cliente, i->codice);
+    QList<Variazione> oltre;
+    if (etichetta != i->etichetta)
+        oltre.append({nomeEtichetta(), i->etichetta, etichetta});
+    return aggiungi(r, std::nullopt, oltre);
+}
+
+// A time given (a file's, a copy's name's) that a record of the installation already has moves
+// on by a millisecond until it is free: files of one second taken in keep the order they were.
+bool Archivio::oraLibera(Registrazione& r, QSqlError& e) {
+    r.quando = r.quando.toUTC();
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND quando = ?"));
+    for (;;) {
+        q.addBindValue(senzaGraffe(r.impianto));
+        q.addBindValue(testoOra(r.quando));
+        if (!q.exec()) {
+            e = q.lastError();
+            return false;
+        }
+        if (!q.next())
+            return true;
+        r.quando = r.quando.addMSecs(1);
+    }
 }
 
 bool Archivio::eliminaImpianto(const QUuid& id) {
     errore_.clear();
     if (!scrivibile())
         return false;
-    if (!db_.transaction())
-        return fallito(db_.lastError());
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
-    q.addBindValue(senzaGraffe(id));
-    // The removal waits here for the team's server, whether one is used yet or not: a laptop
-    // that joins a team later tells it too, so the installation never comes back from there.
-    QSqlQuery coda(db_);
-    coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare (impianto, "
-                                "quando) VALUES (?, ?)"));
-    coda.addBindValue(senzaGraffe(id));
-    coda.addBindValue(testoOra(QDateTime::currentDateTimeUtc()));
     QSqlError e;
-    if (!q.exec())
-        e = q.lastError();
-    else if (q.numRowsAffected() > 0 && !coda.exec())
-        e = coda.lastError();
-    else if (!confermaPropria(db_))
-        e = db_.lastError();
-    if (!e.isValid()) {
-        avvisaScrittura();
-        return true;
-    }
-    db_.rollback();
-    return fallito(e);
+    const bool fatto = inScrittura(
+        db_,
+        [this, &id](QSqlError& errore) {
+            QSqlQuery q(db_);
+            q.prepare(QStringLiteral("DELETE FROM impianti WHERE id = ?"));
+            q.addBindValue(senzaGraffe(id));
+            if (!q.exec()) {
+                errore = q.lastError();
+                return false;
+            }
+            if (q.numRowsAffected() == 0)
+                return true;
+            // The removal waits here for the team's server, whether one is used yet or not: a
+            // laptop that joins a team later tells it too, so the installation never comes back
+            // from there.
+            QSqlQuery coda(db_);
+            coda.prepare(QStringLiteral("INSERT OR REPLACE INTO eliminazioni_da_inviare "
+                                        "(impianto, quando) VALUES (?, ?)"));
+            coda.addBindValue(senzaGraffe(id));
+            coda.addBindValue(testoOra(orologio_()));
+            // Kept for good: a sync leaves out whatever the team's server still sends of it.
+            QSqlQuery tolto(db_);
+            tolto.prepare(
+                QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+            tolto.addBindValue(senzaGraffe(id));
+            if (coda.exec() && tolto.exec())
+                return true;
+            errore = coda.lastError().isValid() ? coda.lastError() : tolto.lastError();
+            return false;
+        },
+        e);
+    if (!fatto)
+        return fallito(e);
+    avvisaScrittura();
+    return true;
 }
 
 QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {
@@ -497,7 +683,7 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
                              "ON s.registrazione = r.id WHERE r.impianto = ? "
-                             "ORDER BY r.quando DESC, r.rowid DESC")
+                             "ORDER BY r.quando DESC, r.id DESC")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(impianto));
     if (!q.exec()) {
@@ -519,8 +705,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(8).toByteArray();
-    r.immagine = q.value(9).toByteArray();
+    r.record = q.value(9).toByteArray();
+    r.immagine = q.value(10).toByteArray();
     return r;
 }
 
@@ -530,7 +716,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
-    q.addBindValue(codice);
+    q.addBindValue(comeSalvato(codice));
     if (q.exec())
         while (q.next())
             r.append(impiantoDa(q));
@@ -577,6 +763,34 @@ QList<Impianto> Archivio::adatti(const QString& codice, const QString& nome) con
     r.removeIf(
         [&cercato](const Impianto& i) { return perRicerca(i.cliente.nome.trimmed()) != cercato; });
     return r;
+}
+
+std::optional<QUuid> Archivio::impiantoDellaCopia(const QString& nome, const QByteArray& record,
+                                                  const QByteArray& immagine) const {
+    const QString cercato = perRicerca(nome.trimmed());
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    // The searchable text holds the name: its index narrows the installations to look at.
+    q.prepare(QStringLiteral("SELECT id, nome FROM impianti WHERE instr(ricerca, ?) > 0 "
+                             "ORDER BY attivita DESC, id"));
+    q.addBindValue(cercato);
+    if (!q.exec())
+        return std::nullopt;
+    QSqlQuery c(db_);
+    c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE impianto = ? AND tipo = ? AND "
+                             "(record = ? OR immagine = ?) LIMIT 1"));
+    while (q.next()) {
+        if (perRicerca(q.value(1).toString().trimmed()) != cercato)
+            continue;
+        c.addBindValue(q.value(0));
+        c.addBindValue(static_cast<int>(Tipo::CopiaSicurezza));
+        c.addBindValue(record);
+        c.addBindValue(immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
+                                          : QVariant(immagine));
+        if (c.exec() && c.next())
+            return QUuid::fromString(q.value(0).toString());
+    }
+    return std::nullopt;
 }
 
 bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& record) const {

@@ -30,6 +30,11 @@ bool bloccato(const QSqlError& e) {
     return c == Busy || c == Locked;
 }
 
+bool danneggiato(const QSqlError& e) {
+    const int c = codice(e);
+    return c == Corrupt || c == NotADb;
+}
+
 QString causa(const QSqlError& e) {
     switch (codice(e)) {
     case Busy:

@@ -12,4 +12,7 @@ QString causa(const QSqlError& errore);
 // Whether the failure is the database being busy with another program.
 bool bloccato(const QSqlError& errore);
 
+// Whether SQLite found the file damaged, or no database at all.
+bool danneggiato(const QSqlError& errore);
+
 } // namespace archivio

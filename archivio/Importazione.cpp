@@ -1,7 +1,9 @@
 #include "Importazione.h"
 
+#include "CopiaEsatta.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
+#include "ImmagineArchiviata.h"
 #include "Scrittura.h"
 
 #include <QDir>
@@ -37,6 +39,17 @@ QStringList fileKrl(const QString& cartella) {
     return r;
 }
 
+// A copy the program made was recorded when it was made, into the installation of the
+// programming written over it: the customer the copy's file names, under another code maybe.
+bool copiaGiaRegistrata(const Archivio& archivio, const QString& percorso,
+                        const DatiCliente& cliente, const Registrazione& r) {
+    image::ImmagineMemoria immagine;
+    const QByteArray byte = files::caricaCopiaEsatta(percorso, immagine) == files::Esito::Ok
+                                ? immagineInByte(immagine)
+                                : QByteArray();
+    return archivio.impiantoDellaCopia(cliente.nome, r.record, byte).has_value();
+}
+
 } // namespace
 
 bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione& esito) {
@@ -54,28 +67,22 @@ bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione&
         r.quando = info.lastModified();
     r.quando = r.quando.toUTC();
     const DatiCliente cliente = datiCliente(dati.valori());
-    const QString codice = dati.testo(editor::Testo::txtCodice);
-    const QList<Impianto> adatti = archivio.adatti(codice, cliente.nome);
-    std::optional<Impianto> impianto;
-    if (!adatti.isEmpty())
-        impianto = adatti.first();
-    else
-        impianto = archivio.creaImpianto(cliente, codice);
-    if (!impianto) {
-        esito.errore = archivio.errore();
-        return false;
-    }
-    r.impianto = impianto->id;
-    if (archivio.contiene(r.impianto, r.tipo, r.record)) {
+    if (r.tipo == Tipo::CopiaSicurezza && copiaGiaRegistrata(archivio, percorso, cliente, r)) {
         ++esito.giaPresenti;
         return true;
     }
-    if (!archivio.aggiungi(r)) {
-        esito.errore = archivio.errore();
-        return false;
+    switch (archivio.importa(r, cliente, dati.testo(editor::Testo::txtCodice))) {
+    case Archivio::Importato::Registrato:
+        ++esito.registrati;
+        return true;
+    case Archivio::Importato::GiaPresente:
+        ++esito.giaPresenti;
+        return true;
+    case Archivio::Importato::Fallito:
+        break;
     }
-    ++esito.registrati;
-    return true;
+    esito.errore = archivio.errore();
+    return false;
 }
 
 EsitoImportazione importaCartella(Archivio& archivio, const QString& cartella,

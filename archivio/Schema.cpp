@@ -1,10 +1,21 @@
 #include "Schema.h"
 
+#include "DimensioniServer.h"
+#include "TabellaBlocchi.h"
+#include "Tracciato.h"
+#include "Transazione.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 namespace archivio {
+
+// The server's tables hold what this program reads and writes.
+static_assert(kRecordSulServer == files::kLunghezzaRecord,
+              "postgresql/archivio.sql: length(record) differs from the program's record");
+static_assert(kImmagineSulServer == image::kDimensioneImmagine,
+              "postgresql/archivio.sql: length(immagine) differs from the program's image");
 
 namespace {
 
@@ -33,9 +44,11 @@ const QStringList& passo(int versione) {
                            " autore TEXT NOT NULL,"
                            " tipo INTEGER NOT NULL CHECK (tipo BETWEEN 1 AND 6),"
                            " esito INTEGER NOT NULL CHECK (esito BETWEEN 1 AND 3),"
-                           " record BLOB NOT NULL CHECK (length(record) = 2005),"
-                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = 1354),"
-                           " differenze TEXT NOT NULL)"),
+                           " record BLOB NOT NULL CHECK (length(record) = %1),"
+                           " immagine BLOB CHECK (immagine IS NULL OR length(immagine) = %2),"
+                           " differenze TEXT NOT NULL)")
+                .arg(files::kLunghezzaRecord)
+                .arg(image::kDimensioneImmagine),
             QStringLiteral(
                 "CREATE INDEX registrazioni_impianto ON registrazioni (impianto, quando)"),
             // Records are never changed; only removing their installation removes them.
@@ -74,6 +87,58 @@ const QStringList& passo(int versione) {
                 "CREATE INDEX impianti_ricerca ON impianti (attivita DESC, id, ricerca)"),
             QStringLiteral("DROP INDEX impianti_attivita"),
         },
+        // 5: the time of the newest record written here, so that the next one comes after it
+        // whatever the machine's clock does; an older archive starts from its newest record.
+        {
+            QStringLiteral("CREATE TABLE orologio ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " ultima TEXT NOT NULL)"),
+            QStringLiteral("INSERT INTO orologio (chiave, ultima)"
+                           " SELECT 1, COALESCE(max(quando), '') FROM registrazioni"),
+        },
+        // 6: the server's rows are fetched in their one order of arrival, up to one mark; an
+        // installation removed here is kept in a list, so that only its rows are left out.
+        {
+            QStringLiteral("CREATE TABLE impianti_eliminati ("
+                           " impianto TEXT PRIMARY KEY NOT NULL)"),
+            QStringLiteral("INSERT INTO impianti_eliminati SELECT impianto "
+                           "FROM eliminazioni_da_inviare"),
+            // From the lowest of the old marks: fetching a row again adds nothing.
+            QStringLiteral("INSERT INTO sincronizzazione (tabella, ultimo) SELECT 'arrivo', "
+                           "min(coalesce((SELECT ultimo FROM sincronizzazione WHERE tabella = "
+                           "'eliminazioni'), 0), coalesce((SELECT ultimo FROM sincronizzazione "
+                           "WHERE tabella = 'impianti'), 0), coalesce((SELECT ultimo FROM "
+                           "sincronizzazione WHERE tabella = 'registrazioni'), 0))"),
+            QStringLiteral("DELETE FROM sincronizzazione WHERE tabella <> 'arrivo'"),
+        },
+        // 7: when the whole file's integrity check last found it intact, so that the check
+        // runs at most once a day, whichever program or laptop opens the file.
+        {
+            QStringLiteral("CREATE TABLE controllo_integrita ("
+                           " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
+                           " superato TEXT NOT NULL)"),
+        },
+        // 8: the records that edit an installation's card, join two installations or move a
+        // record between them. Loosening a CHECK constraint changes no stored row, so the
+        // table's definition is rewritten in place (a copy of the table would take minutes on
+        // a company's archive); the new tables change the schema's cookie, so every other
+        // connection reads the new definition.
+        {
+            QStringLiteral("PRAGMA writable_schema = ON"),
+            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, "
+                           "'CHECK (tipo BETWEEN 1 AND 6)', 'CHECK (tipo BETWEEN 1 AND 9)') "
+                           "WHERE type = 'table' AND name = 'registrazioni'"),
+            QStringLiteral("PRAGMA writable_schema = RESET"),
+            // The installation each joined one went into.
+            QStringLiteral("CREATE TABLE unioni ("
+                           " assorbito TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX unioni_impianto ON unioni (impianto)"),
+            // The installation each moved record went into, by its newest move.
+            QStringLiteral("CREATE TABLE spostamenti ("
+                           " registrazione TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL,"
+                           " quando TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX spostamenti_impianto ON spostamenti (impianto)"),
+        },
     };
     return kPassi[versione - 1];
 }
@@ -86,26 +151,21 @@ bool esegui(QSqlDatabase& db, const QString& sql, QSqlError& errore) {
     return false;
 }
 
+// Another program may have taken the file up to date meanwhile: a step runs only on the
+// version it was made for.
 bool eseguiPasso(QSqlDatabase& db, int versione, QSqlError& errore) {
-    if (!db.transaction()) {
-        errore = db.lastError();
-        return false;
-    }
-    for (const QString& sql : passo(versione)) {
-        if (!esegui(db, sql, errore)) {
-            db.rollback();
-            return false;
-        }
-    }
-    // The version is a number of ours, never outside input.
-    if (!esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), errore) ||
-        !db.commit()) {
-        if (!errore.isValid())
-            errore = db.lastError();
-        db.rollback();
-        return false;
-    }
-    return true;
+    return inScrittura(
+        db,
+        [&db, versione](QSqlError& e) {
+            if (versioneSchema(db) >= versione)
+                return true;
+            for (const QString& sql : passo(versione))
+                if (!esegui(db, sql, e))
+                    return false;
+            // The version is a number of ours, never outside input.
+            return esegui(db, QStringLiteral("PRAGMA user_version = %1").arg(versione), e);
+        },
+        errore);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "Sincronizzazione.h"
 
-#include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
+#include "Scheda.h"
+#include "Transazione.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
@@ -51,8 +53,8 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
                   const QList<QVariantList>& righe, Fallimento& fallito) {
     if (!server.commit())
         return fallito(server.lastError(), &server);
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlQuery m(locale);
     m.prepare(segna);
     for (const QVariantList& valori : righe) {
@@ -61,7 +63,7 @@ bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& seg
         if (!m.exec())
             return fallito(m.lastError(), &locale);
     }
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
@@ -80,8 +82,13 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
     QSqlQuery c(locale);
     c.prepare(QStringLiteral("DELETE FROM eliminazioni_da_inviare WHERE impianto = ?"));
     c.addBindValue(id);
-    if (!n.exec() || !c.exec()) {
-        e = n.lastError().isValid() ? n.lastError() : c.lastError();
+    // Kept for good: what the server still sends of it is left out.
+    QSqlQuery l(locale);
+    l.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti_eliminati (impianto) VALUES (?)"));
+    l.addBindValue(id);
+    if (!n.exec() || !c.exec() || !l.exec()) {
+        e = n.lastError().isValid() ? n.lastError()
+                                    : (c.lastError().isValid() ? c.lastError() : l.lastError());
         return false;
     }
     if (!n.next())
@@ -107,13 +114,13 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
 
 bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& impianti,
                    EsitoSincronizzazione& esito, Fallimento& fallito) {
-    if (!locale.transaction())
-        return fallito(locale.lastError());
+    if (QSqlError e; !iniziaScrittura(locale, e))
+        return fallito(e);
     QSqlError e;
     for (const auto& [id, autore] : impianti)
         if (!togliImpianto(locale, id, autore, esito, e))
             return fallito(e, &locale);
-    return confermaPropria(locale) || fallito(locale.lastError(), &locale);
+    return locale.commit() || fallito(locale.lastError(), &locale);
 }
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
@@ -274,18 +281,48 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
     }
 }
 
-qint64 ultimoRicevuto(QSqlDatabase& locale, const QString& tabella) {
+// The rows the server received after the last one fetched here, up to `fino`, in the one order
+// of arrival shared by removals, installations and records: an installation always comes
+// before its records. `righe` holds one list of values per row, its arrival number first.
+struct Arrivati {
+    QList<QVariantList> righe;
+    int letti = 0; // rows read, at most the batch
+};
+
+bool leggiArrivati(QSqlDatabase& server, const QString& selezione, qint64 dopo, qint64 fino,
+                   int lotto, Arrivati& a, QSqlError& e) {
+    QSqlQuery s(server);
+    s.setForwardOnly(true);
+    s.prepare(selezione);
+    s.addBindValue(dopo);
+    s.addBindValue(fino);
+    s.addBindValue(lotto);
+    if (!s.exec()) {
+        e = s.lastError();
+        return false;
+    }
+    const int colonne = s.record().count();
+    while (s.next()) {
+        QVariantList valori;
+        valori.reserve(colonne);
+        for (int c = 0; c < colonne; ++c)
+            valori << s.value(c);
+        a.righe << valori;
+    }
+    a.letti = int(a.righe.size());
+    return true;
+}
+
+qint64 ultimoRicevuto(QSqlDatabase& locale) {
     QSqlQuery q(locale);
-    q.prepare(QStringLiteral("SELECT ultimo FROM sincronizzazione WHERE tabella = ?"));
-    q.addBindValue(tabella);
+    q.prepare(QStringLiteral("SELECT ultimo FROM sincronizzazione WHERE tabella = 'arrivo'"));
     return q.exec() && q.next() ? q.value(0).toLongLong() : 0;
 }
 
-bool segnaRicevuto(QSqlDatabase& locale, const QString& tabella, qint64 ultimo, QSqlError& errore) {
+bool segnaRicevuto(QSqlDatabase& locale, qint64 ultimo, QSqlError& errore) {
     QSqlQuery q(locale);
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO sincronizzazione (tabella, ultimo) "
-                             "VALUES (?, ?)"));
-    q.addBindValue(tabella);
+                             "VALUES ('arrivo', ?)"));
     q.addBindValue(ultimo);
     if (q.exec())
         return true;
@@ -293,53 +330,26 @@ bool segnaRicevuto(QSqlDatabase& locale, const QString& tabella, qint64 ultimo, 
     return false;
 }
 
-// What the server received after the last row fetched, a batch per local transaction, which
-// also moves the mark; `aggiungi` puts one row in and tells whether it was new here.
-bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, const QString& tabella,
-            const QString& selezione, int lotto, EsitoSincronizzazione& esito,
-            const std::function<bool(const QSqlQuery&, bool& nuova, QSqlError&)>& aggiungi,
-            const std::function<void()>& dopoLotto) {
-    Fallimento fallito(esito);
-    for (;;) {
-        const qint64 dopo = ultimoRicevuto(locale, tabella);
-        QSqlQuery s(server);
-        s.setForwardOnly(true);
-        s.prepare(selezione);
-        s.addBindValue(dopo);
-        s.addBindValue(lotto);
-        if (!s.exec())
-            return fallito(s.lastError());
-        if (!s.next())
-            return true; // nothing new: the laptop's archive is not even written
-        if (!locale.transaction())
-            return fallito(locale.lastError());
-        qint64 ultimo = 0;
-        int righe = 0;
-        QSqlError e;
-        do {
-            bool nuova = false;
-            if (!aggiungi(s, nuova, e))
-                return fallito(e, &locale);
-            if (nuova && tabella == QLatin1String("registrazioni"))
-                ++esito.ricevute;
-            else if (nuova && tabella == QLatin1String("impianti"))
-                ++esito.impiantiRicevuti;
-            ultimo = std::max(ultimo, s.value(0).toLongLong());
-            ++righe;
-        } while (s.next());
-        if (!segnaRicevuto(locale, tabella, ultimo, e))
-            return fallito(e, &locale);
-        if (!confermaPropria(locale))
-            return fallito(locale.lastError(), &locale);
-        if (dopoLotto)
-            dopoLotto();
-        if (righe < lotto)
-            return true;
+// Whether this laptop removed the installation, or heard of its removal for the team.
+bool eliminatoQui(QSqlDatabase& locale, const QVariant& impianto, bool& eliminato, QSqlError& e) {
+    QSqlQuery q(locale);
+    q.prepare(QStringLiteral("SELECT 1 FROM impianti_eliminati WHERE impianto = ?"));
+    q.addBindValue(impianto.toString());
+    if (!q.exec()) {
+        e = q.lastError();
+        return false;
     }
+    eliminato = q.next();
+    return true;
 }
 
-bool aggiungiImpianto(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova, QSqlError& e) {
+bool aggiungiImpianto(QSqlDatabase& locale, const QVariantList& s, bool& nuova, QSqlError& e) {
     // arrivo, id, the fields, creato
+    bool eliminato = false;
+    if (!eliminatoQui(locale, s.value(1), eliminato, e))
+        return false;
+    if (eliminato)
+        return true;
     Impianto i;
     i.id = QUuid::fromString(s.value(1).toString());
     DatiCliente& c = i.cliente;
@@ -376,27 +386,47 @@ bool aggiungiImpianto(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova, QSq
 }
 
 // A record of an installation removed here is left out: removing it was this laptop's choice.
-bool aggiungiRegistrazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova, QSqlError& e) {
+// Any other record finds its installation here, fetched before it: one that does not is a
+// fault, and stops the fetch before its mark moves past the record.
+bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nuova, QSqlError& e) {
     // arrivo, id, impianto, quando, autore, tipo, esito, record, immagine, differenze
+    bool eliminato = false;
+    if (!eliminatoQui(locale, s.value(2), eliminato, e))
+        return false;
+    if (eliminato)
+        return true;
+    QSqlQuery suo(locale);
+    suo.prepare(QStringLiteral("SELECT 1 FROM impianti WHERE id = ?"));
+    suo.addBindValue(s.value(2));
+    if (!suo.exec()) {
+        e = suo.lastError();
+        return false;
+    }
+    if (!suo.next()) {
+        e = QSqlError(QString(),
+                      QStringLiteral("il server ha mandato una registrazione di un impianto "
+                                     "che non ha mandato prima"),
+                      QSqlError::TransactionError);
+        return false;
+    }
     QSqlQuery q(locale);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni (id, impianto, quando, autore, "
-                             "tipo, esito, record, immagine, differenze) SELECT ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ? WHERE EXISTS (SELECT 1 FROM impianti WHERE id = ?)"));
+                             "tipo, esito, record, immagine, differenze) VALUES (?, ?, ?, ?, ?, "
+                             "?, ?, ?, ?)"));
     for (int k = 1; k <= 9; ++k)
         q.addBindValue(s.value(k));
-    q.addBindValue(s.value(2));
     if (!q.exec()) {
         e = q.lastError();
         return false;
     }
     nuova = q.numRowsAffected() > 0;
+    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(), e))
+        return false;
     QSqlQuery m(locale);
-    m.prepare(
-        QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, autore) "
-                       "SELECT ?, ? WHERE EXISTS (SELECT 1 FROM registrazioni WHERE id = ?)"));
+    m.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, "
+                             "autore) VALUES (?, ?)"));
     m.addBindValue(s.value(1));
     m.addBindValue(s.value(4));
-    m.addBindValue(s.value(1));
     if (!m.exec()) {
         e = m.lastError();
         return false;
@@ -405,7 +435,7 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova
 }
 
 // A removal by the team: the installation goes here too, with whatever the laptop held of it.
-bool aggiungiEliminazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova,
+bool aggiungiEliminazione(QSqlDatabase& locale, const QVariantList& s, bool& nuova,
                           EsitoSincronizzazione& esito, QSqlError& e) {
     // arrivo, impianto, autore
     const int prima = esito.eliminati;
@@ -413,6 +443,132 @@ bool aggiungiEliminazione(QSqlDatabase& locale, const QSqlQuery& s, bool& nuova,
         return false;
     nuova = esito.eliminati > prima;
     return true;
+}
+
+enum Genere { Eliminazioni, Impianti, Registrazioni, Generi };
+
+const QString& selezione(int genere) {
+    static const QString kSelezioni[Generi] = {
+        QStringLiteral("SELECT arrivo, impianto::text, autore FROM eliminazioni WHERE arrivo > ? "
+                       "AND arrivo <= ? ORDER BY arrivo LIMIT ?"),
+        QStringLiteral("SELECT arrivo, id::text, %1, %2 FROM impianti WHERE arrivo > ? AND "
+                       "arrivo <= ? ORDER BY arrivo LIMIT ?")
+            .arg(QLatin1String(kCampiImpianto), oraServer("creato")),
+        QStringLiteral("SELECT arrivo, id::text, impianto::text, %1, autore, tipo, esito, record, "
+                       "immagine, differenze FROM registrazioni WHERE arrivo > ? AND arrivo <= ? "
+                       "ORDER BY arrivo LIMIT ?")
+            .arg(oraServer("quando")),
+    };
+    return kSelezioni[genere];
+}
+
+// The last arrival number on the server when the fetch begins. Numbers are taken under a lock
+// held until the transaction ends, so everything up to it is committed and visible: fetching
+// up to it misses nothing, and what arrives meanwhile waits for the next sync.
+bool ultimoSulServer(QSqlDatabase& server, qint64& fino, QSqlError& e) {
+    QSqlQuery q(server);
+    q.prepare(QStringLiteral("SELECT coalesce(greatest((SELECT max(arrivo) FROM eliminazioni), "
+                             "(SELECT max(arrivo) FROM impianti), (SELECT max(arrivo) FROM "
+                             "registrazioni)), 0)"));
+    if (!q.exec() || !q.next()) {
+        e = q.lastError();
+        return false;
+    }
+    fino = q.value(0).toLongLong();
+    return true;
+}
+
+// Adds one batch's rows up to `fino` here, in their order of arrival.
+bool aggiungiArrivati(QSqlDatabase& locale, const Arrivati (&arrivati)[Generi], qint64 fino,
+                      EsitoSincronizzazione& esito, QSqlError& e) {
+    int prossima[Generi] = {};
+    for (;;) {
+        int genere = -1;
+        qint64 minimo = fino;
+        for (int g = 0; g < Generi; ++g) {
+            if (prossima[g] >= arrivati[g].righe.size())
+                continue;
+            const qint64 a = arrivati[g].righe[prossima[g]].value(0).toLongLong();
+            if (a <= minimo) {
+                minimo = a;
+                genere = g;
+            }
+        }
+        if (genere < 0)
+            return true;
+        const QVariantList& riga = arrivati[genere].righe[prossima[genere]++];
+        bool nuova = false;
+        if (genere == Eliminazioni && !aggiungiEliminazione(locale, riga, nuova, esito, e))
+            return false;
+        if (genere == Impianti && !aggiungiImpianto(locale, riga, nuova, e))
+            return false;
+        if (genere == Registrazioni && !aggiungiRegistrazione(locale, riga, nuova, e))
+            return false;
+        if (nuova && genere == Impianti)
+            ++esito.impiantiRicevuti;
+        else if (nuova && genere == Registrazioni)
+            ++esito.ricevute;
+    }
+}
+
+// Everything the server received after the last row fetched here, up to the mark taken at the
+// start, a batch per local transaction, which also moves this laptop's mark. A batch takes
+// `lotto` rows of each kind at most and ends where the first full kind ends, so no kind's row
+// is passed over.
+bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincronizzazione& esito,
+            const std::function<void()>& dopoLotto) {
+    Fallimento fallito(esito);
+    QSqlError e;
+    qint64 fino = 0;
+    if (!ultimoSulServer(server, fino, e))
+        return fallito(e);
+    for (qint64 dopo = ultimoRicevuto(locale); dopo < fino;) {
+        Arrivati arrivati[Generi];
+        qint64 fine = fino;
+        for (int g = 0; g < Generi; ++g) {
+            if (!leggiArrivati(server, selezione(g), dopo, fino, lotto, arrivati[g], e))
+                return fallito(e);
+            if (arrivati[g].letti == lotto)
+                fine = std::min(fine, arrivati[g].righe.constLast().value(0).toLongLong());
+        }
+        if (QSqlError inizio; !iniziaScrittura(locale, inizio))
+            return fallito(inizio);
+        if (!aggiungiArrivati(locale, arrivati, fine, esito, e) || !segnaRicevuto(locale, fine, e))
+            return fallito(e, &locale);
+        if (!locale.commit())
+            return fallito(locale.lastError(), &locale);
+        dopo = fine;
+        if (dopoLotto)
+            dopoLotto();
+    }
+    return true;
+}
+
+// Whether the server's tables are the version this program works with; if not, why not, with
+// both versions named. A server without the table of versions is at version 1.
+bool versioneServerGiusta(QSqlDatabase& server, QString& errore) {
+    QSqlQuery q(server);
+    int versione = 1;
+    if (q.exec(QStringLiteral("SELECT max(numero) FROM public.versione")) && q.next())
+        versione = q.value(0).toInt();
+    else if (q.lastError().nativeErrorCode() != QLatin1String("42P01")) { // undefined_table
+        errore = causa(q.lastError());
+        return false;
+    }
+    if (versione == kVersioneServer)
+        return true;
+    errore = versione < kVersioneServer
+                 ? QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: l'amministratore lo aggiorni con gli script "
+                                  "aggiorna-N.sql da %3 a %2")
+                       .arg(versione)
+                       .arg(kVersioneServer)
+                       .arg(versione + 1)
+                 : QStringLiteral("l'archivio sul server è alla versione %1, questo programma usa "
+                                  "la versione %2: serve una versione più recente del programma")
+                       .arg(versione)
+                       .arg(kVersioneServer);
+    return false;
 }
 
 } // namespace
@@ -437,40 +593,13 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
         esito.errore = causa(server.lastError());
         return esito;
     }
+    if (!versioneServerGiusta(server, esito.errore))
+        return esito;
     QSqlDatabase& db = locale.db();
-    const QString impianti =
-        QStringLiteral("SELECT arrivo, id::text, %1, %2 FROM impianti WHERE arrivo > ? "
-                       "ORDER BY arrivo LIMIT ?")
-            .arg(QLatin1String(kCampiImpianto), oraServer("creato"));
-    const QString registrazioni =
-        QStringLiteral("SELECT arrivo, id::text, impianto::text, %1, autore, tipo, esito, record, "
-                       "immagine, differenze FROM registrazioni WHERE arrivo > ? "
-                       "ORDER BY arrivo LIMIT ?")
-            .arg(oraServer("quando"));
-    const QString eliminazioni = QStringLiteral(
-        "SELECT arrivo, impianto::text, autore FROM eliminazioni WHERE arrivo > ? ORDER BY "
-        "arrivo LIMIT ?");
     esito.riuscita = inviaEliminazioni(db, server, lotto, esito, dopoLotto) &&
-                     ricevi(
-                         db, server, QStringLiteral("eliminazioni"), eliminazioni, lotto, esito,
-                         [&db, &esito](const QSqlQuery& s, bool& n, QSqlError& e) {
-                             return aggiungiEliminazione(db, s, n, esito, e);
-                         },
-                         dopoLotto) &&
                      inviaImpianti(db, server, lotto, esito, dopoLotto) &&
                      inviaRegistrazioni(db, server, lotto, esito, dopoLotto) &&
-                     ricevi(
-                         db, server, QStringLiteral("impianti"), impianti, lotto, esito,
-                         [&db](const QSqlQuery& s, bool& n, QSqlError& e) {
-                             return aggiungiImpianto(db, s, n, e);
-                         },
-                         dopoLotto) &&
-                     ricevi(
-                         db, server, QStringLiteral("registrazioni"), registrazioni, lotto, esito,
-                         [&db](const QSqlQuery& s, bool& n, QSqlError& e) {
-                             return aggiungiRegistrazione(db, s, n, e);
-                         },
-                         dopoLotto);
+                     ricevi(db, server, lotto, esito, dopoLotto);
     return esito;
 }
 

@@ -20,6 +20,9 @@
 
 namespace archivio {
 
+// The version of the server's tables this program works with (postgresql/archivio.sql).
+inline constexpr int kVersioneServer = 2;
+
 struct EsitoSincronizzazione {
     bool riuscita = false;
     int inviate = 0;          // records the server took from this laptop

@@ -1,5 +1,11 @@
 #include "Tipi.h"
 
+#include "ValoriLeggibili.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
 namespace archivio {
 
 bool DatiCliente::operator==(const DatiCliente& o) const {
@@ -36,6 +42,12 @@ QString testoTipo(Tipo t) {
         return QStringLiteral("Ripristino");
     case Tipo::Importazione:
         return QStringLiteral("Importazione");
+    case Tipo::Scheda:
+        return QStringLiteral("Scheda");
+    case Tipo::Unione:
+        return QStringLiteral("Unione");
+    case Tipo::Spostamento:
+        return QStringLiteral("Spostamento");
     }
     return QString();
 }
@@ -53,11 +65,25 @@ QString testoEsito(Esito e) {
 }
 
 bool tipoValido(int t) {
-    return t >= static_cast<int>(Tipo::Programmazione) && t <= static_cast<int>(Tipo::Importazione);
+    return t >= static_cast<int>(Tipo::Programmazione) && t <= static_cast<int>(Tipo::Spostamento);
 }
 
 bool esitoValido(int e) {
     return e >= static_cast<int>(Esito::Riuscita) && e <= static_cast<int>(Esito::Differenze);
+}
+
+QString testoDifferenze(const QList<Variazione>& differenze, int righe) {
+    QStringList r;
+    const qsizetype mostrate = std::min<qsizetype>(differenze.size(), righe);
+    for (qsizetype k = 0; k < mostrate; ++k) {
+        const Variazione& d = differenze[k];
+        r << QStringLiteral("%1: %2 \u2192 %3")
+                 .arg(d.nome, editor::valoreInRiga(d.prima), editor::valoreInRiga(d.dopo));
+    }
+    if (const qsizetype altre = differenze.size() - mostrate; altre > 0)
+        r << (altre == 1 ? QStringLiteral("... e un'altra differenza")
+                         : QStringLiteral("... e altre %1 differenze").arg(altre));
+    return r.join(QLatin1Char('\n'));
 }
 
 } // namespace archivio

@@ -38,6 +38,9 @@ enum class Tipo {
     CopiaSicurezza = 4,
     Ripristino = 5,
     Importazione = 6, // a .krl file taken into the archive
+    Scheda = 7,       // the installation's card edited: its customer's data and label
+    Unione = 8,       // another installation's records taken into this one
+    Spostamento = 9,  // one record of another installation moved into this one
 };
 
 enum class Esito { Riuscita = 1, NonRiuscita = 2, Differenze = 3 };
@@ -75,6 +78,11 @@ struct Registrazione {
     QByteArray record;   // the 2005-byte programming record
     QByteArray immagine; // the 27 blocks as sent or read (1354 bytes), empty when no unit took part
     QList<Variazione> differenze;
+    bool conImmagine = false; // whether the archive holds its image, read or not
 };
+
+// The differences as a tooltip shows them: one line each, "(vuoto)" for an empty value, at most
+// `righe` of them and then how many more there are.
+QString testoDifferenze(const QList<Variazione>& differenze, int righe = 12);
 
 } // namespace archivio

@@ -29,9 +29,17 @@ QString percorsoCompleto(const QString& dispositivo);
 InfoDispositivo infoDispositivo(const QString& percorso);
 
 // The lock file that holds the port `dispositivo`, looked for in `cartelle` (the system's lock
-// folders when empty); nothing when there is none.
+// folders when empty) under every name programs give the device's lock: after the name as
+// given and the device it leads to (each as the serial module writes it, and its last part as
+// UUCP programs do), the stable names that lead to the same device, and its major and minor
+// numbers (LCK.188.000). A lock of a running process comes first; nothing when there is none.
 std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo,
                                        const QStringList& cartelle = {});
+
+// What the lock file `file` says: a process number in ASCII (UUCP, lockdev), in the old binary
+// form, or the serial module's lines (number, program, host). A file that cannot be read or
+// names no number counts as held: a lock nobody can judge is never taken away.
+BloccoPorta leggiBlocco(const QString& file);
 
 // The device itself that `percorso` names, links resolved (/dev/serial/by-id/... gives
 // /dev/ttyUSB0): opened by that name, the port shares its lock with every program that uses

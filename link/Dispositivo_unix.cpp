@@ -1,13 +1,18 @@
 #include "Dispositivo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSerialPortInfo>
+#include <QSysInfo>
 
 #include "ProcessoAttivo.h"
 
+#include <cstring>
+
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace comunicazione {
 
@@ -22,6 +27,8 @@ const QStringList kCartelleBlocchi{QStringLiteral("/var/lock"),
                                    QStringLiteral("/var/tmp"),
                                    QStringLiteral("/var/lock/lockdev"),
                                    QStringLiteral("/run/lock")};
+
+const QString kCartellaDispositivi = QStringLiteral("/dev/");
 
 } // namespace
 
@@ -47,7 +54,6 @@ InfoDispositivo infoDispositivo(const QString& percorso) {
     info.gruppoAutorizzato = (f.permissions() & gruppo) == gruppo;
     // The kernel names a device after its node under /dev, whatever link led to it.
     QString reale = dispositivoReale(percorso);
-    const QString kCartellaDispositivi = QStringLiteral("/dev/");
     if (reale.startsWith(kCartellaDispositivi))
         reale.remove(0, kCartellaDispositivi.size());
     info.nomeKernel = reale;
@@ -58,26 +64,106 @@ InfoDispositivo infoDispositivo(const QString& percorso) {
     return info;
 }
 
-std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QStringList& cartelle) {
-    // The serial module names the lock after the whole path as opened, less a leading /dev/:
-    // /dev/pts/3 gives LCK..pts_3 and a by-id link LCK..serial_by-id_<name>.
-    QString nome = percorsoCompleto(dispositivo);
-    const QString kCartellaDispositivi = QStringLiteral("/dev/");
+namespace {
+
+// The lock's name as the serial module makes it from the path the device is opened by
+// (/dev/pts/3 gives LCK..pts_3), and as UUCP programs make it from its last part (LCK..3).
+QStringList nomiPerPercorso(const QString& percorso) {
+    QString nome = percorso;
     if (nome.startsWith(kCartellaDispositivi))
         nome.remove(0, kCartellaDispositivi.size());
-    const QString file = QStringLiteral("LCK..") + nome.replace(QLatin1Char('/'), QLatin1Char('_'));
-    for (const QString& cartella : cartelle.isEmpty() ? kCartelleBlocchi : cartelle) {
-        const QString percorso = QDir(cartella).filePath(file);
-        if (!QFileInfo::exists(percorso))
-            continue;
-        BloccoPorta b;
-        b.file = percorso;
-        QString host;
-        QLockFile(percorso).getLockInfo(&b.pid, &host, &b.programma);
-        b.attivo = sistema::processoAttivo(b.pid);
+    QStringList nomi{QStringLiteral("LCK..") +
+                     QString(nome).replace(QLatin1Char('/'), QLatin1Char('_'))};
+    const QString ultimo = QStringLiteral("LCK..") + nome.section(QLatin1Char('/'), -1);
+    if (!nomi.contains(ultimo))
+        nomi.append(ultimo);
+    return nomi;
+}
+
+QStringList nomiDiBlocco(const QString& dispositivo) {
+    const QString dato = percorsoCompleto(dispositivo);
+    const QString reale = dispositivoReale(dato);
+    QStringList percorsi{dato, reale};
+    for (const char* cartella : {"/dev/serial/by-id", "/dev/serial/by-path"}) {
+        const QString stabile = nomeStabile(reale, QString::fromLatin1(cartella));
+        if (stabile != reale)
+            percorsi.append(stabile);
+    }
+    QStringList nomi;
+    for (const QString& p : percorsi) {
+        for (const QString& n : nomiPerPercorso(p)) {
+            if (!nomi.contains(n))
+                nomi.append(n);
+        }
+    }
+    struct stat s {};
+    if (::stat(QFile::encodeName(reale).constData(), &s) == 0 && S_ISCHR(s.st_mode))
+        nomi.append(QStringLiteral("LCK.%1.%2")
+                        .arg(major(s.st_rdev), 3, 10, QLatin1Char('0'))
+                        .arg(minor(s.st_rdev), 3, 10, QLatin1Char('0')));
+    return nomi;
+}
+
+QString nomeProcesso(qint64 pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                          : QString();
+}
+
+} // namespace
+
+BloccoPorta leggiBlocco(const QString& file) {
+    BloccoPorta b;
+    b.file = file;
+    b.attivo = true;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return b;
+    const QByteArray contenuto = f.read(4096);
+    QString host;
+    bool numero = false;
+    const QList<QByteArray> righe = contenuto.split('\n');
+    const QList<QByteArray> prima = righe.value(0).simplified().split(' ');
+    b.pid = prima.value(0).toLongLong(&numero);
+    if (numero) {
+        // UUCP programs may name themselves on the first line; the serial module writes its
+        // name and its host on the lines after the number.
+        b.programma = QString::fromLocal8Bit(prima.size() > 1 ? prima.value(1) : righe.value(1));
+        host = QString::fromLocal8Bit(righe.value(2)).trimmed();
+    } else if (contenuto.size() == qsizetype(sizeof(int))) {
+        int binario = 0;
+        std::memcpy(&binario, contenuto.constData(), sizeof binario);
+        b.pid = binario;
+    }
+    if (b.pid <= 0) {
+        b.pid = 0;
         return b;
     }
-    return std::nullopt;
+    // A process of another machine sharing the folder cannot be looked at from here.
+    const bool altraMacchina = !host.isEmpty() && host != QSysInfo::machineHostName();
+    b.attivo = altraMacchina || sistema::processoAttivo(b.pid);
+    if (b.attivo && !altraMacchina) {
+        if (const QString nome = nomeProcesso(b.pid); !nome.isEmpty())
+            b.programma = nome;
+    }
+    return b;
+}
+
+std::optional<BloccoPorta> bloccoPorta(const QString& dispositivo, const QStringList& cartelle) {
+    std::optional<BloccoPorta> trovato;
+    for (const QString& cartella : cartelle.isEmpty() ? kCartelleBlocchi : cartelle) {
+        for (const QString& nome : nomiDiBlocco(dispositivo)) {
+            const QString percorso = QDir(cartella).filePath(nome);
+            if (!QFileInfo::exists(percorso))
+                continue;
+            const BloccoPorta b = leggiBlocco(percorso);
+            if (b.attivo)
+                return b;
+            if (!trovato)
+                trovato = b;
+        }
+    }
+    return trovato;
 }
 
 QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile) {

@@ -82,6 +82,9 @@ QString testoInUso(const DiagnosiApertura& d) {
                               "programma che non è più in esecuzione. Rimuovere il file, per "
                               "esempio con «sudo rm %2», e ritentare.")
             .arg(d.dispositivo, b.file);
+    if (b.pid == 0)
+        return base + QStringLiteral(": il file di blocco %1 la riserva a un altro programma.")
+                          .arg(b.file);
     const QString chi =
         b.programma.isEmpty()
             ? QStringLiteral("il processo %1").arg(b.pid)

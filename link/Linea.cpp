@@ -1,6 +1,7 @@
 #include "Linea.h"
 
 #include "ErroriPorta.h"
+#include "Pacchetti.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,7 +18,8 @@ bool Linea::prendi(DetentoreLinea& detentore, Operazione operazione, const QStri
         return false;
     detentore_ = &detentore;
     operazione_ = operazione;
-    ecoAnnotato_ = false;
+    cavoConEco_ = false;
+    attesaEco_ = false;
     traccia_.inizia(nome);
     return true;
 }
@@ -68,27 +70,48 @@ void Linea::scrivi(const QByteArray& dati) {
     traccia_.annota(TracciaLinea::Direzione::Inviati, dati);
     inviato_ = dati;
     ecoVisto_ = 0;
+    ecoAlterata_ = false;
+    attesaEco_ = !dati.isEmpty();
 }
 
 QByteArray Linea::senzaEco(const QByteArray& dati) {
-    if (ecoVisto_ >= inviato_.size())
-        return dati;
-    // Every answer of the unit begins with a byte other than the letter of the frame it
-    // answers, so the first byte that differs from the echo tells them apart.
-    const qsizetype confronto = std::min(dati.size(), inviato_.size() - ecoVisto_);
-    qsizetype uguali = 0;
-    while (uguali < confronto && dati.at(uguali) == inviato_.at(ecoVisto_ + uguali))
-        ++uguali;
-    if (uguali < confronto) {
-        ecoVisto_ = inviato_.size(); // no echo: nothing of this write will be looked for again
-        return dati;
+    qsizetype i = 0;
+    QByteArray prima; // the unit's ready characters ahead of the echo
+    while (attesaEco_ && i < dati.size()) {
+        const char byte = dati.at(i);
+        if (ecoVisto_ == 0 && byte == kPronto && inviato_.front() != kPronto) {
+            prima.append(byte);
+            ++i;
+            continue;
+        }
+        // Until a cable has shown its echo, what follows a write is its echo only when it
+        // begins with the frame's letter: no answer of the unit begins with the letter of the
+        // frame it answers.
+        if (ecoVisto_ == 0 && !cavoConEco_ && byte != inviato_.front()) {
+            attesaEco_ = false;
+            break;
+        }
+        const qsizetype parte = std::min(dati.size() - i, inviato_.size() - ecoVisto_);
+        if (dati.mid(i, parte) != inviato_.mid(ecoVisto_, parte))
+            ecoAlterata_ = true;
+        ecoVisto_ += parte;
+        i += parte;
+        if (ecoVisto_ == inviato_.size())
+            fineEco();
     }
-    ecoVisto_ += uguali;
-    if (ecoVisto_ == inviato_.size() && !ecoAnnotato_) {
-        ecoAnnotato_ = true;
+    return i == 0 ? dati : prima + dati.mid(i);
+}
+
+void Linea::fineEco() {
+    attesaEco_ = false;
+    if (ecoAlterata_) {
+        traccia_.nota(QStringLiteral("eco alterata: %1 byte scartati come disturbo della linea")
+                          .arg(inviato_.size()));
+        return;
+    }
+    if (!cavoConEco_)
         traccia_.nota(QStringLiteral("il cavo restituisce i byte inviati: l'eco è ignorata"));
-    }
-    return dati.mid(uguali);
+    cavoConEco_ = true;
 }
 
 void Linea::suDati() {

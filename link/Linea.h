@@ -58,9 +58,12 @@ public:
 private:
     void suDati();
     void suGuasto(Guasto tipo);
-    // Some cables (two wires, some RS-485 links and adapters) give back every byte sent: the
-    // exact echo of the last write at the head of what arrives is no answer of the unit.
+    // Some cables (two wires, some RS-485 links and adapters) give back every byte sent: on such
+    // a cable the next bytes after a write, as many as it had, are its echo and no answer of
+    // the unit, even when one of them arrives damaged (then all of them are line noise). Only
+    // the unit's ready characters sent before it heard the frame may come ahead of the echo.
     QByteArray senzaEco(const QByteArray& dati);
+    void fineEco();
 
     Porta& porta_;
     TracciaLinea traccia_;
@@ -69,7 +72,9 @@ private:
     QString motivo_;
     QByteArray inviato_;       // the last write, as an echoing cable would give it back
     qsizetype ecoVisto_ = 0;   // how much of it has come back so far
-    bool ecoAnnotato_ = false; // the trace of this holding says so already
+    bool attesaEco_ = false;   // the bytes after the last write may still be its echo
+    bool ecoAlterata_ = false; // a byte of the echo so far differs from what was sent
+    bool cavoConEco_ = false;  // an exact echo has come back during this holding
 };
 
 } // namespace comunicazione

@@ -7,6 +7,8 @@
 #include "RegistroStati.h"
 #include "Temporizzatore.h"
 
+#include <utility>
+
 namespace comunicazione {
 
 namespace {
@@ -91,9 +93,14 @@ void MotoreTrasferimento::ricevi(const QByteArray& letti) {
     // An adapter hands over whatever arrived within its latency window in one read: the bytes
     // behind a complete answer are handled as though they had come in a read of their own.
     while (!dati.isEmpty() && inCorso() && !inChiusura_) {
+        const int scritture = scritture_;
         QByteArray resto = passoCorsa(dati);
         if (resto.size() >= dati.size())
             break; // every step takes at least one byte; this keeps it so
+        // What came in the same read behind the byte that sent a frame was on its way before the
+        // frame went out: it cannot answer it.
+        if (scritture_ != scritture)
+            break;
         dati = std::move(resto);
     }
 }
@@ -152,6 +159,11 @@ QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
     // while a frame is out, and must not hide the answer behind it.
     if (statoComunicazione_ == StatoComunicazione::Risposta && testa(dati) == kPronto)
         return dati.mid(1);
+    // Any other byte where the acknowledgement belongs: the frame was not stored, or its
+    // answer was lost in noise; a 228 further on would be no answer to it.
+    if (statoComunicazione_ == StatoComunicazione::Risposta)
+        return rispostaErrata("risposta diversa da 228, blocco ripetuto") ? dati.mid(1)
+                                                                          : QByteArray();
     return {};
 }
 
@@ -167,38 +179,38 @@ QByteArray MotoreTrasferimento::passiLettura(const QByteArray& dati) {
             return {};
         }
         timer1_.avvia();
-        bufferRicezione_.clear();
         InviaLPacchetto(bloccoCorrente_);
         timer2_.avvia();
         return dati.mid(1);
-    case StatoComunicazione::Risposta: {
-        const qsizetype inizio = dati.indexOf(kLetteraScrittura);
-        if (inizio < 0)
-            return {};
-        bufferRicezione_ = dati.mid(inizio);
-        cambiaStato(StatoComunicazione::Raccolta, "inizio del frame dati");
-        return verificaCompletezza();
-    }
+    case StatoComunicazione::Risposta:
     case StatoComunicazione::Raccolta:
         bufferRicezione_.append(dati);
-        return verificaCompletezza();
+        return raccogliFrame();
     default:
         return {};
     }
 }
 
-QByteArray MotoreTrasferimento::verificaCompletezza() {
-    const std::optional<QByteArray> pacchetto = estraiPacchetto(bufferRicezione_);
+QByteArray MotoreTrasferimento::raccogliFrame() {
+    const QByteArray attesa = intestazioneDati(bloccoCorrente_);
+    qsizetype inizio = 0;
+    for (; inizio < bufferRicezione_.size(); ++inizio) {
+        if (bufferRicezione_.at(inizio) != kLetteraScrittura)
+            continue;
+        const QByteArray testa = bufferRicezione_.mid(inizio, attesa.size());
+        if (attesa.startsWith(testa))
+            break;
+        // A whole frame's start of another block or length: no answer to this request.
+        rispostaNonAdatta_ = rispostaNonAdatta_ || testa.size() == attesa.size();
+    }
+    bufferRicezione_.remove(0, inizio);
+    if (bufferRicezione_.size() < attesa.size())
+        return {}; // nothing that fits, or its start is still to come
+    cambiaStato(StatoComunicazione::Raccolta, "inizio del frame dati");
+    std::optional<QByteArray> pacchetto = estraiPacchetto(bufferRicezione_);
     if (!pacchetto)
         return {}; // the rest of the frame is still to come
-    QByteArray resto;
-    resto.swap(bufferRicezione_);
-    if (!contenutoDati(*pacchetto)) {
-        // Too short to hold an address: not an answer. The request stays unanswered, so
-        // Timer2 counts it as a missing one unless a proper frame follows.
-        cambiaStato(StatoComunicazione::Risposta, "frame troppo corto, ignorato");
-        return resto;
-    }
+    QByteArray resto = std::exchange(bufferRicezione_, QByteArray());
     cambiaStato(StatoComunicazione::Pronto, "frame dati completo");
     fermaTimer();
     if (ElaboraPacchetto(*pacchetto))
@@ -216,12 +228,18 @@ bool MotoreTrasferimento::ElaboraPacchetto(const QByteArray& pacchetto) {
         AggiornaIndicatore(bloccoCorrente_);
         return true;
     }
+    return rispostaErrata("byte di controllo errato, blocco ripetuto");
+}
+
+bool MotoreTrasferimento::rispostaErrata(const char* motivo) {
+    fermaTimer();
     if (++contatoreErrori_ >= kTentativi) {
         interrompi(messaggioErrorePeriferica());
         return false;
     }
     --bloccoCorrente_;
-    cambiaStato(StatoComunicazione::Pronto, "byte di controllo errato, blocco ripetuto");
+    cambiaStato(StatoComunicazione::Pronto, motivo);
+    timer1_.avvia();
     return true;
 }
 
@@ -271,8 +289,9 @@ void MotoreTrasferimento::Timer2_Timer() {
         return;
     fermaTimer();
     if (statoComunicazione_ == StatoComunicazione::Risposta) {
+        // A unit that answered, but never with what fits, is no missing unit.
         if (++contatoreErrori_ >= kTentativi) {
-            interrompi(nessunaPeriferica());
+            interrompi(rispostaNonAdatta_ ? messaggioErrorePeriferica() : nessunaPeriferica());
             return;
         }
         --bloccoCorrente_;
@@ -312,11 +331,18 @@ void MotoreTrasferimento::portaGuasta(Guasto tipo) {
 }
 
 void MotoreTrasferimento::InviaPPacchetto(int blocco) {
-    linea_.scrivi(pacchettoScrittura(blocco, immagine_));
+    invia(pacchettoScrittura(blocco, immagine_));
 }
 
 void MotoreTrasferimento::InviaLPacchetto(int blocco) {
-    linea_.scrivi(pacchettoLettura(blocco, immagine_));
+    invia(pacchettoLettura(blocco, immagine_));
+}
+
+void MotoreTrasferimento::invia(const QByteArray& pacchetto) {
+    ++scritture_;
+    rispostaNonAdatta_ = false;
+    bufferRicezione_.clear();
+    linea_.scrivi(pacchetto);
 }
 
 void MotoreTrasferimento::cambiaStato(StatoComunicazione stato, const char* motivo) {

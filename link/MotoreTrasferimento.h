@@ -94,8 +94,13 @@ private:
     void primaRisposta();
     QByteArray passiProgrammazione(const QByteArray& dati);
     QByteArray passiLettura(const QByteArray& dati);
-    QByteArray verificaCompletezza();
+    // Gathers the data frame of the block requested in bufferRicezione: everything ahead of a
+    // start that fits the request (letter, length byte and address) is skipped.
+    QByteArray raccogliFrame();
     bool ElaboraPacchetto(const QByteArray& pacchetto);
+    // A failed attempt that the unit answered (a wrong check byte, an answer that does not fit
+    // the request): false when it was the third and the run has ended.
+    bool rispostaErrata(const char* motivo);
     void AggiornaIndicatore(int blocco);
     void FineComunicazione(const QString& operazione);
     void Timer1_Timer();
@@ -105,6 +110,7 @@ private:
     editor::Messaggio altroLettore() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
+    void invia(const QByteArray& pacchetto);
     // Every change of statoComunicazione goes through here, with its reason for the log.
     void cambiaStato(StatoComunicazione stato, const char* motivo);
     void fermaTimer();
@@ -125,6 +131,8 @@ private:
     int contatoreErrori_ = 0;
     int percentuale_ = 0;
     QByteArray bufferRicezione_;
+    int scritture_ = 0;              // frames sent during this run
+    bool rispostaNonAdatta_ = false; // the unit answered the frame out with something else
     image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
     int tempoChiusura_ = kTempoChiusura;

@@ -12,17 +12,22 @@ QByteArray conCK(QByteArray pacchetto) {
     return pacchetto;
 }
 
-QByteArray pacchettoBlocco(char lettera, int numero, const image::ImmagineMemoria& immagine) {
-    const image::Blocco& b = image::blocco(numero);
-    // A content is never longer than its block when it comes from the image build; one read
-    // from a unit may be, and sending it whole would make the length byte lie.
-    const QByteArray contenuto = immagine[numero].left(b.lunghezza);
+QByteArray intestazione(char lettera, const image::Blocco& b) {
     QByteArray p;
     p.reserve(kIntestazione + b.lunghezza + 1);
     p.append(lettera);
     p.append(static_cast<char>(b.lunghezza + 3));
     p.append(static_cast<char>(b.indirizzo / 256));
     p.append(static_cast<char>(b.indirizzo % 256));
+    return p;
+}
+
+QByteArray pacchettoBlocco(char lettera, int numero, const image::ImmagineMemoria& immagine) {
+    const image::Blocco& b = image::blocco(numero);
+    // A content is never longer than its block when it comes from the image build; one read
+    // from a unit may be, and sending it whole would make the length byte lie.
+    const QByteArray contenuto = immagine[numero].left(b.lunghezza);
+    QByteArray p = intestazione(lettera, b);
     p.append(contenuto);
     p.append(b.lunghezza - contenuto.size(), static_cast<char>(image::kRiempimento));
     return conCK(p);
@@ -68,6 +73,10 @@ QByteArray pacchettoScrittura(int numero, const image::ImmagineMemoria& immagine
 
 QByteArray pacchettoLettura(int numero, const image::ImmagineMemoria& immagine) {
     return pacchettoBlocco(kLetteraLettura, numero, immagine);
+}
+
+QByteArray intestazioneDati(int numero) {
+    return intestazione(kLetteraScrittura, image::blocco(numero));
 }
 
 std::optional<QByteArray> contenutoDati(const QByteArray& pacchetto) {

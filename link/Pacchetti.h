@@ -35,6 +35,10 @@ std::optional<QByteArray> estraiPacchetto(QByteArray& flusso);
 QByteArray pacchettoScrittura(int numero, const image::ImmagineMemoria& immagine);
 QByteArray pacchettoLettura(int numero, const image::ImmagineMemoria& immagine);
 
+// The first four bytes of the unit's data frame that answers the read request of block `numero`:
+// "S", the block's length byte and its address.
+QByteArray intestazioneDati(int numero);
+
 // The content of a complete data frame: every byte between the four header bytes and the check
 // byte. Nothing for a frame whose length byte is below 3, which cannot hold the header.
 std::optional<QByteArray> contenutoDati(const QByteArray& pacchetto);

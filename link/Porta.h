@@ -42,9 +42,9 @@ struct InfoDispositivo {
 // The lock file through which another program holds a port.
 struct BloccoPorta {
     QString file;
-    qint64 pid = 0;
-    QString programma;
-    bool attivo = false; // the process that made it still runs
+    qint64 pid = 0;      // 0 when the file does not say
+    QString programma;   // the running process's name, or the one the file gives
+    bool attivo = false; // the process that made it still runs, or it cannot be told
 };
 
 // Another process that has a device open.

@@ -4,6 +4,8 @@
 #include "Dispositivo.h"
 #include "ErroriPorta.h"
 
+#include <QFile>
+
 namespace comunicazione {
 
 PortaSeriale::PortaSeriale(QObject* parent) : Porta(parent) {
@@ -35,12 +37,14 @@ EsitoApertura PortaSeriale::apri() {
     // name he chose, the stable one.
     reale_ = dispositivoReale(diagnosi_.dispositivo);
     porta_.setPortName(reale_);
+    if (!liberoDaBlocchi())
+        return diagnosi_.esito;
     if (!porta_.open(QIODevice::ReadWrite)) {
         diagnosi_.info = infoDispositivo(reale_);
         diagnosi_.esito = esitoApertura(porta_.error(), diagnosi_.info);
         diagnosi_.dettaglio = porta_.errorString();
         if (diagnosi_.esito == EsitoApertura::InUso) {
-            diagnosi_.blocco = bloccoPorta(reale_);
+            diagnosi_.blocco = bloccoPorta(diagnosi_.dispositivo, cartelleBlocchi_);
             // A program that locked the port under another name, or locks nothing, still
             // shows among the device's holders.
             diagnosi_.detentori = detentoriDi(reale_).processi;
@@ -50,6 +54,20 @@ EsitoApertura PortaSeriale::apri() {
     porta_.clearError();
     guastoSegnalato_ = false;
     return EsitoApertura::Aperta;
+}
+
+bool PortaSeriale::liberoDaBlocchi() {
+    // The serial module would take a lock of another program's kind, or naming another
+    // program, for a stale one and delete it: another program's protection would be gone.
+    std::optional<BloccoPorta> blocco = bloccoPorta(diagnosi_.dispositivo, cartelleBlocchi_);
+    while (blocco && !blocco->attivo && QFile::remove(blocco->file))
+        blocco = bloccoPorta(diagnosi_.dispositivo, cartelleBlocchi_);
+    if (!blocco)
+        return true;
+    diagnosi_.esito = EsitoApertura::InUso;
+    diagnosi_.info = infoDispositivo(reale_);
+    diagnosi_.blocco = blocco;
+    return false;
 }
 
 QString PortaSeriale::descrizioneErrore() const {

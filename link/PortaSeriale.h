@@ -14,6 +14,10 @@ class PortaSeriale : public Porta {
 public:
     explicit PortaSeriale(QObject* parent = nullptr);
 
+    // Where other programs' lock files are looked for before each open (the system's lock
+    // folders unless set).
+    void setCartelleBlocchi(const QStringList& cartelle) { cartelleBlocchi_ = cartelle; }
+
     void setDispositivo(const QString& dispositivo) override;
     QString dispositivo() const override;
     EsitoApertura apri() override;
@@ -26,11 +30,15 @@ public:
 
 private:
     void suErrore(QSerialPort::SerialPortError errore);
+    // False, with the diagnosis, while another program's lock keeps the device; a lock left by
+    // a process that has ended is taken away first.
+    bool liberoDaBlocchi();
 
     QSerialPort porta_;
     QString dispositivo_; // as the user wrote it: the port itself keeps only the name
     QString reale_;       // the device it stands for at the last open, links resolved
     DiagnosiApertura diagnosi_;
+    QStringList cartelleBlocchi_;
     bool guastoSegnalato_ = false;
 };
 

@@ -4,7 +4,7 @@
 // resolution, so that what is checked is what is painted, with no table row across a page end
 // whatever the fonts make of the rows' heights.
 
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 
 #include <QDateTime>
 #include <QString>

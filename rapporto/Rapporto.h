@@ -5,7 +5,7 @@
 // parameter by its human name under its frame and its value as the page shows it, the event
 // codes as a table, the associations as a matrix, and the lines for the signatures.
 
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 
 #include <QDateTime>
 #include <QSet>

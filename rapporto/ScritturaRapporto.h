@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Esito.h"
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 
 #include <QByteArray>
 #include <QDateTime>

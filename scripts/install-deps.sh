@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program needs to build, run and test, when missing.
+# Installs the Debian 12 packages the program needs to build and run (no argument), to build
+# and run its tests too (--prove), or for the instruments, the package or the Windows build,
+# when missing. Root installs them at once; a user whom sudo lets in installs them through sudo
+# (which asks for the password); anyone else gets the one line to run as root.
 set -euo pipefail
-# The install check (tests/cli) rebuilds a prefix's MIME and desktop databases and asks xdg-mime,
-# whose plain back end is `mimetype`, for a .krl file's type.
 # Qt's own texts (file dialogs, standard buttons, context menus) in Italian: qt6-translations-l10n.
 # A proportional face for the window (fonts-dejavu-core) beside the fields' metric-compatible
 # Courier (fonts-liberation): with the latter alone "sans-serif" is a monospaced face.
-# The installations archive: Qt SQL's SQLite and PostgreSQL drivers, loaded as plug-ins, and the
-# PostgreSQL server whose initdb and pg_ctl the team-archive tests start a server of their own with.
+# The installations archive: Qt SQL's SQLite and PostgreSQL drivers, loaded as plug-ins (the
+# latter brings libpq, the client library the team's archive is reached with).
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
-           fonts-liberation fonts-dejavu-core shared-mime-info desktop-file-utils xdg-utils
-           libfile-mimeinfo-perl libqt6sql6-sqlite libqt6sql6-psql postgresql)
+           fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6sql6-psql)
+# The tests besides: the install check (tests/cli) rebuilds a prefix's MIME and desktop
+# databases and asks xdg-mime, whose plain back end is `mimetype`, for a .krl file's type; the
+# team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl.
+prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql)
 case "${1:-}" in
+  --prove) pacchetti+=("${prove[@]}") ;;
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
   # (poppler-utils) to look at an exported report's pages as pictures.
   --instruments) pacchetti=(clang libclang-rt-14-dev clang-tidy clang-format xvfb xauth openbox
@@ -34,16 +39,46 @@ for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || mancanti+=("$p")
 done
 [ ${#mancanti[@]} -eq 0 ] && exit 0
-riga="apt-get update && apt-get install -y --no-install-recommends ${mancanti[*]}"
+
+# Debian's server package makes a cluster of the system's and starts it as a service on port
+# 5432; the tests need none, so a drop-in of postgresql-common's createcluster.conf keeps it from
+# being made while these packages install, and goes again afterwards.
+senza_cluster=/etc/postgresql-common/createcluster.d/programmatore-59347.conf
+server=false
+for p in "${mancanti[@]}"; do
+  case "$p" in postgresql|postgresql-[0-9]*) server=true ;; esac
+done
+installa="DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${mancanti[*]}"
+if $server; then
+  # Double quotes only inside: the line is printed between su -c's single quotes.
+  riga="apt-get update && mkdir -p ${senza_cluster%/*} && echo \"create_main_cluster = false\" > $senza_cluster && $installa; s=\$?; rm -f $senza_cluster; exit \$s"
+else
+  riga="apt-get update && $installa"
+fi
+
+# Root, or sudo when it may be used: without a password now (sudo -n true), or for a member of
+# the groups Debian's sudoers lets in, who is asked for it (sudo -v). Anyone else would only be
+# asked for a password and then refused.
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
-elif command -v sudo >/dev/null; then
+elif command -v sudo >/dev/null && { sudo -n true 2>/dev/null ||
+    { id -nG | tr ' ' '\n' | grep -qxE 'sudo|admin|wheel' && sudo -v; }; }; then
   sudo=(sudo)
 else
-  # No way to become root from here: the one line to run as root, then this script again.
-  echo "install-deps: missing packages; as root run: $riga" >&2
+  # No way to become root from here: the one line to run as root, quoted for su -c, then this
+  # script again.
+  echo "install-deps: missing packages: ${mancanti[*]}" >&2
+  echo "install-deps: run this line (root's password), then the same command again:" >&2
+  echo "su -c '$riga'" >&2
   exit 1
 fi
 echo "Installing: ${mancanti[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+if $server; then
+  "${sudo[@]}" mkdir -p "${senza_cluster%/*}"
+  echo 'create_main_cluster = false' | "${sudo[@]}" tee "$senza_cluster" >/dev/null
+  trap '"${sudo[@]}" rm -f "$senza_cluster"' EXIT
+fi
+# sudo keeps only the environment its policy allows: the variable goes through env.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${mancanti[@]}"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program. Arguments go to the program.
+# Installs what is missing to build and run (no test packages, no database server), builds,
+# and starts the program. Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -50,6 +50,9 @@ struct Opzioni {
     int raffica = 1;
     // Every byte the PC sends comes back to it at once, as through a two-wire cable.
     bool eco = false;
+    // With the echo, every this many reads of the PC's bytes come back with one bit changed in
+    // their middle byte, as on a noisy two-wire line; what the unit receives is intact (0: never).
+    int ecoAlterataOgni = 0;
 };
 
 } // namespace simulatore

@@ -20,7 +20,7 @@ struct VoceOpzione {
 constexpr Opzioni kPredefinite{};
 
 // Qt's own help and error texts are English, so the program writes its own from this table.
-constexpr std::array<VoceOpzione, 18> kVoci{{
+constexpr std::array<VoceOpzione, 20> kVoci{{
     {"muta", nullptr, "La periferica non risponde mai: nessuna periferica collegata."},
     {"senza-risposta", "BLOCCO:VOLTE",
      "Non invia la conferma o il frame dati del blocco BLOCCO per VOLTE volte."},
@@ -45,6 +45,9 @@ constexpr std::array<VoceOpzione, 18> kVoci{{
     {"eco", nullptr,
      "Restituisce subito ogni byte ricevuto, come un cavo a due fili o certi cavi RS-485 e "
      "adattatori."},
+    {"eco-alterata", "N",
+     "Con l'eco, restituisce ogni N ricezioni con un bit cambiato nel byte di mezzo; la "
+     "periferica riceve i byte intatti."},
     {"pausa", "MS", "Pausa dopo ogni risposta e messaggio prima della successiva \"A\".",
      kPredefinite.pausaMs},
     {"intervallo", "MS", "Intervallo tra due \"A\" mentre la periferica attende un frame.",
@@ -54,6 +57,7 @@ constexpr std::array<VoceOpzione, 18> kVoci{{
     {"dimostrazione", "MS", "Cambia a turno lo stato degli ingressi ogni MS millisecondi."},
     {"silenzioso", nullptr, "Non riporta gli eventi della linea sullo standard error."},
     {"aiuto", nullptr, "Mostra questo aiuto."},
+    {"version", nullptr, "Mostra la versione."},
 }};
 
 QString testo(const char* s) {
@@ -121,6 +125,18 @@ std::optional<ByteErrato> byteErrato(const QString& s) {
     return ByteErrato{*blocco, *posizione};
 }
 
+// The unknown option as it was written, dashes and all: "-x" and "--x" name different things.
+QString opzioneSconosciuta(const QStringList& argomenti, const QString& nome) {
+    for (const QString& a : argomenti.mid(1)) {
+        QString senzaTrattini = a;
+        while (senzaTrattini.startsWith(QLatin1Char('-')))
+            senzaTrattini.remove(0, 1);
+        if (a.startsWith(QLatin1Char('-')) && senzaTrattini.section(QLatin1Char('='), 0, 0) == nome)
+            return QStringLiteral("Opzione sconosciuta: %1 (vedere --aiuto).").arg(a);
+    }
+    return QStringLiteral("Opzione sconosciuta: %1 (vedere --aiuto).").arg(nome);
+}
+
 QString nonValido(const char* nome, const QString& valore) {
     return QStringLiteral("Valore non valido per --%1: \"%2\".").arg(testo(nome), valore);
 }
@@ -157,8 +173,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     if (!parser.parse(argomenti)) {
         messaggio = parser.unknownOptionNames().isEmpty()
                         ? QStringLiteral("Manca il valore di un'opzione.")
-                        : QStringLiteral("Opzione sconosciuta: %1.")
-                              .arg(parser.unknownOptionNames().first());
+                        : opzioneSconosciuta(argomenti, parser.unknownOptionNames().first());
         return std::nullopt;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -169,6 +184,12 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
     if (parser.isSet(QStringLiteral("aiuto"))) {
         errore = false;
         messaggio = aiuto();
+        return std::nullopt;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        errore = false;
+        messaggio = QStringLiteral("simulatore-periferica versione %1\n")
+                        .arg(QStringLiteral(SIMULATORE_VERSIONE));
         return std::nullopt;
     }
 
@@ -214,7 +235,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
         int minimo;
         int massimo;
     };
-    const std::array<Numero, 7> numeri{{
+    const std::array<Numero, 8> numeri{{
         {"pezzi", &o.pezzi, 1, 255},
         {"scollega-dopo", &o.scollegaDopoBlocco, 1, image::kNumeroBlocchi},
         {"pausa", &o.pausaMs, 0, 60000},
@@ -222,6 +243,7 @@ std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& mes
         {"dimostrazione", &a.dimostrazioneMs, 10, 3600000},
         {"latenza", &o.latenzaMs, 1, 1000},
         {"inonda", &o.raffica, 1, 1000},
+        {"eco-alterata", &o.ecoAlterataOgni, 1, 1000},
     }};
     for (const Numero& n : numeri) {
         const QString valore = parser.value(testo(n.nome));

@@ -19,8 +19,8 @@ struct Avvio {
 };
 
 // Parses the program's arguments (the first is the program itself). Nothing, with `messaggio`
-// set, when the program should stop instead: for the help that is the text to print
-// and `errore` stays false; for a wrong argument it is the complaint and `errore` is true.
+// set, when the program should stop instead: for the help and the version that is the text to
+// print and `errore` stays false; for a wrong argument it is the complaint and `errore` is true.
 std::optional<Avvio> leggiRigaComando(const QStringList& argomenti, QString& messaggio,
                                       bool& errore);
 

@@ -47,6 +47,7 @@ struct SimulatorePty::Stato {
     QList<Invio> coda;
     QTimer timerLatenza;  // the end of the adapter's latency window
     QByteArray inLatenza; // written within the window, not yet on the line
+    int ricezioni = 0;    // reads of the PC's bytes, for the damaged echo
 };
 
 SimulatorePty::SimulatorePty(QObject* parent) : QObject(parent), s_(std::make_unique<Stato>()) {
@@ -162,8 +163,14 @@ void SimulatorePty::leggi() {
     }
     if (arrivati.isEmpty())
         return;
-    if (s_->periferica.opzioni().eco)
-        scrivi(arrivati); // the cable gives it back before the unit can answer
+    const Opzioni& o = s_->periferica.opzioni();
+    if (o.eco) {
+        // The cable gives it back before the unit can answer.
+        QByteArray eco = arrivati;
+        if (o.ecoAlterataOgni > 0 && ++s_->ricezioni % o.ecoAlterataOgni == 0)
+            eco[eco.size() / 2] = char(eco.at(eco.size() / 2) ^ 0x10);
+        scrivi(eco);
+    }
     esegui(s_->periferica.ricevi(arrivati));
 }
 

@@ -7,7 +7,9 @@
 #include "Lettura.h"
 #include "SchedaLavoro.h"
 #include "TestiFile.h"
+#include "ValoriLeggibili.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,11 +71,19 @@ QJsonObject registrazioneJson(const Registrazione& r) {
             {QStringLiteral("differenze"), differenze}};
 }
 
-// One line for an installation: code, customer, locality, newest activity, UUID; tabs between.
+// One row of a plain listing: each field as --mostra escapes texts ("(vuoto)" when empty), so
+// that no stored text can move the terminal, break the row or forge a field; tabs between.
+QString riga(const QStringList& campi) {
+    QStringList r;
+    r.reserve(campi.size());
+    for (const QString& c : campi)
+        r.append(editor::valoreInRiga(c));
+    return r.join(QLatin1Char('\t'));
+}
+
+// One line for an installation: code, customer, locality, newest activity, UUID.
 QString rigaImpianto(const Impianto& i) {
-    return QStringList{i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita),
-                       uuid(i.id)}
-        .join(QLatin1Char('\t'));
+    return riga({i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita), uuid(i.id)});
 }
 
 // The one installation a key names, or the reason on err.
@@ -135,12 +145,13 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     }
     out << rigaImpianto(*i) << '\n';
     for (const Registrazione& r : storia) {
-        out << QStringList{oraLocale(r.quando), archivio::testoAutore(r),
-                           archivio::testoTipo(r.tipo), archivio::testoEsito(r.esito), uuid(r.id)}
-                   .join(QLatin1Char('\t'))
+        out << riga({oraLocale(r.quando), archivio::testoAutore(r), archivio::testoTipo(r.tipo),
+                     archivio::testoEsito(r.esito), uuid(r.id)})
             << '\n';
         for (const archivio::Variazione& v : r.differenze)
-            out << QStringLiteral("    %1: %2 \u2192 %3\n").arg(v.nome, v.prima, v.dopo);
+            out << QStringLiteral("    %1: %2 \u2192 %3\n")
+                       .arg(editor::valoreInRiga(v.nome), editor::valoreInRiga(v.prima),
+                            editor::valoreInRiga(v.dopo));
     }
     return Riuscito;
 }
@@ -223,6 +234,29 @@ std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStr
     return scheda;
 }
 
+int verificaArchivio(QTextStream& out, QTextStream& err) {
+    const QString percorso = archivio::percorsoPredefinito();
+    const QString nome = QDir::toNativeSeparators(percorso);
+    if (!QFileInfo(percorso).isFile()) {
+        err << QStringLiteral("L'archivio %1 non c'\u00e8.\n").arg(nome);
+        return NonRiuscito;
+    }
+    const archivio::EsitoControllo e = archivio::controllaIntegrita(percorso);
+    switch (e.stato) {
+    case archivio::EsitoControllo::Stato::Superato:
+        out << QStringLiteral("L'archivio %1 \u00e8 integro.\n").arg(nome);
+        return Riuscito;
+    case archivio::EsitoControllo::Stato::Danneggiato:
+        out << QStringLiteral("L'archivio %1 \u00e8 danneggiato:\n").arg(nome);
+        for (const QString& r : e.rilievi)
+            out << QStringLiteral("    ") << r << '\n';
+        return NonRiuscito;
+    default:
+        err << QStringLiteral("L'archivio %1 non si pu\u00f2 leggere: %2.\n").arg(nome, e.causa);
+        return NonRiuscito;
+    }
+}
+
 bool RegistroRiga::apri(QTextStream& err) {
     if (apriArchivio(archivio_, true, err))
         return true;
@@ -236,28 +270,28 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<Impianto> adatti =
         soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
-    const std::optional<Impianto> scelto =
-        adatti.isEmpty() ? archivio_.creaImpianto(cliente, codice) : adatti.first();
-    if (!scelto) {
-        err << QStringLiteral("Impianto non creato nell'archivio: %1.\n").arg(archivio_.errore());
-        return false;
-    }
+    // A new installation goes in with the run's first record, never alone.
+    const Impianto scelto =
+        adatti.isEmpty() ? archivio::nuovoImpianto(cliente, codice) : adatti.first();
     // A run without a window asks nothing: what it chose is told before the unit is touched.
     if (adatti.isEmpty())
-        err << QStringLiteral("Nessun impianto adatto nell'archivio: creato l'impianto %1.\n")
-                   .arg(uuid(scelto->id));
+        err << QStringLiteral("Nessun impianto adatto nell'archivio: nuovo impianto %1, scritto "
+                              "con la prima registrazione.\n")
+                   .arg(uuid(scelto.id));
     else if (adatti.size() > 1)
         err << QStringLiteral("%1 impianti adatti nell'archivio: scelto quello con l'attivit\u00e0 "
                               "pi\u00f9 recente, %2.\n")
                    .arg(adatti.size())
-                   .arg(uuid(scelto->id));
-    impianto_ = scelto->id;
+                   .arg(uuid(scelto.id));
+    destinazione_ =
+        adatti.isEmpty() ? archivio::Destinazione(scelto) : archivio::Destinazione(scelto.id);
     return true;
 }
 
 bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     if (registrati)
-        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n").arg(uuid(impianto_));
+        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n")
+                   .arg(uuid(destinazione_.impianto));
     else
         err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
                    .arg(archivio_.errore());

@@ -5,7 +5,7 @@
 
 #include "Archivio.h"
 #include "RigaDiComando.h"
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 #include "Valori.h"
 
 #include <QTextStream>
@@ -21,6 +21,9 @@ int esportaArchivio(const Comando& c, QTextStream& err);
 // The programming sheet of the record a key names (a UUID or a unique prefix); nothing, told on
 // err, when the archive cannot be read or the key names no single readable record.
 std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStream& err);
+// The whole file's integrity check: 0 intact, 1 damaged (SQLite's first findings on out) or
+// not readable.
+int verificaArchivio(QTextStream& out, QTextStream& err);
 
 // The records of one run on the unit. The archive is opened, and found writable, before the
 // unit is touched. The installation is the one of the programming's unit code and customer
@@ -31,13 +34,14 @@ public:
     bool apri(QTextStream& err);
     bool scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err);
     archivio::Archivio& archivio() { return archivio_; }
-    const QUuid& impianto() const { return impianto_; }
-    // Tells on err whether the records went in; gives `registrati`.
+    const archivio::Destinazione& destinazione() const { return destinazione_; }
+    // Tells on err whether the records went in (or wait beside the archive, and where); gives
+    // `registrati`.
     bool riferisci(bool registrati, QTextStream& err) const;
 
 private:
     archivio::Archivio archivio_;
-    QUuid impianto_;
+    archivio::Destinazione destinazione_;
 };
 
 } // namespace cli

@@ -12,4 +12,8 @@ namespace cli {
 // is no console to attach to.
 void collegaConsole();
 
+// Whether standard error is a terminal (a console on Windows), which a line rewritten in place
+// suits, rather than a file or a pipe.
+bool erroreSuTerminale();
+
 } // namespace cli

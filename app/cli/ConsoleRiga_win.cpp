@@ -67,4 +67,10 @@ void collegaConsole() {
         std::atexit(ripristinaCodice);
 }
 
+// GetConsoleMode answers for a console only; _isatty would take NUL and other devices too.
+bool erroreSuTerminale() {
+    DWORD modo = 0;
+    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo) != 0;
+}
+
 } // namespace cli

@@ -4,8 +4,8 @@
 
 namespace cli {
 
-DomandeRiga::DomandeRiga(QTextStream& err, Dettaglio dettaglio)
-    : err_(err), dettaglio_(std::move(dettaglio)) {}
+DomandeRiga::DomandeRiga(QTextStream& err, Dettaglio dettaglio, std::function<void()> prima)
+    : err_(err), dettaglio_(std::move(dettaglio)), prima_(std::move(prima)) {}
 
 editor::Risposta DomandeRiga::chiedi(const editor::Messaggio& m) {
     ++mostrati_;
@@ -16,6 +16,8 @@ editor::Risposta DomandeRiga::chiedi(const editor::Messaggio& m) {
         if (const QString d = dettaglio_(); !d.isEmpty())
             riga += QStringLiteral(" (%1)").arg(d);
     }
+    if (prima_)
+        prima_();
     err_ << riga << Qt::endl;
     // The messages of a run offer OK alone; anything else would be declined all the same.
     return editor::Risposta::Ok;

@@ -16,7 +16,9 @@ public:
     // What the line of a message adds in brackets; empty for nothing. Asked at every message.
     using Dettaglio = std::function<QString()>;
 
-    explicit DomandeRiga(QTextStream& err, Dettaglio dettaglio = {});
+    // `prima`, when given, is called before each message's line is written.
+    explicit DomandeRiga(QTextStream& err, Dettaglio dettaglio = {},
+                         std::function<void()> prima = {});
 
     editor::Risposta chiedi(const editor::Messaggio& m) override;
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
@@ -29,6 +31,7 @@ public:
 private:
     QTextStream& err_;
     Dettaglio dettaglio_;
+    std::function<void()> prima_;
     int mostrati_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #include "ArchivioRiga.h"
 #include "Confronto.h"
 #include "ConfrontoPeriferica.h"
+#include "ConsoleRiga.h"
 #include "CopiaEsatta.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
@@ -24,6 +25,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace cli {
 
@@ -97,11 +101,16 @@ int converti(const Comando& c, QTextStream& err) {
 }
 
 // --porta for this run (COMn standing for what it stands for in the window), otherwise the
-// stored port and the device bound to it; --traccia.
+// stored port and the device bound to it; --traccia. The progress as one line in place on a
+// terminal; in a file or a pipe only the status texts, unless --avanzamento asks for every
+// percent.
 Linea linea(const Comando& c) {
     return {c.porta.isEmpty() ? comunicazione::dispositivoPorta(comunicazione::caricaPortaCom())
                               : comunicazione::dispositivoDaNome(c.porta),
-            c.traccia};
+            c.traccia,
+            c.avanzamento         ? Avanzamento::Percentuali
+            : erroreSuTerminale() ? Avanzamento::SulTerminale
+                                  : Avanzamento::Passi};
 }
 
 // What the sequence came to, on the standard error; the parameters that differ after the check
@@ -183,7 +192,7 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     sequenza.avvia(std::move(passi));
     if (registro &&
         !registro->riferisci(
-            app::registraSequenza(registro->archivio(), registro->impianto(), dati.valori(),
+            app::registraSequenza(registro->archivio(), registro->destinazione(), dati.valori(),
                                   c.verifica ? archivio::Tipo::ProgrammazioneVerificata
                                              : archivio::Tipo::Programmazione,
                                   sequenza.resoconto()),
@@ -239,7 +248,7 @@ int carica(const Comando& c, QTextStream& err) {
     // A unit holds no customer data: its code alone finds the installation.
     if (registro &&
         (!registro->scegliImpianto(dati.valori(), true, err) ||
-         !registro->riferisci(app::registraCorsa(registro->archivio(), registro->impianto(),
+         !registro->riferisci(app::registraCorsa(registro->archivio(), registro->destinazione(),
                                                  archivio::Tipo::Lettura, archivio::Esito::Riuscita,
                                                  dati.valori(), &letta),
                               err)))
@@ -327,7 +336,31 @@ int rapporto(const Comando& c, QTextStream& err) {
     return Riuscito;
 }
 
+// Whether everything written on the stream reached its file: the stream's buffer, then the C
+// library's.
+bool scaricato(QTextStream& s, std::FILE* file, int& errore) {
+    errno = 0;
+    s.flush();
+    const bool riuscito =
+        std::fflush(file) == 0 && s.status() == QTextStream::Ok && std::ferror(file) == 0;
+    errore = errno;
+    return riuscito;
+}
+
 } // namespace
+
+int chiudiUscite(int stato, const Comando& c, QTextStream& out, QTextStream& err) {
+    const int fallito = c.azione == Azione::Confronta ? RigaErrata : NonRiuscito;
+    int errore = 0;
+    if (!scaricato(out, stdout, errore)) {
+        err << QStringLiteral("Impossibile scrivere sullo standard output%1.\n")
+                   .arg(errore == ENOSPC ? QStringLiteral(": disco pieno") : QString());
+        stato = fallito;
+    }
+    if (!scaricato(err, stderr, errore))
+        stato = fallito;
+    return stato;
+}
 
 int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
     // An output that would overwrite what the run reads or writes otherwise is refused before
@@ -369,6 +402,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return importaArchivio(c, out, err);
     case Azione::ArchivioEsporta:
         return esportaArchivio(c, err);
+    case Azione::ArchivioVerifica:
+        return verificaArchivio(out, err);
     case Azione::Ripristina:
         return ripristina(c, out, err);
     case Azione::Finestra:

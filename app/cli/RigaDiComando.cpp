@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include <optional>
 #include <utility>
 
 namespace cli {
@@ -29,6 +30,7 @@ constexpr Opzione kAzioni[] = {
     {"archivio-storia", Azione::ArchivioStoria, 1},
     {"archivio-importa", Azione::ArchivioImporta, 1},
     {"archivio-esporta", Azione::ArchivioEsporta, 2},
+    {"archivio-verifica", Azione::ArchivioVerifica, 0},
     {"h", Azione::Aiuto, 0},
     {"help", Azione::Aiuto, 0},
     {"version", Azione::Versione, 0},
@@ -42,6 +44,7 @@ constexpr QLatin1String kTraccia("traccia");
 constexpr QLatin1String kCopiaSicurezza("copia-sicurezza");
 constexpr QLatin1String kVerifica("verifica");
 constexpr QLatin1String kArchivio("archivio");
+constexpr QLatin1String kAvanzamento("avanzamento");
 
 const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
@@ -74,6 +77,40 @@ void dichiaraOpzioni(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(kCopiaSicurezza, QString(), QStringLiteral("FILE")));
     p.addOption(QCommandLineOption(kVerifica));
     p.addOption(QCommandLineOption(kArchivio));
+    p.addOption(QCommandLineOption(kAvanzamento));
+}
+
+// Whether the action takes its first argument as an option's value does: "--mostra=a.krl".
+bool prendeValore(const Opzione& o) {
+    return o.file > 0 || o.azione == Azione::ArchivioElenco;
+}
+
+// An action written as "--azione=valore" becomes "--azione" with the value put before its other
+// arguments, as a parser of the usual kind reads it. Nothing after "--" is an option.
+struct AzioneConValore {
+    QStringList argomenti;
+    std::optional<QString> valore;
+    QString nome;
+};
+
+AzioneConValore separaValoreAzione(const QStringList& argomenti) {
+    AzioneConValore r;
+    bool opzioni = true;
+    for (const QString& a : argomenti) {
+        if (a == QLatin1String("--"))
+            opzioni = false;
+        const qsizetype uguale = a.indexOf(QLatin1Char('='));
+        const Opzione* o =
+            opzioni && eOpzione(a) && uguale > 0 ? trovaAzione(nomeOpzione(a)) : nullptr;
+        if (o == nullptr || !prendeValore(*o) || r.valore) {
+            r.argomenti.append(a);
+            continue;
+        }
+        r.argomenti.append(a.left(uguale));
+        r.valore = a.mid(uguale + 1);
+        r.nome = QLatin1String(o->nome);
+    }
+    return r;
 }
 
 QString mancaValore(const QString& opzione) {
@@ -91,11 +128,13 @@ QString opzioneSconosciuta(const QString& argomento) {
 QString erroreDiAnalisi(const QCommandLineParser& p, const QStringList& argomenti) {
     const QStringList sconosciute = p.unknownOptionNames();
     for (const QString& a : argomenti) {
-        if (!eOpzione(a))
+        if (!eOpzione(a) || a == QLatin1String("--"))
             continue;
-        if (!sconosciute.isEmpty() ? nomeOpzione(a) == sconosciute.first()
-                                   : a.contains(QLatin1Char('=')))
+        if (!sconosciute.isEmpty() && nomeOpzione(a) == sconosciute.first())
             return opzioneSconosciuta(a);
+        if (sconosciute.isEmpty() && a.contains(QLatin1Char('=')))
+            return QStringLiteral("L'opzione --%1 non prende un valore (vedere --help).")
+                .arg(nomeOpzione(a));
     }
     return mancaValore(argomenti.isEmpty() ? QString() : nomeOpzione(argomenti.last()));
 }
@@ -114,15 +153,21 @@ Analisi analizza(const QStringList& argomenti) {
     Comando& c = r.comando;
     QCommandLineParser p;
     dichiaraOpzioni(p);
+    const AzioneConValore separata = separaValoreAzione(argomenti);
     // The parser takes the program's name first.
-    if (!p.parse(QStringList{QStringLiteral("programmatore")} + argomenti)) {
+    if (!p.parse(QStringList{QStringLiteral("programmatore")} + separata.argomenti)) {
         r.errore = erroreDiAnalisi(p, argomenti);
+        return r;
+    }
+    if (separata.valore && separata.valore->isEmpty()) {
+        r.errore = QStringLiteral("Manca il valore dopo --%1=.").arg(separata.nome);
         return r;
     }
     c.json = p.isSet(kJson);
     c.simulatore = p.isSet(kSimulatore);
     c.verifica = p.isSet(kVerifica);
     c.archivio = p.isSet(kArchivio);
+    c.avanzamento = p.isSet(kAvanzamento);
     for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta},
                                           {kTraccia, &c.traccia},
                                           {kCopiaSicurezza, &c.copiaSicurezza}}) {
@@ -146,6 +191,8 @@ Analisi analizza(const QStringList& argomenti) {
         azione = o;
     }
     QStringList liberi = p.positionalArguments();
+    if (separata.valore)
+        liberi.prepend(*separata.valore);
     if (azione != nullptr) {
         c.azione = azione->azione;
         // Against the unit, --confronta takes one file.
@@ -192,6 +239,55 @@ Analisi analizza(const QStringList& argomenti) {
                                   "--confronta con la periferica.");
     else if ((c.verifica || !c.copiaSicurezza.isEmpty()) && c.azione != Azione::Programma)
         r.errore = QStringLiteral("--verifica e --copia-sicurezza valgono solo con --programma.");
+    else if (c.avanzamento && !parlaConLaPeriferica(c))
+        r.errore = QStringLiteral("--avanzamento vale solo con --programma, --carica, "
+                                  "--ripristina e --confronta con la periferica.");
+    return r;
+}
+
+QStringList senzaOpzioniQt(const QStringList& argomenti) {
+    // The options QGuiApplication and QApplication take, with one dash or two: those followed
+    // by a value, then those that stand alone.
+    static const QStringList conValore{QStringLiteral("platform"),
+                                       QStringLiteral("platformpluginpath"),
+                                       QStringLiteral("platformtheme"),
+                                       QStringLiteral("plugin"),
+                                       QStringLiteral("qwindowgeometry"),
+                                       QStringLiteral("geometry"),
+                                       QStringLiteral("qwindowtitle"),
+                                       QStringLiteral("title"),
+                                       QStringLiteral("qwindowicon"),
+                                       QStringLiteral("icon"),
+                                       QStringLiteral("session"),
+                                       QStringLiteral("display"),
+                                       QStringLiteral("name"),
+                                       QStringLiteral("style"),
+                                       QStringLiteral("stylesheet")};
+    static const QStringList soli{QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                  QStringLiteral("nograb"),  QStringLiteral("dograb"),
+                                  QStringLiteral("sync"),    QStringLiteral("testability")};
+    QStringList r;
+    for (qsizetype i = 0; i < argomenti.size(); ++i) {
+        const QString& a = argomenti.at(i);
+        if (a == QLatin1String("--")) {
+            r += argomenti.mid(i);
+            break;
+        }
+        QString nome = a;
+        if (nome.startsWith(QLatin1String("--")))
+            nome.remove(0, 1);
+        if (!nome.startsWith(QLatin1Char('-'))) {
+            r.append(a);
+            continue;
+        }
+        nome.remove(0, 1);
+        if (conValore.contains(nome))
+            ++i; // its value too
+        else if (!soli.contains(nome) && !nome.startsWith(QLatin1String("qmljsdebugger=")) &&
+                 !nome.startsWith(QLatin1String("style=")) &&
+                 !nome.startsWith(QLatin1String("stylesheet=")))
+            r.append(a);
+    }
     return r;
 }
 
@@ -229,8 +325,10 @@ QString testoAiuto() {
         "  --archivio-elenco [TESTO]     elenca gli impianti dell'archivio, dall'attivit\u00e0\n"
         "                                pi\u00f9 recente: codice, cliente, localit\u00e0, ultima\n"
         "                                attivit\u00e0, identificativo; con TESTO solo quelli\n"
-        "                                che lo contengono (nome, indirizzo, localit\u00e0,\n"
-        "                                telefoni, codice; senza badare ad accenti e\n"
+        "                                che lo contengono (nome, titolo o ragione\n"
+        "                                sociale, indirizzo, localit\u00e0, CAP, telefoni,\n"
+        "                                fax, e-mail, codice della periferica,\n"
+        "                                etichetta; senza badare ad accenti e\n"
         "                                maiuscole)\n"
         "  --archivio-storia IMPIANTO    elenca le registrazioni dell'impianto (per codice,\n"
         "                                identificativo o sue prime cifre), dalla pi\u00f9\n"
@@ -241,6 +339,10 @@ QString testoAiuto() {
         "  --archivio-esporta REGISTRAZIONE FILE.krl\n"
         "                                salva in FILE.krl la programmazione della\n"
         "                                registrazione (identificativo o sue prime cifre)\n"
+        "  --archivio-verifica           controlla l'integrit\u00e0 dell'intero archivio\n"
+        "                                (secondi per un archivio grande); stato di\n"
+        "                                uscita 0 se \u00e8 integro, 1 se \u00e8 danneggiato,\n"
+        "                                con i primi rilievi di SQLite\n"
         "  --ripristina COPIA            riscrive nella periferica l'immagine esatta di\n"
         "                                una copia di sicurezza (COPIA.krl o\n"
         "                                COPIA.immagine), poi la rilegge e la confronta\n"
@@ -279,8 +381,18 @@ QString testoAiuto() {
         "                                la traccia della linea (byte inviati e\n"
         "                                ricevuti in esadecimale, con i millisecondi\n"
         "                                dall'inizio)\n"
+        "  --avanzamento                 con --programma, --carica, --ripristina e\n"
+        "                                --confronta con la periferica: una riga per\n"
+        "                                ogni percentuale dell'avanzamento; senza,\n"
+        "                                su un terminale l'avanzamento \u00e8 una riga\n"
+        "                                riscritta sul posto, altrimenti una riga per\n"
+        "                                passo (\"ATTENDERE...\", l'esito)\n"
         "  --simulatore                  apre la finestra con una periferica simulata,\n"
         "                                per provare il programma senza periferica\n"
+        "\n"
+        "Il valore di un'opzione pu\u00f2 seguirla come argomento a s\u00e9 o dopo \"=\"\n"
+        "(--porta=COM3, --mostra=FILE.krl). Le opzioni di Qt (-platform, -style,\n"
+        "-reverse, ...) sono accettate e valgono per la finestra.\n"
         "\n"
         "Nessun file di uscita (--copia-sicurezza, il file di --carica, --traccia, il\n"
         "rapporto) pu\u00f2 essere un file che la stessa operazione legge o scrive\n"
@@ -290,7 +402,30 @@ QString testoAiuto() {
         "Stato di uscita: 0 operazione riuscita, 1 operazione non riuscita (file o\n"
         "periferica), 2 riga di comando errata, 3 la periferica dopo --verifica o\n"
         "--ripristina contiene altro da ci\u00f2 che \u00e8 stato scritto; --confronta come\n"
-        "detto sopra.\n");
+        "detto sopra. Una scrittura non riuscita sullo standard output o sullo\n"
+        "standard error termina con 1 (--confronta: 2).\n"
+        "\n"
+        "File:\n"
+        "  La cartella dei dati (~/.local/share/programmatore; su Windows\n"
+        "  %APPDATA%\\programmatore) contiene archivio.sqlite, l'archivio degli\n"
+        "  impianti, le copie di sicurezza in copie/ e le tracce della linea in\n"
+        "  registri/. Le impostazioni stanno in ~/.config/Koraline/Koraline.conf (su\n"
+        "  Windows nel registro, HKEY_CURRENT_USER\\Software\\Koraline\\Koraline).\n"
+        "\n"
+        "Ambiente:\n"
+        "  PROGRAMMATORE_IMPOSTAZIONI    cartella in cui tenere le impostazioni in file\n"
+        "                                INI, al posto del file o del registro\n"
+        "  PROGRAMMATORE_DATI            la cartella dei dati\n"
+        "  XDG_CONFIG_HOME, XDG_DATA_HOME\n"
+        "                                spostano le due cartelle su Linux\n"
+        "  PGPASSFILE, PGSERVICEFILE     il file delle password (altrimenti ~/.pgpass)\n"
+        "                                e quello dei servizi (pg_service.conf) con cui\n"
+        "                                libpq si collega all'archivio condiviso\n"
+        "  QT_LOGGING_RULES              con programmatore.linea.debug=true registra\n"
+        "                                ogni byte della linea; con\n"
+        "                                programmatore.motore.debug=true ogni cambio\n"
+        "                                di stato di una corsa e del test ingressi e\n"
+        "                                uscite, con il motivo\n");
 }
 
 } // namespace cli

@@ -20,9 +20,11 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
             comunicazione::MotoreTrasferimento::CostruisciImmagine costruisci,
             comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
     QEventLoop ciclo;
-    IndicatoreRiga indicatore(err, [&ciclo] { ciclo.quit(); });
+    IndicatoreRiga indicatore(err, linea.avanzamento, [&ciclo] { ciclo.quit(); });
     comunicazione::Linea* sullaLinea = nullptr;
-    DomandeRiga domande(err, [&sullaLinea] { return sullaLinea->motivoMancataApertura(); });
+    DomandeRiga domande(
+        err, [&sullaLinea] { return sullaLinea->motivoMancataApertura(); },
+        [&indicatore] { indicatore.interrompiRiga(); });
     comunicazione::Apparato apparato(indicatore, domande, std::move(costruisci),
                                      std::move(ripristina));
     sullaLinea = &apparato.linea();

@@ -6,6 +6,7 @@
 
 #include "CorsePeriferica.h"
 #include "DatiProgrammazione.h"
+#include "IndicatoreRiga.h"
 #include "TabellaBlocchi.h"
 
 #include <QString>
@@ -13,10 +14,12 @@
 
 namespace cli {
 
-// The line a run talks on: the device, and the file its trace is added to (none when empty).
+// The line a run talks on: the device, the file its trace is added to (none when empty), and how
+// its progress shows.
 struct Linea {
     QString dispositivo;
     QString traccia;
+    Avanzamento avanzamento = Avanzamento::Passi;
 };
 
 // Writes the image into the unit exactly as it stands (a restore). True when the unit took it.

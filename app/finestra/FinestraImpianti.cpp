@@ -7,6 +7,7 @@
 #include "FinestraConfronto.h"
 #include "Lettura.h"
 #include "RicercaInSottofondo.h"
+#include "SchedaImpianto.h"
 #include "ServerCondiviso.h"
 #include "TestiFile.h"
 
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QTreeWidget>
@@ -35,6 +37,12 @@ namespace {
 // distract.
 constexpr int kRitardoOccupatoMs = 150;
 
+// The window's size where the screen has room for it.
+constexpr int kLarghezza = 820;
+constexpr int kAltezza = 560;
+// What a window manager's frame and title bar take at most around the window.
+constexpr int kMargineCornice = 40;
+
 QString oraLocale(const QDateTime& t) {
     return t.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
 }
@@ -50,6 +58,16 @@ QTreeWidget* elencoCon(const char* nome, const QStringList& colonne) {
 }
 
 // The row of the entry with this id; the first when it is not there.
+// The list with its buttons in a column at its right.
+QWidget* conPulsanti(QTreeWidget* elenco, QVBoxLayout* pulsanti) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(elenco, 1);
+    h->addLayout(pulsanti);
+    return w;
+}
+
 template <typename T> int rigaDi(const QList<T>& voci, const QUuid& id) {
     for (int riga = 0; riga < voci.size(); ++riga)
         if (voci[riga].id == id)
@@ -64,16 +82,19 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
       ricerca_(new archivio::RicercaInSottofondo(archivio.percorso(), this)), cerca_(new QLineEdit),
       elenco_(elencoCon("lstImpianti",
                         {QStringLiteral("Periferica"), QStringLiteral("Cliente"),
-                         QStringLiteral("Località"), QStringLiteral("Ultima attività")})),
+                         QStringLiteral("Indirizzo"), QStringLiteral("Località"),
+                         QStringLiteral("Etichetta"), QStringLiteral("Ultima attività")})),
       registrazioni_(
           elencoCon("lstStoria", {QStringLiteral("Data e ora"), QStringLiteral("Chi"),
                                   QStringLiteral("Operazione"), QStringLiteral("Esito")})),
       apri_(new QPushButton(QStringLiteral("&Apri"))),
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
+      scheda_(new QPushButton(QStringLiteral("&Scheda..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
       confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
-      ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel) {
+      ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
+      pulsantiImpianto_(new QVBoxLayout), pulsantiRegistrazione_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmImpianti"));
     setWindowTitle(QStringLiteral("Impianti"));
     setFont(fontNormale());
@@ -82,7 +103,7 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     etichetta->setBuddy(cerca_);
     cerca_->setObjectName(QStringLiteral("txtCerca"));
     cerca_->setPlaceholderText(
-        QStringLiteral("cliente, indirizzo, località, telefono o codice della periferica"));
+        QStringLiteral("cliente, indirizzo, località, telefono, codice o etichetta"));
     cerca_->setClearButtonEnabled(true);
     auto* riga = new QHBoxLayout;
     riga->addWidget(etichetta);
@@ -99,33 +120,40 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     avviso_->setWordWrap(true);
     avviso_->hide();
 
-    auto* divisore = new QSplitter(Qt::Vertical);
-    divisore->addWidget(elenco_);
-    divisore->addWidget(registrazioni_);
-
+    // Each list with the buttons that act on what it shows beside it, in a column: a row of
+    // them would leave a small screen at 150 %.
+    scheda_->setObjectName(QStringLiteral("cmdScheda"));
+    scheda_->setToolTip(QStringLiteral("I dati del cliente, le note e l'etichetta dell'impianto"));
+    pulsantiImpianto_->addWidget(scheda_);
+    elimina_->setObjectName(QStringLiteral("cmdElimina"));
+    pulsantiImpianto_->addWidget(elimina_);
+    pulsantiImpianto_->addStretch();
     apri_->setObjectName(QStringLiteral("cmdApri"));
     apri_->setDefault(true);
     esporta_->setObjectName(QStringLiteral("cmdEsporta"));
-    elimina_->setObjectName(QStringLiteral("cmdElimina"));
+    ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
+    confronta_->setObjectName(QStringLiteral("cmdConfronta"));
+    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_})
+        pulsantiRegistrazione_->addWidget(p);
+    pulsantiRegistrazione_->addStretch();
+
+    auto* divisore = new QSplitter(Qt::Vertical);
+    divisore->setChildrenCollapsible(false);
+    divisore->addWidget(conPulsanti(elenco_, pulsantiImpianto_));
+    divisore->addWidget(conPulsanti(registrazioni_, pulsantiRegistrazione_));
+
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
     chiudi->setObjectName(QStringLiteral("cmdChiudi"));
-    auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(elimina_);
-    pulsanti->addStretch();
-    ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
-    pulsanti->addWidget(ripristina_);
-    confronta_->setObjectName(QStringLiteral("cmdConfronta"));
-    pulsanti->addWidget(confronta_);
-    pulsanti->addWidget(esporta_);
-    pulsanti->addWidget(apri_);
-    pulsanti->addWidget(chiudi);
+    auto* fondo = new QHBoxLayout;
+    fondo->addStretch();
+    fondo->addWidget(chiudi);
 
     auto* v = new QVBoxLayout(this);
     v->addLayout(riga);
     v->addWidget(divisore, 1);
     v->addWidget(avviso_);
-    v->addLayout(pulsanti);
-    resize(760, 520);
+    v->addLayout(fondo);
+    resize(entroLoSchermo(QSize(kLarghezza, kAltezza)));
 
     connect(cerca_, &QLineEdit::textChanged, this, &FinestraImpianti::cerca);
     connect(ricerca_, &archivio::RicercaInSottofondo::trovati, this,
@@ -150,11 +178,23 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(apri_, &QPushButton::clicked, this, &FinestraImpianti::apri);
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
+    connect(scheda_, &QPushButton::clicked, this, &FinestraImpianti::mostraScheda);
+    connect(elenco_, &QTreeWidget::itemActivated, this, &FinestraImpianti::mostraScheda);
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     seguiControllo();
     cerca();
+}
+
+// The size asked for, or the screen's free part when that is smaller, with room for the frame.
+QSize FinestraImpianti::entroLoSchermo(QSize voluta) const {
+    const QScreen* s = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+    if (s == nullptr)
+        return voluta;
+    const QRect libero = s->availableGeometry();
+    return voluta.boundedTo(
+        QSize(libero.width() - kMargineCornice, libero.height() - 2 * kMargineCornice));
 }
 
 // While the archive's check runs in the background, the window reads; once it has ended, a
@@ -165,7 +205,7 @@ void FinestraImpianti::seguiControllo() {
         controllo_->stop();
     else if (!controllo_->isActive())
         controllo_->start();
-    elimina_->setEnabled(archivio_.stato() == archivio::Stato::Scrittura);
+    aggiornaPulsanti();
     mostraAvviso();
 }
 
@@ -216,8 +256,8 @@ void FinestraImpianti::mostraTrovati(const QList<archivio::Impianto>& impianti,
     mostraAvviso();
     elenco_->clear();
     for (const archivio::Impianto& i : std::as_const(impianti_))
-        new QTreeWidgetItem(elenco_,
-                            {i.codice, i.cliente.nome, i.cliente.localita, oraLocale(i.attivita)});
+        new QTreeWidgetItem(elenco_, {i.codice, i.cliente.nome, i.cliente.indirizzo,
+                                      i.cliente.localita, i.etichetta, oraLocale(i.attivita)});
     if (!impianti_.isEmpty())
         elenco_->setCurrentItem(
             elenco_->topLevelItem(rigaDi(impianti_, std::exchange(impiantoDaTenere_, QUuid()))));
@@ -247,11 +287,10 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
         auto* voce = new QTreeWidgetItem(
             registrazioni_, {oraLocale(r.quando), archivio::testoAutore(r),
                              archivio::testoTipo(r.tipo), archivio::testoEsito(r.esito)});
-        QStringList differenze;
-        for (const archivio::Variazione& d : r.differenze)
-            differenze << QStringLiteral("%1: %2 \u2192 %3").arg(d.nome, d.prima, d.dopo);
-        for (int c = 0; c < 4; ++c)
-            voce->setToolTip(c, differenze.join(QLatin1Char('\n')));
+        // The first differences; "Confronta" shows them all.
+        const QString differenze = archivio::testoDifferenze(r.differenze);
+        for (int c = 0; c < registrazioni_->columnCount(); ++c)
+            voce->setToolTip(c, differenze);
     }
     if (!storia_.isEmpty())
         registrazioni_->setCurrentItem(registrazioni_->topLevelItem(rigaDi(storia_, scelta)));
@@ -264,12 +303,23 @@ const archivio::Registrazione* FinestraImpianti::registrazioneCorrente() const {
     return riga < 0 || riga >= storia_.size() ? nullptr : &storia_[riga];
 }
 
+const archivio::Impianto* FinestraImpianti::impiantoCorrente() const {
+    const int riga = elenco_->indexOfTopLevelItem(elenco_->currentItem());
+    return riga < 0 || riga >= impianti_.size() ? nullptr : &impianti_[riga];
+}
+
+// A button is enabled only when it can act: on one record chosen (one with the unit's image to
+// write back), on two to compare, on an installation of an archive that can be written.
 void FinestraImpianti::aggiornaPulsanti() {
-    const bool presente = registrazioneCorrente() != nullptr;
-    apri_->setEnabled(presente);
-    esporta_->setEnabled(presente);
-    ripristina_->setEnabled(presente);
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const bool una = r != nullptr && registrazioni_->selectedItems().size() <= 1;
+    apri_->setEnabled(una);
+    esporta_->setEnabled(una);
+    ripristina_->setEnabled(una && r->conImmagine);
     confronta_->setEnabled(!daConfrontare().isEmpty());
+    elimina_->setEnabled(impiantoCorrente() != nullptr &&
+                         archivio_.stato() == archivio::Stato::Scrittura);
+    scheda_->setEnabled(impiantoCorrente() != nullptr);
 }
 
 // The rows of the two records to compare, the older first (the history lists the newest
@@ -349,6 +399,26 @@ void FinestraImpianti::esporta() {
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok)
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+}
+
+// The card of the installation chosen; an edit is saved as a record of its own, then the lists
+// read again, keeping the installation chosen.
+void FinestraImpianti::mostraScheda() {
+    const archivio::Impianto* i = impiantoCorrente();
+    if (i == nullptr)
+        return;
+    const archivio::Impianto impianto = *i; // an answer may replace the list meanwhile
+    SchedaImpianto scheda(impianto, archivio_.stato() == archivio::Stato::Scrittura, this);
+    if (scheda.exec() != QDialog::Accepted)
+        return;
+    if (!archivio_.aggiornaScheda(impianto.id, scheda.cliente(), scheda.etichetta())) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Scheda non salvata: %1.").arg(archivio_.errore()));
+        return;
+    }
+    aggiorna();
+    impiantoDaTenere_ = impianto.id;
+    registrazioneDaTenere_ = QUuid(); // the card's record, the newest
 }
 
 void FinestraImpianti::elimina() {

@@ -11,6 +11,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QTreeWidget;
+class QVBoxLayout;
 
 namespace archivio {
 class RicercaInSottofondo;
@@ -52,11 +53,14 @@ private:
     void mostraAvviso();
     void aggiornaPulsanti();
     const archivio::Registrazione* registrazioneCorrente() const;
+    const archivio::Impianto* impiantoCorrente() const;
+    QSize entroLoSchermo(QSize voluta) const;
     QList<int> daConfrontare() const;
     void confronta();
     void apri();
     void esporta();
     void elimina();
+    void mostraScheda();
     void ripristina();
 
     archivio::Archivio& archivio_;
@@ -69,12 +73,16 @@ private:
     QPushButton* apri_;
     QPushButton* esporta_;
     QPushButton* elimina_;
+    QPushButton* scheda_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
     QProgressBar* occupato_;
     QTimer* ritardoOccupato_;
     QTimer* controllo_;
     QLabel* avviso_;
+    // The buttons beside each list, a column each.
+    QVBoxLayout* pulsantiImpianto_;
+    QVBoxLayout* pulsantiRegistrazione_;
     QString erroreLettura_;
     // What aggiorna() keeps chosen once the answers come.
     QUuid impiantoDaTenere_;

@@ -150,10 +150,10 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
                                       : image::valoriLetti(immagine);
     ProgrammazioneVerificata::Passi passi;
     passi.immagine = immagine;
-    passi.riferisci = [this, v = valori](const ProgrammazioneVerificata::Resoconto& r) {
+    passi.riferisci = [this, v = valori, immagine](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioRipristino(r))
             domande_.chiedi(*messaggio);
-        avvisaNonRegistrato(registraNellArchivio(v, archivio::Tipo::Ripristino, r, domande_));
+        avvisaNonRegistrato(registraRipristinoCopia(v, immagine, r, domande_));
     };
     verifica_->avvia(std::move(passi));
 }

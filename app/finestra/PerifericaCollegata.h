@@ -3,7 +3,7 @@
 #include "ComandiPeriferica.h"
 #include "CorsePeriferica.h"
 #include "Domande.h"
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 #include "Tipi.h"
 
 #include <QObject>

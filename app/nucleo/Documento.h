@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DatiProgrammazione.h"
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 
 #include <QObject>
 #include <QString>

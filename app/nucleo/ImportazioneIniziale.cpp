@@ -45,12 +45,15 @@ QString resoconto(const archivio::EsitoImportazione& esito) {
     return testo;
 }
 
+// A recent file among the copies (one opened from "Copie di sicurezza...") is taken once.
 archivio::EsitoImportazione importa(archivio::Archivio& a, const QStringList& recenti) {
     archivio::EsitoImportazione esito = archivio::importaCartella(a, cartellaCopie());
+    const QString copie = QFileInfo(cartellaCopie()).canonicalFilePath();
     for (const QString& p : recenti) {
         if (!esito.errore.isEmpty())
             break;
-        archivio::importaFile(a, p, esito);
+        if (copie.isEmpty() || QFileInfo(QFileInfo(p).canonicalPath()).canonicalFilePath() != copie)
+            archivio::importaFile(a, p, esito);
     }
     return esito;
 }

@@ -24,6 +24,13 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                              const ProgrammazioneVerificata::Resoconto& resoconto,
                              editor::Domande& domande);
 
+// The restore of a backup copy from the list of copies, recorded into the installation that
+// holds that copy (by its image or its bytes); when none does, as registraNellArchivio().
+QString registraRipristinoCopia(const editor::Valori& valori,
+                                const image::ImmagineMemoria& immagine,
+                                const ProgrammazioneVerificata::Resoconto& resoconto,
+                                editor::Domande& domande);
+
 // One plain run of the window: a programming with the image sent, or a reading with the image
 // read. A reading's installation is found by the unit's code alone: a unit holds no customer.
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,

@@ -10,11 +10,19 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+
 namespace app {
 
 struct ImpiantoScelto {
     QUuid id;       // empty: nothing is to be recorded
-    QString errore; // why the new installation chosen could not be made
+    QString errore; // why nothing is to be recorded, when it is not the user's choice
+    // The new installation chosen, not yet written: it goes in with its first record.
+    std::optional<archivio::Impianto> nuovo;
+
+    archivio::Destinazione destinazione() const {
+        return nuovo ? archivio::Destinazione(*nuovo) : archivio::Destinazione(id);
+    }
 };
 
 // The installation of `valori`'s unit code and customer (`soloCodice`: of the code alone, for a

@@ -5,7 +5,7 @@
 
 #include "Archivio.h"
 #include "ProgrammazioneVerificata.h"
-#include "Scheda.h"
+#include "SchedaProgrammazione.h"
 
 #include <QUuid>
 

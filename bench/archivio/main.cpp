@@ -100,16 +100,15 @@ double ricercaInSottofondoPiuLenta(const QString& percorso) {
     return peggiore;
 }
 
-// Opening the archive as the window does, with the file in a state this process has not
-// checked: how soon it answers, how long the check runs beside it; then opening again, the
-// file now known intact.
+// Opening the archive as the window does, with the file due for its daily check: how soon it
+// answers, how long the check runs beside it; then opening again, the file checked today.
 void aperturaPerLaFinestra(const QString& percorso) {
     archivio::setControlloInSottofondo(true);
     {
-        // Touched, as a change by another program would: not known as checked any more.
-        QFile f(percorso);
-        if (f.open(QIODevice::ReadWrite))
-            f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+        archivio::Archivio a;
+        a.apri(percorso);
+        QSqlError e;
+        archivio::notaControlloSuperato(a.db(), QDateTime::currentDateTimeUtc().addDays(-2), e);
     }
     QElapsedTimer t;
     t.start();
@@ -130,7 +129,7 @@ void aperturaPerLaFinestra(const QString& percorso) {
     {
         archivio::Archivio a;
         a.apri(percorso);
-        riga(QStringLiteral("apertura di nuovo, il file già trovato intatto"), millisecondi(t),
+        riga(QStringLiteral("apertura di nuovo, il file controllato oggi"), millisecondi(t),
              QStringLiteral("ms"), 0);
     }
     archivio::setControlloInSottofondo(false);
@@ -284,13 +283,24 @@ int main(int argc, char* argv[]) {
                    ricercaInSottofondoPiuLenta(percorso), QStringLiteral("ms"), 50);
     }
     {
-        // The command line checks the whole file before it goes on: what that costs here.
+        // The command line does not check the whole file unless asked: from the opening to the
+        // first query's answer, as --archivio-elenco runs them.
         QElapsedTimer t;
         t.start();
         archivio::Archivio a;
         a.apri(percorso);
-        riga(QStringLiteral("apertura con controllo d'integrità (riga di comando)"),
-             millisecondi(t) / 1000, QStringLiteral("s"), 0);
+        a.cerca(QStringLiteral("zzz"));
+        ok &= riga(QStringLiteral("riga di comando, dall'apertura alla prima risposta"),
+                   millisecondi(t), QStringLiteral("ms"), 100);
+    }
+    {
+        QElapsedTimer t;
+        t.start();
+        const archivio::EsitoControllo e = archivio::controllaIntegrita(percorso);
+        if (e.stato != archivio::EsitoControllo::Stato::Superato)
+            out() << QStringLiteral("controllo d'integrità non superato\n");
+        riga(QStringLiteral("controllo d'integrità (--archivio-verifica)"), millisecondi(t) / 1000,
+             QStringLiteral("s"), 0);
     }
     aperturaPerLaFinestra(percorso);
     const double importati = importazione(c, cartella.path());

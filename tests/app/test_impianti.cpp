@@ -7,7 +7,9 @@
 #include "DialogoArchivioCondiviso.h"
 #include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
+#include "Lettura.h"
 #include "RicercaInSottofondo.h"
+#include "SchedaImpianto.h"
 #include "Scrittura.h"
 #include "ServerCondiviso.h"
 
@@ -273,6 +275,104 @@ private slots:
             scegli(righe);
             QVERIFY(!confronta->isEnabled());
         }
+    }
+
+    // The differences from the record before under the pointer: an empty value reads
+    // "(vuoto)", and a long list stops at twelve lines with how many more there are.
+    void differenzeNelSuggerimento() {
+        {
+            archivio::Archivio a;
+            QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+            archivio::DatiCliente c;
+            c.nome = "Neri Piero";
+            const std::optional<archivio::Impianto> i = a.creaImpianto(c, "4444");
+            archivio::Registrazione prima;
+            prima.impianto = i->id;
+            prima.quando = QDateTime(QDate(2026, 4, 1), QTime(9, 0), Qt::UTC);
+            prima.record = recordDi(c.nome, "4444");
+            QVERIFY(a.aggiungi(prima));
+            editor::DatiProgrammazione d;
+            QVERIFY(files::leggiRecord(d, prima.record) == files::Esito::Ok);
+            for (int n = 0; n < editor::kNumeroSms; ++n)
+                d.setTesto(editor::Testo::txtSMS, n, QStringLiteral("allarme %1").arg(n));
+            for (int n = 0; n < 4; ++n)
+                d.setTesto(editor::Testo::txtNumero, n, QStringLiteral("0123%1").arg(n));
+            archivio::Registrazione dopo;
+            dopo.impianto = i->id;
+            dopo.quando = prima.quando.addSecs(60);
+            dopo.record = files::recordDa(d.valori());
+            QVERIFY(a.aggiungi(dopo));
+            QCOMPARE(dopo.differenze.size(), editor::kNumeroSms + 4);
+        }
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "neri");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(storia->topLevelItemCount(), 2);
+        const QStringList righe = storia->topLevelItem(0)->toolTip(2).split('\n');
+        QCOMPARE(righe.size(), 13);
+        QVERIFY2(righe[0].contains(": (vuoto) \u2192 "), qPrintable(righe[0]));
+        QCOMPARE(righe.last(),
+                 QStringLiteral("... e altre %1 differenze").arg(editor::kNumeroSms + 4 - 12));
+        QVERIFY(storia->topLevelItem(1)->toolTip(0).isEmpty());
+    }
+
+    // The card shows the customer's data whole and saves an edit as a record of its own: the
+    // lists show the new data at once.
+    void schedaModificata() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "1111");
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<app::SchedaImpianto*>(QApplication::activeModalWidget());
+            QVERIFY(s != nullptr);
+            QCOMPARE(s->findChild<QLineEdit*>("txtNome")->text(), "Rossi Mario");
+            auto* salva = s->findChild<QPushButton*>("cmdSalva");
+            QVERIFY(!salva->isEnabled());
+            s->findChild<QLineEdit*>("txtIndirizzo")->setText("Via Roma 3");
+            s->findChild<QLineEdit*>("txtEtichetta")->setText("Casa al mare");
+            QVERIFY(salva->isEnabled());
+            vista = true;
+            salva->click();
+        });
+        finestra->findChild<QPushButton*>("cmdScheda")->click();
+        QVERIFY(vista);
+        QTRY_COMPARE(storia->topLevelItemCount(), 2);
+        QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
+        QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
+        QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
+    }
+
+    // A button is enabled only when it can act: nothing found, nothing to remove or open; a
+    // record without the unit's image cannot be written back.
+    void pulsantiSoloQuandoAgiscono() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_VERIFY(storia->topLevelItemCount() > 0);
+        const auto abilitato = [finestra](const char* nome) {
+            return finestra->findChild<QPushButton*>(nome)->isEnabled();
+        };
+        QVERIFY(abilitato("cmdElimina"));
+        QVERIFY(abilitato("cmdApri"));
+        QVERIFY(!abilitato("cmdRipristina"));
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        finestra->findChild<QLineEdit*>("txtCerca")->setText("nessuno così");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 0);
+        QTRY_COMPARE(storia->topLevelItemCount(), 0);
+        for (const char* nome : {"cmdElimina", "cmdApri", "cmdEsporta", "cmdRipristina"})
+            QVERIFY2(!abilitato(nome), nome);
     }
 };
 

@@ -30,8 +30,8 @@ private slots:
     void chiedeUnaVoltaEImporta() {
         QTemporaryDir altrove;
         QVERIFY(QDir().mkpath(app::cartellaCopie()));
-        QVERIFY(prova::scriviFile(app::cartellaCopie() + "/periferica_1234_2025-06-01_08-30-00.krl",
-                                  prova::recordDi("Rossi", "1234", "3")));
+        const QString copia = app::cartellaCopie() + "/periferica_1234_2025-06-01_08-30-00.krl";
+        QVERIFY(prova::scriviFile(copia, prova::recordDi("Rossi", "1234", "3")));
         const QString recente = altrove.filePath("bianchi.krl");
         const QString rotto = altrove.filePath("rotto.krl");
         QVERIFY(prova::scriviFile(recente, prova::recordDi("Bianchi", "2222")));
@@ -39,12 +39,14 @@ private slots:
 
         DomandeScriptate domande;
         domande.rispondi(editor::Risposta::Si);
-        QVERIFY(app::offriImportazioneIniziale(domande, {recente, rotto}));
+        // A copy opened from the list of copies is a recent file too: taken once.
+        QVERIFY(app::offriImportazioneIniziale(domande, {recente, rotto, copia}));
         QVERIFY(domande.tuttoRisposto());
         QCOMPARE(domande.messaggi.size(), 2);
         QCOMPARE(domande.messaggi[0].pulsanti, editor::Pulsanti::SiNo);
         const QString resoconto = domande.messaggi[1].testo;
-        QVERIFY2(resoconto.contains("importati nell'archivio: 2;"), qPrintable(resoconto));
+        QVERIFY2(resoconto.contains("importati nell'archivio: 2; già presenti: 0."),
+                 qPrintable(resoconto));
         QVERIFY2(resoconto.contains(rotto), qPrintable(resoconto));
 
         archivio::Archivio a;

@@ -4,8 +4,11 @@
 
 #include "Archivio.h"
 #include "ArchivioProva.h"
+#include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
 #include "DomandeScriptate.h"
+#include "ImmagineArchiviata.h"
+#include "RegistrazioneArchivio.h"
 #include "SceltaImpianto.h"
 
 #include <QTemporaryDir>
@@ -33,11 +36,54 @@ class TestSceltaImpianto : public QObject {
     }
 
 private slots:
+    void initTestCase() { qputenv("PROGRAMMATORE_DATI", QFile::encodeName(cartella_.path())); }
     void init() {
         QVERIFY(cartella_.isValid());
         a_.chiudi();
-        QFile::remove(cartella_.filePath("archivio.sqlite"));
-        QCOMPARE(a_.apri(cartella_.filePath("archivio.sqlite")), archivio::Stato::Scrittura);
+        QFile::remove(archivio::percorsoPredefinito());
+        QCOMPARE(a_.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+    }
+
+    // A unit without a code read twice: the second reading finds the installation the first
+    // one made with its record, without a question.
+    void senzaCodiceUnSoloImpianto() {
+        DomandeScriptate domande;
+        domande.scegliVoce(0);
+        const app::ImpiantoScelto s =
+            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande);
+        const QUuid primo = s.id;
+        QVERIFY(!primo.isNull());
+        QCOMPARE(a_.numeroImpianti(), 0); // written with its first record only
+        archivio::Registrazione r = prova::registrazione(QUuid(), prova::recordDi("", ""));
+        QVERIFY(a_.aggiungi(r, s.nuovo));
+        QCOMPARE(app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id,
+                 primo);
+        QCOMPARE(domande.scelte.size(), 1);
+        QCOMPARE(a_.numeroImpianti(), 1);
+    }
+
+    // The restore of a backup copy goes into the installation holding that copy: the one of
+    // the programming written over it, whose code the copy does not hold.
+    void ripristinoNellImpiantoDellaCopia() {
+        crea("Rossi", "0042"); // the unit's code before: not where the copy went
+        const QUuid impianto = crea("Rossi", "4711");
+        editor::DatiProgrammazione copia;
+        copia.setTesto(editor::Testo::txtNome, "Rossi");
+        copia.setTesto(editor::Testo::txtCodice, "0042");
+        const image::ImmagineMemoria immagine = image::costruisciImmagine(copia);
+        archivio::Registrazione r = prova::registrazione(
+            impianto, prova::recordDi("Rossi", "0042", "9"), archivio::Tipo::CopiaSicurezza);
+        r.immagine = archivio::immagineInByte(immagine);
+        QVERIFY(a_.aggiungi(r));
+
+        app::ProgrammazioneVerificata::Resoconto resoconto;
+        resoconto.immagineScritta = resoconto.immagineVerifica = immagine;
+        DomandeScriptate domande;
+        QCOMPARE(app::registraRipristinoCopia(copia.valori(), immagine, resoconto, domande),
+                 QString());
+        QVERIFY(domande.scelte.isEmpty());
+        QCOMPARE(a_.storia(impianto).first().tipo, archivio::Tipo::Ripristino);
+        QCOMPARE(a_.numeroImpianti(), 2);
     }
 
     // One fits (accents and case aside): taken at once; a reading goes by the code alone.
@@ -93,11 +139,10 @@ private slots:
         QVERIFY(domande.scelte.first().testo.contains("quelli elencati hanno lo stesso codice"));
 
         domande.scegliVoce(1);
-        const QUuid creato =
-            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande)
-                .id;
-        const std::optional<archivio::Impianto> i = a_.impianto(creato);
-        QVERIFY(i && creato != altro);
+        const app::ImpiantoScelto s =
+            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande);
+        const std::optional<archivio::Impianto> i = s.nuovo;
+        QVERIFY(i && s.id == i->id && s.id != altro);
         QCOMPARE(i->cliente.nome, "Rossi");
         QCOMPARE(i->codice, "4711");
 

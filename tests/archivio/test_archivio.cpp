@@ -76,15 +76,32 @@ private slots:
         QVERIFY(a_->registrazione(prima.id)->immagine.isEmpty());
         QCOMPARE(a_->impianto(i.id)->attivita, dopo.quando);
 
-        // Records written in the same millisecond (a copy and the programming that follows it)
-        // keep the order they were written in, whatever their identifiers.
-        for (int n = 0; n < 8; ++n) {
+        // A time given that a record already has (files of one second taken in) comes after it.
+        Registrazione stessaOra = prova::registrazione(i.id, dopo.record);
+        stessaOra.quando = dopo.quando;
+        QVERIFY(a_->aggiungi(stessaOra));
+        QCOMPARE(stessaOra.quando, dopo.quando.addMSecs(1));
+        QCOMPARE(a_->storia(i.id).first().id, stessaOra.id);
+
+        // A clock that stands still, and behind the newest record (a copy and the programming
+        // that follows it in one millisecond, a clock set back): each record comes 1 ms after
+        // the one before, in the order written, whatever the ids; so after a new start too.
+        const QDateTime fermo = dopo.quando.addSecs(-3600);
+        a_->impostaOrologio([fermo] { return fermo; });
+        for (int n = 1; n <= 8; ++n) {
             Registrazione stessa = prova::registrazione(
                 i.id, dopo.record, n % 2 ? Tipo::CopiaSicurezza : Tipo::ProgrammazioneVerificata);
-            stessa.quando = dopo.quando.addSecs(60);
             QVERIFY(a_->aggiungi(stessa));
+            QCOMPARE(stessa.quando, dopo.quando.addMSecs(n + 1));
             QCOMPARE(a_->storia(i.id).first().id, stessa.id);
         }
+        a_ = std::make_unique<Archivio>();
+        QCOMPARE(a_->apri(cartella_->filePath("archivio.sqlite")), Stato::Scrittura);
+        a_->impostaOrologio([fermo] { return fermo; });
+        const Impianto altro = crea("Verdi", "5678");
+        Registrazione dopoRiavvio = prova::registrazione(altro.id, dopo.record);
+        QVERIFY(a_->aggiungi(dopoRiavvio));
+        QCOMPARE(dopoRiavvio.quando, dopo.quando.addMSecs(10));
     }
 
     // The archive itself refuses to change a record, whoever asks; removing the installation
@@ -119,6 +136,56 @@ private slots:
         QCOMPARE(a_->numeroRegistrazioni(), 0);
     }
 
+    // An edit of the card is a record of its own: the installation shows the newest card and
+    // is found by it, the programming keeps the unit's parameters, an older card arriving late
+    // (from another laptop) changes nothing, and an unchanged card writes nothing.
+    void schedaComeRegistrazione() {
+        const Impianto i = crea("Rossi Mario", "1234");
+        Registrazione r = prova::registrazione(i.id, prova::recordDi("Rossi Mario", "1234", "7"));
+        r.quando = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+        QVERIFY(a_->aggiungi(r));
+        DatiCliente nuovo = i.cliente;
+        nuovo.nome = "Rossi Mario e Anna";
+        nuovo.indirizzo = "Via Emilia 12";
+        nuovo.note = "Chiave dal vicino";
+        QVERIFY2(a_->aggiornaScheda(i.id, nuovo, "Negozio"), qPrintable(a_->errore()));
+        std::optional<Impianto> dopo = a_->impianto(i.id);
+        QCOMPARE(dopo->cliente, nuovo);
+        QCOMPARE(dopo->etichetta, "Negozio");
+        QCOMPARE(dopo->codice, "1234");
+        QCOMPARE(a_->cerca("via emilia").size(), 1);
+        QCOMPARE(a_->cerca("negozio").size(), 1);
+        QVERIFY(a_->cerca("Rossi Mario e Anna").size() == 1);
+
+        QList<Registrazione> storia = a_->storia(i.id);
+        QCOMPARE(storia.size(), 2);
+        QCOMPARE(storia[0].tipo, Tipo::Scheda);
+        QStringList nomi;
+        for (const Variazione& v : storia[0].differenze)
+            nomi << v.nome;
+        QCOMPARE(nomi.size(), 4); // name, address, notes, label; no parameter of the unit
+        QCOMPARE(storia[0].differenze.last(),
+                 (Variazione{"Etichetta dell'impianto", "", "Negozio"}));
+        editor::DatiProgrammazione d;
+        QCOMPARE(files::leggiRecord(d, a_->registrazione(storia[0].id)->record), files::Esito::Ok);
+        QCOMPARE(d.testo(editor::Testo::txtNumeroSquilli), "7");
+        QCOMPARE(d.testo(editor::Testo::txtIndirizzo), "Via Emilia 12");
+
+        // Older than the newest card: the card stays; a newer one without a label keeps it.
+        Registrazione vecchia =
+            prova::registrazione(i.id, prova::recordDi("Vecchio", "1234"), Tipo::Scheda);
+        vecchia.quando = r.quando.addSecs(60);
+        QVERIFY(a_->aggiungi(vecchia));
+        QCOMPARE(a_->impianto(i.id)->cliente.nome, "Rossi Mario e Anna");
+        nuovo.nome = "Bianchi Anna";
+        QVERIFY(a_->aggiornaScheda(i.id, nuovo, "Negozio"));
+        QCOMPARE(a_->impianto(i.id)->cliente.nome, "Bianchi Anna");
+        QCOMPARE(a_->impianto(i.id)->etichetta, "Negozio");
+        const int n = a_->numeroRegistrazioni();
+        QVERIFY(a_->aggiornaScheda(i.id, nuovo, "Negozio"));
+        QCOMPARE(a_->numeroRegistrazioni(), n);
+    }
+
     void cercaSenzaAccentiNeMaiuscole_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("trovati");
@@ -151,6 +218,16 @@ private slots:
             nomi << i.cliente.nome;
         QCOMPARE(nomi, trovati);
         QCOMPARE(a_->numeroImpianti(), 3);
+    }
+
+    // No code is an empty code, however the caller holds it.
+    void senzaCodice() {
+        const Impianto i = crea("", QString());
+        for (const QString& codice : {QString(), QString("")}) {
+            QCOMPARE(a_->conCodice(codice).size(), 1);
+            QCOMPARE(a_->adatti(codice, QString()).size(), 1);
+        }
+        QCOMPARE(a_->impianto(i.id)->codice, "");
     }
 
     void risolveCodiceUuidEPrefisso() {

@@ -1,14 +1,19 @@
 #include "ArchivioProva.h"
+#include "RegistrazioniInAttesa.h"
 #include "Schema.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
+
+#include <memory>
 
 using namespace archivio;
 
@@ -88,42 +93,44 @@ private slots:
     }
 
     // A damaged file is read-only or closed, named in the warning, and not one byte changes:
-    // checked before the opening returns (the command line) or beside it (the window), and also
-    // when the same file was found intact a moment before.
+    // found by the opening (no database at all), by the check beside the window, or by the
+    // first operation that meets the damage, also on a file a check found intact today.
     void danneggiato_data() {
         QTest::addColumn<bool>("intestazione");
         QTest::addColumn<bool>("sottofondo");
-        QTest::addColumn<bool>("intattoPrima");
-        QTest::newRow("pagine interne") << false << false << false;
-        QTest::newRow("non è un database") << true << false << false;
-        QTest::newRow("pagine interne, in sottofondo") << false << true << false;
-        QTest::newRow("non è un database, in sottofondo") << true << true << false;
-        QTest::newRow("dopo un controllo riuscito") << false << false << true;
-        QTest::newRow("dopo un controllo riuscito, in sottofondo") << false << true << true;
+        QTest::addColumn<bool>("intattoOggi");
+        QTest::addColumn<bool>("leggi");
+        QTest::newRow("pagine interne, riga di comando") << false << false << false << true;
+        QTest::newRow("non è un database") << true << false << false << false;
+        QTest::newRow("non è un database, in sottofondo") << true << true << false << false;
+        QTest::newRow("pagine interne, trovate dal controllo") << false << true << false << false;
+        QTest::newRow("pagine interne, controllo superato oggi") << false << true << true << true;
     }
     void danneggiato() {
         QFETCH(bool, intestazione);
         QFETCH(bool, sottofondo);
-        QFETCH(bool, intattoPrima);
+        QFETCH(bool, intattoOggi);
+        QFETCH(bool, leggi);
         riempi(percorso_, 6);
         const ControlloInSottofondo modo(sottofondo);
-        if (intattoPrima) {
+        if (intattoOggi) {
+            QCOMPARE(controllaIntegrita(percorso_).stato, EsitoControllo::Stato::Superato);
             Archivio a;
             QCOMPARE(a.apri(percorso_), Stato::Scrittura);
-            QCOMPARE(a.cerca("rossi").size(), 1);
-            QTRY_VERIFY(!a.inControllo());
-            QCOMPARE(a.stato(), Stato::Scrittura);
+            QVERIFY(!a.inControllo());
         }
         QByteArray byte = prova::contenutoDi(percorso_);
         QVERIFY(byte.size() > 4 * 4096);
         if (intestazione)
             byte.replace(0, 16, QByteArray(16, 'x'));
         else
-            byte.replace(2 * 4096, 4096, QByteArray(4096, '\x5a'));
+            byte.replace(4096, byte.size() - 4096, QByteArray(byte.size() - 4096, '\x5a'));
         QVERIFY(prova::scriviFile(percorso_, byte));
 
         Archivio a;
         a.apri(percorso_);
+        if (leggi)
+            QVERIFY(a.cerca("").isEmpty());
         QTRY_VERIFY(!a.inControllo());
         QVERIFY(a.stato() != Stato::Scrittura);
         QVERIFY2(a.avviso().contains(QDir::toNativeSeparators(percorso_)), qPrintable(a.avviso()));
@@ -131,43 +138,43 @@ private slots:
         QVERIFY(!a.aggiungi(r));
         QVERIFY(!a.creaImpianto(prova::cliente("X"), "1"));
         a.chiudi();
+        Archivio altro; // another archive of the same program knows it too
+        altro.apri(percorso_);
+        QVERIFY(altro.stato() != Stato::Scrittura);
+        altro.chiudi();
+        // What --archivio-verifica tells: damaged, with SQLite's findings.
+        const EsitoControllo e = controllaIntegrita(percorso_);
+        QCOMPARE(e.stato, EsitoControllo::Stato::Danneggiato);
+        QVERIFY(!e.rilievi.isEmpty());
         QCOMPARE(prova::contenutoDi(percorso_), byte);
     }
 
-    // Beside the window, an intact archive reads at once and a write waits for the check; what
-    // the program itself then writes needs no new check, what another program changes does.
-    void scritturaDopoIlControlloInSottofondo() {
+    // Beside the window the whole file is checked once a day: the time it last passed is kept
+    // in the file, whichever program checked it, and the check runs again once it is a day old.
+    void controlloUnaVoltaAlGiorno() {
         riempi(percorso_, 1);
         const ControlloInSottofondo modo(true);
-        bool primo = true;
-        for (const bool altroProgramma : {false, false, true}) {
-            if (altroProgramma)
-                QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'x'"));
+        {
             Archivio a;
             QCOMPARE(a.apri(percorso_), Stato::Scrittura);
-            if (!primo && !altroProgramma)
-                QVERIFY(!a.inControllo()); // known intact: no new check
-            primo = false;
-            QCOMPARE(a.cerca("rossi").size(), 1);
-            Registrazione r =
-                prova::registrazione(a.cerca("rossi").first().id, prova::recordDi("Rossi", "1"));
-            QVERIFY2(a.aggiungi(r), qPrintable(a.errore()));
-            QVERIFY(!a.inControllo());
-            QVERIFY(a.avviso().isEmpty());
-            QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
+            QTRY_VERIFY(!a.inControllo());
+            QVERIFY(ultimoControlloSuperato(a.db()).isValid());
         }
-        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
-        QVERIFY(Connessione(percorso_).esegui("UPDATE impianti SET etichetta = 'y'"));
-        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
-
-        // Written through the connection without confermaPropria(): checked once it is asked for
-        // again.
-        Archivio a;
-        a.apri(percorso_);
-        QVERIFY(QSqlQuery(a.db()).exec("UPDATE impianti SET etichetta = 'z'"));
-        QCOMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Nessuno);
-        a.db();
-        QTRY_COMPARE(controlloNoto(percorso_).stato, EsitoControllo::Stato::Superato);
+        for (const int ore : {23, 25}) {
+            const QDateTime superato = QDateTime::currentDateTimeUtc().addSecs(-3600 * ore);
+            {
+                Connessione c(percorso_);
+                QSqlDatabase db = c.db();
+                QSqlError e;
+                QVERIFY(notaControlloSuperato(db, superato, e));
+            }
+            Archivio a;
+            QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+            QCOMPARE(a.inControllo(), ore > 24);
+            QTRY_VERIFY(!a.inControllo());
+            QCOMPARE(ultimoControlloSuperato(a.db()) > superato, ore > 24);
+            QCOMPARE(a.stato(), Stato::Scrittura);
+        }
     }
 
     void versionePiuRecente() {
@@ -214,24 +221,101 @@ private slots:
         QCOMPARE(q.value(0).toString(), "Neri");
     }
 
-    // Another program in the middle of a write: the record is refused with the cause named,
-    // and the archive holds what it held.
-    void bloccatoDaUnAltroProgramma() {
+    // An archive of the version before the clock: a record written here after the update still
+    // comes after the newest one it held, even with a clock behind it.
+    void aggiornaDallaVersionePrecedente() {
+        QDir().mkpath(QFileInfo(percorso_).absolutePath());
+        const QString impianto = "00000000-0000-4000-8000-000000000002";
+        {
+            Connessione c(percorso_);
+            QSqlDatabase db = c.db();
+            QSqlError e;
+            QVERIFY(aggiornaSchema(db, 0, 4, e));
+            QVERIFY(c.esegui("INSERT INTO impianti VALUES ('" + impianto +
+                             "', '4321', 'Neri', '', '', '', '', '', '', '', '', '', '',"
+                             " '2025-01-01T00:00:00.000Z', '2025-01-01T00:00:00.000Z', 'neri')"));
+            QSqlQuery q(db);
+            q.prepare("INSERT INTO registrazioni VALUES (?, ?, '2030-01-01T00:00:00.000Z', 'x', "
+                      "1, 1, ?, NULL, '[]')");
+            q.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
+            q.addBindValue(impianto);
+            q.addBindValue(prova::recordDi("Neri", "4321"));
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        Archivio a;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        QCOMPARE(versioneSchema(a.db()), kVersioneSchema);
+        QVERIFY(QFileInfo(a.copiaPrimaDellAggiornamento()).isFile());
+        const Impianto altro = *a.creaImpianto(prova::cliente("Gialli"), "9876");
+        Registrazione r = prova::registrazione(altro.id, prova::recordDi("Gialli", "9876"));
+        QVERIFY(a.aggiungi(r));
+        QCOMPARE(r.quando, QDateTime(QDate(2030, 1, 1), QTime(0, 0, 0, 1), Qt::UTC));
+    }
+
+    // Another program in the middle of a write: the record waits its turn and goes in once
+    // the other one has committed.
+    void attendeUnAltroProgramma() {
         riempi(percorso_, 1);
         Archivio a;
         QCOMPARE(a.apri(percorso_), Stato::Scrittura);
         const QUuid impianto = a.cerca("").first().id;
-        {
-            Connessione altro(percorso_);
-            QVERIFY(altro.esegui("BEGIN IMMEDIATE"));
-            Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", "9"));
-            QVERIFY(!a.aggiungi(r));
-            QVERIFY2(a.errore().contains("bloccato"), qPrintable(a.errore()));
-            QVERIFY(altro.esegui("ROLLBACK"));
-        }
-        QCOMPARE(a.numeroRegistrazioni(), 1);
+        QSemaphore preso;
+        QSemaphore lascia;
+        std::unique_ptr<QThread> altro(QThread::create([this, &preso, &lascia] {
+            Connessione c(percorso_);
+            c.esegui("BEGIN IMMEDIATE");
+            c.esegui("UPDATE impianti SET etichetta = 'altro'");
+            preso.release();
+            lascia.acquire();
+            c.esegui("COMMIT");
+        }));
+        altro->start();
+        preso.acquire();
+        // The other program commits while this one waits (or, on a slow machine, before).
+        std::unique_ptr<QThread> rilascio(QThread::create([&lascia] {
+            QThread::msleep(200);
+            lascia.release();
+        }));
+        rilascio->start();
         Registrazione r = prova::registrazione(impianto, prova::recordDi("Rossi", "1234", "9"));
-        QVERIFY(a.aggiungi(r));
+        QVERIFY2(a.aggiungi(r), qPrintable(a.errore()));
+        rilascio->wait();
+        altro->wait();
+        QCOMPARE(a.numeroRegistrazioni(), 2);
+        QCOMPARE(a.impianto(impianto)->etichetta, "altro");
+    }
+
+    // A record the archive cannot take (here: a newer program's file) waits beside it and goes
+    // in, with the new installation it makes, at the next opening that can write; once, also
+    // when two archives open it.
+    void registrazioneInAttesa() {
+        riempi(percorso_, 1);
+        QVERIFY(Connessione(percorso_).esegui("PRAGMA user_version = 99"));
+        const Impianto nuovo = nuovoImpianto(prova::cliente("Verdi"), "7777");
+        Registrazione r = prova::registrazione(QUuid(), prova::recordDi("Verdi", "7777"));
+        {
+            Archivio a;
+            QCOMPARE(a.apri(percorso_), Stato::SolaLettura);
+            QString messaggio;
+            QVERIFY(!registraOConserva(a, r, nuovo, messaggio));
+            QVERIFY2(messaggio.contains(QDir::toNativeSeparators(cartellaInAttesa(percorso_))),
+                     qPrintable(messaggio));
+            QVERIFY(messaggio.contains("prossima apertura"));
+        }
+        QCOMPARE(QDir(cartellaInAttesa(percorso_)).entryList(QDir::Files).size(), 1);
+        QVERIFY(Connessione(percorso_).esegui(
+            QString("PRAGMA user_version = %1").arg(kVersioneSchema)));
+        Archivio a;
+        Archivio b;
+        QCOMPARE(a.apri(percorso_), Stato::Scrittura);
+        QCOMPARE(b.apri(percorso_), Stato::Scrittura);
+        const std::optional<Registrazione> scritta = b.registrazione(r.id);
+        QVERIFY(scritta);
+        QCOMPARE(scritta->impianto, nuovo.id);
+        QCOMPARE(scritta->record, r.record);
+        QCOMPARE(b.impianto(nuovo.id)->codice, "7777");
+        QCOMPARE(b.numeroRegistrazioni(), 2);
+        QVERIFY(!QFileInfo::exists(cartellaInAttesa(percorso_)));
     }
 
     // The disk fills up in the middle of the records (the file may not grow past the pages it
@@ -248,6 +332,7 @@ private slots:
         QVERIFY(q.exec(QString("PRAGMA max_page_count = %1").arg(pagine)));
         QSet<QUuid> prima;
         Registrazione r;
+        int impianti = 0;
         for (int n = 0; n < 20; ++n) {
             prima.clear();
             for (const Registrazione& x : a.storia(impianto))
@@ -255,11 +340,19 @@ private slots:
             r = prova::registrazione(impianto,
                                      prova::recordDi("Rossi", "1234", QString::number(n % 9 + 1)));
             r.immagine = QByteArray(1354, char(n));
-            if (!a.aggiungi(r))
+            impianti = a.numeroImpianti();
+            // Every other record makes an installation of its own, in the same transaction.
+            const bool conNuovo = n % 2 == 1;
+            if (!(conNuovo ? a.aggiungi(r, nuovoImpianto(prova::cliente("Nuovo"), "1"))
+                           : a.aggiungi(r)))
                 break;
+            if (conNuovo)
+                r.impianto = impianto;
         }
         QCOMPARE(a.errore(), "il disco è pieno");
+        QCOMPARE(a.numeroImpianti(), impianti);
         QSet<QUuid> dopo;
+        r.impianto = impianto;
         for (const Registrazione& x : a.storia(impianto))
             dopo.insert(x.id);
         QCOMPARE(dopo, prima);

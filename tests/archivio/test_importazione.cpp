@@ -1,5 +1,10 @@
 #include "ArchivioProva.h"
+#include "CopiaEsatta.h"
+#include "CostruisciImmagine.h"
+#include "DatiProgrammazione.h"
+#include "ImmagineArchiviata.h"
 #include "Importazione.h"
+#include "Lettura.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,6 +61,41 @@ private slots:
         QCOMPARE(seconda.registrati, 0);
         QCOMPARE(seconda.giaPresenti, 4);
         QCOMPARE(a.numeroRegistrazioni(), 4);
+    }
+
+    // Copies the program recorded when it made them, into the installation of the programming
+    // written over them (another code): found by their image, or by their bytes when the image
+    // is gone, and not added again; a copy not recorded yet is.
+    void copieGiaRegistrate() {
+        QTemporaryDir cartella;
+        Archivio a;
+        QCOMPARE(a.apri(cartella.filePath("archivio.sqlite")), Stato::Scrittura);
+        const Impianto impianto = *a.creaImpianto(prova::cliente("Rossi"), "4711");
+        const auto registrata = [&](const QByteArray& record, const QByteArray& immagine) {
+            Registrazione r = prova::registrazione(impianto.id, record, Tipo::CopiaSicurezza);
+            r.immagine = immagine;
+            return a.aggiungi(r);
+        };
+        editor::DatiProgrammazione conImmagine;
+        QCOMPARE(files::leggiRecord(conImmagine, prova::recordDi("Rossi", "0042", "4")),
+                 files::Esito::Ok);
+        const image::ImmagineMemoria immagine = image::costruisciImmagine(conImmagine);
+        const QString prima = cartella.filePath("periferica_0042_2025-06-01_08-30-00.krl");
+        QCOMPARE(files::salvaCopiaEsatta(immagine, prima, nullptr, &conImmagine.valori()),
+                 files::Esito::Ok);
+        // Recorded with other bytes (the window's values then), the same image.
+        QVERIFY(registrata(prova::recordDi("Rossi", "0042", "5"), immagineInByte(immagine)));
+        const QByteArray senzaImmagine = prova::recordDi("Rossi", "0042", "6");
+        QVERIFY(prova::scriviFile(cartella.filePath("periferica_0042_2025-06-02_08-30-00.krl"),
+                                  senzaImmagine));
+        QVERIFY(registrata(senzaImmagine, QByteArray()));
+        QVERIFY(prova::scriviFile(cartella.filePath("periferica_0042_2025-06-03_08-30-00.krl"),
+                                  prova::recordDi("Rossi", "0042", "7")));
+
+        const EsitoImportazione esito = importaCartella(a, cartella.path());
+        QCOMPARE(esito.giaPresenti, 2);
+        QCOMPARE(esito.registrati, 1);
+        QCOMPARE(a.numeroRegistrazioni(), 3);
     }
 };
 

@@ -55,25 +55,15 @@ public:
         return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
     }
     int pid() { return conta("SELECT pg_backend_pid()"); }
+    QString testo(const QString& sql) {
+        QSqlQuery q(db_);
+        return q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text();
+    }
 
 private:
     QString nome_;
     QSqlDatabase db_;
 };
-
-// Another program writes into the laptop's archive.
-bool scriveUnAltroProgramma(const QString& percorso) {
-    const QString nome = QUuid::createUuid().toString();
-    bool fatto = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nome);
-        db.setDatabaseName(percorso);
-        fatto = db.open() && QSqlQuery(db).exec("UPDATE impianti SET etichetta = 'altro'");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return fatto;
-}
 
 } // namespace
 
@@ -134,11 +124,40 @@ private slots:
                  2);
     }
 
+    // A card edited on one laptop reaches the other as a record, and the other shows it and
+    // finds the installation by it.
+    void schedaArrivaAgliAltri() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Scheda Vecchia"), "7777");
+        a.registra(i.id, "5");
+        DatiCliente c = i.cliente;
+        c.nome = "Scheda Nuova";
+        c.localita = "Ravenna";
+        QVERIFY(a.archivio.aggiornaScheda(i.id, c, "Magazzino"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        const std::optional<Impianto> suB = b.archivio.impianto(i.id);
+        QVERIFY(suB.has_value());
+        QCOMPARE(suB->cliente, c);
+        QCOMPARE(suB->etichetta, "Magazzino");
+        QCOMPARE(b.archivio.cerca("ravenna").size(), 1);
+        QCOMPARE(b.archivio.storia(i.id).first().tipo, Tipo::Scheda);
+    }
+
     // Two laptops write records for the same installation at the same time, offline, and end
     // with the same history, each record signed by whoever made it.
     void dueLaptopStessoImpianto() {
         Portatile a;
         Portatile b;
+        // Both clocks stand at one time: each laptop's records follow one another by 1 ms and
+        // meet the other's at equal times, which their ids order.
+        const QDateTime fermo = QDateTime::currentDateTimeUtc();
+        for (Portatile* p : {&a, &b})
+            p->archivio.impostaOrologio([fermo] { return fermo; });
         Connessione anna(come("anna"));
         Connessione bruno(come("bruno"));
         const Impianto i = *a.archivio.creaImpianto(prova::cliente("Condiviso"), "2222");
@@ -150,9 +169,10 @@ private slots:
         for (Portatile* p : {&a, &b})
             QCOMPARE(p->archivio.apri(p->archivio.percorso()), Stato::Scrittura);
 
+        QList<QUuid> scritteDaA, scritteDaB; // newest first
         for (int n = 0; n < 3; ++n) {
-            a.registra(i.id, QString::number(n + 1));
-            b.registra(i.id, QString::number(n + 6));
+            scritteDaA.prepend(a.registra(i.id, QString::number(n + 1)).id);
+            scritteDaB.prepend(b.registra(i.id, QString::number(n + 6)).id);
         }
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
         const EsitoSincronizzazione eb = sincronizza(b.archivio, bruno.db());
@@ -162,22 +182,57 @@ private slots:
         QCOMPARE(sincronizza(a.archivio, anna.db()).ricevute, 3);
 
         QCOMPARE(a.registrazioni(i.id).size(), 7);
-        QCOMPARE(a.registrazioni(i.id), b.registrazioni(i.id));
-        QStringList autoriA, autoriB;
-        for (const Registrazione& r : a.archivio.storia(i.id))
+        QList<QUuid> storiaA, storiaB;
+        QStringList autoriA;
+        for (const Registrazione& r : a.archivio.storia(i.id)) {
+            storiaA << r.id;
             autoriA << r.autore;
+        }
         for (const Registrazione& r : b.archivio.storia(i.id))
-            autoriB << r.autore;
-        QCOMPARE(autoriA, autoriB);
+            storiaB << r.id;
+        QCOMPARE(storiaA, storiaB);
+        const auto soloDi = [&storiaA](const QList<QUuid>& scritte) {
+            QList<QUuid> r = storiaA;
+            r.removeIf([&scritte](const QUuid& id) { return !scritte.contains(id); });
+            return r;
+        };
+        QCOMPARE(soloDi(scritteDaA), scritteDaA);
+        QCOMPARE(soloDi(scritteDaB), scritteDaB);
         QCOMPARE(autoriA.count("anna"), 4);
         QCOMPARE(autoriA.count("bruno"), 3);
+    }
 
-        // What the syncs wrote, sent and fetched, is the program's own: both files stay known
-        // intact, and need no new check; a write by another program still shows.
-        for (Portatile* p : {&a, &b})
-            QCOMPARE(controlloNoto(p->archivio.percorso()).stato, EsitoControllo::Stato::Superato);
-        QVERIFY(scriveUnAltroProgramma(b.archivio.percorso()));
-        QCOMPARE(controlloNoto(b.archivio.percorso()).stato, EsitoControllo::Stato::Nessuno);
+    // Laptop B fetches while laptop C sends a new installation with a record: B ends with
+    // both, whichever batch of B's fetch C's rows land beside.
+    void nienteSiPerdeInArrivo() {
+        Portatile a;
+        Portatile b;
+        Portatile c;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        Connessione carla(come("anna"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Primo"), "8881");
+        for (int n = 0; n < 5; ++n)
+            a.registra(i.id, QString::number(n + 1));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        Impianto nuovo;
+        Registrazione suo;
+        int lotti = 0;
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db(), 2, [&] {
+            if (++lotti != 1)
+                return;
+            nuovo = *c.archivio.creaImpianto(prova::cliente("Intanto"), "8882");
+            suo = c.registra(nuovo.id, "7");
+            QVERIFY(sincronizza(c.archivio, carla.db()).riuscita);
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        for (int n = 0; n < 2; ++n) {
+            const EsitoSincronizzazione poi = sincronizza(b.archivio, bruno.db(), 2);
+            QVERIFY2(poi.riuscita, qPrintable(poi.errore));
+        }
+        QVERIFY(b.archivio.impianto(nuovo.id));
+        QCOMPARE(b.registrazioni(nuovo.id), QSet<QUuid>{suo.id});
+        QCOMPARE(b.registrazioni(i.id), a.registrazioni(i.id));
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
@@ -257,6 +312,110 @@ private slots:
         QVERIFY(!bruno.esegui("UPDATE registrazioni SET autore = 'anna'"));
         QVERIFY(!bruno.esegui("DELETE FROM registrazioni"));
         QVERIFY(!bruno.esegui("DELETE FROM impianti"));
+    }
+
+    // What an installer can do in a session of their own changes neither who signs a row, nor
+    // its number, nor which rows the server takes, nor anybody's syncs.
+    void attacchiAlServerRifiutati() {
+        Connessione anna(come("anna"));
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        for (const char* sql :
+             {"CREATE TEMP TABLE eliminazioni (impianto uuid)",
+              "CREATE TEMP SEQUENCE arrivo START 9000000000000000000",
+              "CREATE TABLE public.eliminazioni_mie (impianto uuid)", "SELECT nextval('arrivo')",
+              "SELECT setval('arrivo', 9000000000000000000)", "LOCK TABLE turno",
+              "UPDATE versione SET numero = 1", "INSERT INTO versione VALUES (3)"})
+            QVERIFY2(!anna.esegui(sql), sql);
+        // Every function fixes where it looks, with temporary objects last.
+        QCOMPARE(anna.conta("SELECT count(*) FROM pg_proc WHERE pronamespace = "
+                            "'public'::regnamespace AND NOT coalesce(proconfig @> "
+                            "ARRAY['search_path=pg_catalog, public, pg_temp'], false)"),
+                 0);
+
+        // One who may make temporary objects (here the superuser) steers nothing either: the
+        // row is neither left out nor numbered by them.
+        const QString x = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(amministratore.esegui("CREATE TEMP TABLE eliminazioni (impianto uuid)"));
+        QVERIFY(amministratore.esegui("INSERT INTO eliminazioni VALUES ('" + x + "')"));
+        QVERIFY(amministratore.esegui("CREATE TEMP SEQUENCE arrivo START 9000000000000000000"));
+        QVERIFY(amministratore.esegui("SET search_path = pg_temp, public"));
+        QVERIFY(amministratore.esegui(
+            "INSERT INTO impianti (id, codice, nome, titolo, indirizzo, localita, cap, telefono1, "
+            "telefono2, fax, email, note, etichetta, creato) VALUES ('" +
+            x + "', '9992', 'Nuovo', '', '', '', '', '', '', '', '', '', '', now())"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM public.impianti WHERE id = '" + x +
+                                      "' AND arrivo < 1000000"),
+                 1);
+
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Bersaglio"), "9991");
+        a.registra(i.id, "1");
+        const QString id = i.id.toString(QUuid::WithoutBraces);
+        // Signed by the login whatever role it takes on, one arrival number per row.
+        QVERIFY(anna.esegui("SET ROLE installatori"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QVERIFY(anna.esegui("RESET ROLE"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM public.impianti i JOIN "
+                                      "public.registrazioni r ON r.impianto = i.id WHERE i.id = '" +
+                                      id +
+                                      "' AND i.autore = 'anna' AND r.autore = 'anna' AND "
+                                      "r.arrivo = i.arrivo + 1"),
+                 1);
+        for (const Registrazione& r : a.archivio.storia(i.id))
+            QCOMPARE(r.autore, "anna");
+    }
+
+    // A server of another version is named with both versions; one brought up to date by its
+    // scripts is the same as a new one, and syncs.
+    void versioneDelServer() {
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        Portatile a;
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 3"));
+        Connessione anna(come("anna"));
+        EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 2"));
+        QVERIFY(!e.riuscita);
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 3, questo programma usa la "
+                           "versione 2: serve una versione più recente del programma");
+
+        QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL_1, {}, "vecchio");
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        Connessione vecchio(come("anna", "vecchio"));
+        e = sincronizza(a.archivio, vecchio.db());
+        QVERIFY(!e.riuscita);
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 1, questo programma usa la "
+                           "versione 2: l'amministratore lo aggiorni con gli script "
+                           "aggiorna-N.sql da 2 a 2");
+        errore = eseguiSulServer(*server_, "vecchio", AGGIORNAMENTI_SQL "/aggiorna-2.sql");
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Aggiornato"), "9993");
+        a.registra(i.id, "2");
+        e = sincronizza(a.archivio, vecchio.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 1);
+
+        const QString catalogo =
+            "SELECT string_agg(x, E'\\n' ORDER BY x) FROM ("
+            " SELECT 'f ' || proname || prosrc || prosecdef::text || coalesce(proconfig::text, '')"
+            "  FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'c ' || table_name || '.' || column_name || data_type ||"
+            "  is_nullable || coalesce(column_default, '') FROM information_schema.columns"
+            "  WHERE table_schema = 'public'"
+            " UNION ALL SELECT 'r ' || relname || relkind::text || coalesce(relacl::text, '')"
+            "  FROM pg_class WHERE relnamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'k ' || conname || pg_get_constraintdef(oid) FROM pg_constraint"
+            "  WHERE connamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 't ' || tgname || tgrelid::regclass::text FROM pg_trigger"
+            "  WHERE NOT tgisinternal"
+            " UNION ALL SELECT 'n ' || coalesce(nspacl::text, '') FROM pg_namespace"
+            "  WHERE nspname = 'public'"
+            " UNION ALL SELECT 'd ' || has_database_privilege('anna', current_database(),"
+            "  'TEMP')::text) s(x)";
+        Connessione nuovoAdmin(come(ServerPostgres::amministratore()));
+        Connessione vecchioAdmin(come(ServerPostgres::amministratore(), "vecchio"));
+        const QString atteso = nuovoAdmin.testo(catalogo);
+        QVERIFY2(atteso.startsWith("c "), qPrintable(atteso));
+        QCOMPARE(vecchioAdmin.testo(catalogo), atteso);
     }
 
     // "Elimina impianto" on one laptop, offline, removes the installation with its records for

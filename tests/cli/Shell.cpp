@@ -39,9 +39,11 @@ void impostazioniProprie(QProcess& p) {
 
 } // namespace
 
-Esecuzione esegui(const QStringList& argomenti) {
+Esecuzione esegui(const QStringList& argomenti, const QString& erroreSu) {
     QProcess p;
     impostazioniProprie(p);
+    if (!erroreSu.isEmpty())
+        p.setStandardErrorFile(erroreSu, QIODevice::Append);
     p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
     return attendi(p);
 }

@@ -14,8 +14,9 @@ struct Esecuzione {
     QByteArray err;
 };
 
-// Runs programmatore with these arguments to its end.
-Esecuzione esegui(const QStringList& argomenti);
+// Runs programmatore with these arguments to its end; its standard error goes to the file
+// `erroreSu` (a terminal's device, say) when one is named, and `err` stays empty.
+Esecuzione esegui(const QStringList& argomenti, const QString& erroreSu = {});
 
 // The state an Esecuzione gives where the system has no POSIX shell.
 constexpr int kShellAssente = -2;

@@ -3,9 +3,12 @@
 
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
+#include "NomiUmani.h"
 #include "Shell.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -38,6 +41,13 @@ private slots:
         QVERIFY(!salva(dir, "krl/a.krl", "Nicolò Rossi", "5101").isEmpty());
         QVERIFY(!salva(dir, "krl/sotto/b.krl", "Nicolò Rossi", "5101", "7").isEmpty());
         QVERIFY(!salva(dir, "krl/c.krl", "Bianchi", "5102").isEmpty());
+        // An imported file is recorded at its modification time, and records of one time are
+        // listed by id: a later time makes the 7 rings the newer record whatever the ids.
+        QFile b(dir.filePath("krl/sotto/b.krl"));
+        QVERIFY(b.open(QIODevice::ReadWrite));
+        QVERIFY(b.setFileTime(QFileInfo(dir.filePath("krl/a.krl")).lastModified().addSecs(60),
+                              QFileDevice::FileModificationTime));
+        b.close();
         QVERIFY(scriviFile(dir.filePath("krl/rotto.krl"), "non un file di programmazione"));
 
         const Esecuzione imp = esegui({"--archivio-importa", dir.filePath("krl")});
@@ -46,6 +56,9 @@ private slots:
         QVERIFY(imp.out.contains("Registrati: 3;"));
         const Esecuzione ancora = esegui({"--archivio-importa", dir.filePath("krl")});
         QVERIFY(ancora.out.contains("Registrati: 0; già presenti: 3;"));
+        const Esecuzione verifica = esegui({"--archivio-verifica"});
+        QCOMPARE(verifica.stato, 0);
+        QVERIFY2(verifica.out.contains("è integro"), verifica.out.constData());
 
         const Esecuzione elenco = esegui({"--archivio-elenco", "ROSSI", "--json"});
         QCOMPARE(elenco.stato, 0);
@@ -88,6 +101,45 @@ private slots:
         const Esecuzione nessuna = esegui({"--rapporto", "ffffffff", scheda});
         QCOMPARE(nessuna.stato, 1);
         QVERIFY(nessuna.err.contains("Nessuna registrazione corrisponde"));
+    }
+
+    // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty
+    // one, one row per line.
+    void righeEscapate() {
+        QTemporaryDir dir;
+        const QString nome = "Esc\x1b[2J\rRiga\nFalsa\tX\\";
+        for (const QString& note : {QString(), QString("a\x1b\nb")}) {
+            editor::DatiProgrammazione d;
+            d.setTesto(editor::Testo::txtNome, nome);
+            d.setTesto(editor::Testo::txtCodice, "5201");
+            d.setTesto(editor::Testo::txtNote, note);
+            const QString percorso = dir.filePath(note.isEmpty() ? "a.krl" : "b.krl");
+            QVERIFY(files::Salva_Dati(d, percorso) == files::Esito::Ok);
+            QFile f(percorso); // the notes written later
+            QVERIFY(f.open(QIODevice::ReadWrite) &&
+                    f.setFileTime(QDateTime(QDate(2026, 5, note.isEmpty() ? 1 : 2), QTime(9, 0)),
+                                  QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(esegui({"--archivio-importa", dir.path()}).stato, 0);
+        const QByteArray escapato = "Esc\\x1b[2J\\rRiga\\nFalsa\\tX\\\\";
+
+        const Esecuzione elenco = esegui({"--archivio-elenco", "falsa"});
+        QCOMPARE(elenco.stato, 0);
+        QCOMPARE(elenco.out.count('\n'), 1);
+        QVERIFY2(elenco.out.startsWith("5201\t" + escapato + "\t(vuoto)\t"),
+                 elenco.out.constData());
+        QCOMPARE(elenco.out.count('\t'), 4);
+
+        const Esecuzione storia = esegui({"--archivio-storia", "5201"});
+        QCOMPARE(storia.stato, 0);
+        const QList<QByteArray> righe = storia.out.split('\n');
+        // The installation, two records, one difference, the end.
+        QVERIFY2(righe.size() == 5, storia.out.constData());
+        QVERIFY(righe[0].startsWith("5201\t" + escapato + "\t(vuoto)\t"));
+        QVERIFY2(righe.contains(("    " + editor::nomeUmano(editor::Testo::txtNote) +
+                                 ": (vuoto) \u2192 a\\x1b\\nb")
+                                    .toUtf8()),
+                 storia.out.constData());
     }
 
     void rigaErrata_data() {

@@ -41,6 +41,9 @@ private slots:
             << QStringList{"--confronta", "%F", "--traccia", "%D/collegamento.krl"};
         QTest::newRow("report over its programming")
             << QStringList{"--rapporto", "%F", "%D/fisico.pdf"};
+        QTest::newRow("trace through a dangling link to the new backup")
+            << QStringList{"--programma",  "%F",        "--copia-sicurezza",
+                           "%D/nuova.krl", "--traccia", "%D/pendente.krl"};
         QTest::newRow("trace into the copy restored")
             << QStringList{"--ripristina", "%F", "--traccia", "%F"};
     }
@@ -54,8 +57,11 @@ private slots:
         riempi(dati);
         QCOMPARE(files::Salva_Dati(dati, file), files::Esito::Ok);
         const QByteArray prima = contenuto(file);
-        if (!creaLinkSimbolico(file, d.filePath(QStringLiteral("collegamento.krl"))) &&
-            argomenti.filter(QStringLiteral("collegamento")).size() > 0)
+        if ((!creaLinkSimbolico(file, d.filePath(QStringLiteral("collegamento.krl"))) ||
+             !creaLinkSimbolico(d.filePath(QStringLiteral("nuova.krl")),
+                                d.filePath(QStringLiteral("pendente.krl")))) &&
+            (argomenti.filter(QStringLiteral("collegamento")).size() > 0 ||
+             argomenti.filter(QStringLiteral("pendente")).size() > 0))
             QSKIP("symbolic links are not available here");
         for (const char* nome : {"fisico.krl", "fisico.pdf"})
             std::filesystem::create_hard_link(
@@ -84,6 +90,45 @@ private slots:
         const Esecuzione versione = esegui({QStringLiteral("--version")});
         QCOMPARE(versione.stato, 0);
         QVERIFY(versione.out.startsWith("Programmatore 59347 versione "));
+    }
+
+    // The conventions of a command line: "--opzione=valore", Qt's own options taken by the
+    // application, and an output that cannot be written is a failure, told on standard error.
+    void convenzioniDellaRiga() {
+        QTemporaryDir dir;
+        editor::DatiProgrammazione d;
+        riempi(d);
+        QCOMPARE(files::Salva_Dati(d, dir.filePath(QStringLiteral("p.krl"))), files::Esito::Ok);
+        d.setTesto(editor::Testo::txtNome, QStringLiteral("Bianchi Anna"));
+        QCOMPARE(files::Salva_Dati(d, dir.filePath(QStringLiteral("q.krl"))), files::Esito::Ok);
+        const Esecuzione attesa = esegui({QStringLiteral("--mostra"), dir.filePath("p.krl")});
+        QCOMPARE(attesa.stato, 0);
+        const struct {
+            const char* script;
+            int stato;
+            QByteArray errore; // the start of standard error
+            bool uscita;       // standard output as plain --mostra gives it
+        } casi[] = {
+            {R"x(exec "$0" --mostra=p.krl)x", 0, "", true},
+            {R"x(exec "$0" -platform offscreen --mostra p.krl -reverse --style Fusion)x", 0, "",
+             true},
+            {R"x(exec "$0" --mostra p.krl > /dev/full)x", 1,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+            {R"x(exec "$0" --help > /dev/full)x", 1,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+            // --confronta's 1 means "they differ": trouble is 2, as diff has it.
+            {R"x(exec "$0" --confronta p.krl q.krl > /dev/full)x", 2,
+             "Impossibile scrivere sullo standard output: disco pieno.\n", false},
+        };
+        for (const auto& c : casi) {
+            const Esecuzione e = eseguiDaShell(QString::fromUtf8(c.script), {}, dir.path());
+            if (e.stato == kShellAssente)
+                QSKIP("no POSIX shell here");
+            QVERIFY2(e.stato == c.stato, c.script);
+            QVERIFY2(e.err.startsWith(c.errore), e.err.constData());
+            if (c.uscita)
+                QCOMPARE(e.out, attesa.out);
+        }
     }
 
     void mostraJsonEGualeAlSalvato() {

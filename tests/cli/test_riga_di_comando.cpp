@@ -42,6 +42,17 @@ private slots:
         QTest::newRow("help") << QStringList{"--help"} << Azione::Aiuto << QString();
         QTest::newRow("demo window")
             << QStringList{"--simulatore"} << Azione::Finestra << QString();
+        // An action's first argument, as any option's value, may follow "=".
+        QTest::newRow("show=") << QStringList{"--mostra=a.krl"} << Azione::Mostra << "a.krl";
+        QTest::newRow("convert= and the second file")
+            << QStringList{"--converti=v.krl", "n.krl"} << Azione::Converti << "v.krl";
+        QTest::newRow("search text=")
+            << QStringList{"--archivio-elenco=Rossi"} << Azione::ArchivioElenco << "Rossi";
+        QTest::newRow("program=, port=")
+            << QStringList{"--porta=COM3", "-programma=a.krl", "--avanzamento"} << Azione::Programma
+            << "a.krl";
+        QTest::newRow("a file named as an option after --")
+            << QStringList{"--mostra", "--", "--carica=x"} << Azione::Mostra << "--carica=x";
     }
     void righeGiuste() {
         QFETCH(QStringList, argomenti);
@@ -64,7 +75,16 @@ private slots:
         QTest::newRow("unknown single-dash word")
             << QStringList{"a.krl", "-boh"} << sconosciuta.arg("-boh");
         QTest::newRow("value on an option without one")
-            << QStringList{"--mostra=a.krl"} << sconosciuta.arg("--mostra=a.krl");
+            << QStringList{"--json=si", "--mostra", "a.krl"}
+            << "L'opzione --json non prende un valore (vedere --help).";
+        QTest::newRow("unknown option with a value")
+            << QStringList{"--mostrare=a.krl"} << sconosciuta.arg("--mostrare=a.krl");
+        QTest::newRow("empty value")
+            << QStringList{"--mostra="} << "Manca il valore dopo --mostra=.";
+        QTest::newRow("progress without a run")
+            << QStringList{"--mostra", "a.krl", "--avanzamento"}
+            << "--avanzamento vale solo con --programma, --carica, --ripristina e --confronta con "
+               "la periferica.";
         QTest::newRow("missing file") << QStringList{"--mostra"} << mancaFile.arg("--mostra");
         QTest::newRow("missing second file")
             << QStringList{"--converti", "v.krl"} << mancaFile.arg("--converti");
@@ -134,6 +154,18 @@ private slots:
         QCOMPARE(mezzo.comando.traccia, QString("t.log"));
         QVERIFY(fine.comando.json);
         QCOMPARE(analizza({"-h"}).comando.azione, Azione::Aiuto);
+    }
+
+    // Qt's options, with one dash or two, and the value of those that take one, are left to the
+    // application; everything else stays, in its order.
+    void opzioniQtTolte() {
+        const QStringList riga{"-platform", "offscreen", "--mostra",         "-reverse",
+                               "a.krl",     "--style",   "Fusion",           "-style=Fusion",
+                               "--porta",   "COM3",      "-qwindowgeometry", "10x10",
+                               "--",        "-reverse"};
+        QCOMPARE(senzaOpzioniQt(riga),
+                 (QStringList{"--mostra", "a.krl", "--porta", "COM3", "--", "-reverse"}));
+        QCOMPARE(senzaOpzioniQt({"a.krl", "-platform"}), QStringList{"a.krl"});
     }
 };
 

@@ -19,6 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 namespace {
 
 // simulatore-periferica for one test, with short pauses; its memory goes to a file.
@@ -77,6 +83,46 @@ QString fileDiProva(const QTemporaryDir& dir) {
     return files::Salva_Dati(d, file) == files::Esito::Ok ? file : QString();
 }
 
+// A pseudo-terminal whose far end the program writes its standard error on, as on a user's
+// terminal. The line discipline's own translations are off, so the bytes read are those written.
+class Terminale {
+public:
+    bool apri() {
+        master_ = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || grantpt(master_) != 0 || unlockpt(master_) != 0)
+            return false;
+        dispositivo_ = QString::fromLocal8Bit(ptsname(master_));
+        // Held open here, so that the far end stays readable after the program closes it.
+        slave_ = ::open(ptsname(master_), O_RDWR | O_NOCTTY);
+        termios t{};
+        if (slave_ < 0 || tcgetattr(slave_, &t) != 0)
+            return false;
+        cfmakeraw(&t);
+        return tcsetattr(slave_, TCSANOW, &t) == 0 &&
+               fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK) == 0;
+    }
+    QString dispositivo() const { return dispositivo_; }
+    // Everything the program wrote there.
+    QByteArray letto() {
+        QByteArray r;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(master_, buf, sizeof buf)) > 0;)
+            r.append(buf, n);
+        return r;
+    }
+    ~Terminale() {
+        if (slave_ >= 0)
+            ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    QString dispositivo_;
+};
+
 } // namespace
 
 class TestTrasferimentoDaShell : public QObject {
@@ -96,8 +142,8 @@ private slots:
             esegui({QStringLiteral("--programma"), programmato, QStringLiteral("--porta"), porta,
                     QStringLiteral("--traccia"), traccia});
         QVERIFY2(p.stato == 0, p.err.constData());
-        QVERIFY(p.err.startsWith("ATTENDERE...\nPROGRAMMAZIONE IN CORSO...\n"));
-        QVERIFY(p.err.endsWith("100%\nPROGRAMMAZIONE TERMINATA.\n"));
+        // Off a terminal, the steps only.
+        QCOMPARE(p.err, "ATTENDERE...\nPROGRAMMAZIONE IN CORSO...\nPROGRAMMAZIONE TERMINATA.\n");
         // The trace: what began, then every read and write of the line, block 1's frame too.
         QFile righe(traccia);
         QVERIFY(righe.open(QIODevice::ReadOnly));
@@ -108,11 +154,13 @@ private slots:
         QVERIFY(scritto.contains(" ms <- E4"));
 
         const QString letto = dir.filePath(QStringLiteral("letto.krl"));
-        const Esecuzione c =
-            esegui({QStringLiteral("--carica"), letto, QStringLiteral("--porta"), porta});
+        const Esecuzione c = esegui({QStringLiteral("--carica"), letto, QStringLiteral("--porta"),
+                                     porta, QStringLiteral("--avanzamento")});
         QVERIFY2(c.stato == 0, c.err.constData());
+        // --avanzamento: a line for every percent as well.
         QVERIFY(c.err.startsWith("ATTENDERE...\nLETTURA DATI IN CORSO...\n"));
-        QVERIFY(c.err.endsWith("LETTURA DATI TERMINATA.\n"));
+        QVERIFY(c.err.contains("\n 50%\n"));
+        QVERIFY(c.err.endsWith("\n100%\nLETTURA DATI TERMINATA.\n"));
         QVERIFY(unita.ferma());
 
         // The unit holds, block by block at the table's addresses, the image the command line
@@ -139,6 +187,38 @@ private slots:
         QVERIFY(!elencoLetto.isEmpty());
         QCOMPARE(parametriPeriferica(elencoLetto), parametriPeriferica(mostraJson(programmato)));
         QCOMPARE(elencoLetto[QStringLiteral("txtNome")].toString(), QString());
+    }
+
+    // On a terminal the progress is one line rewritten in place, ended once the run is; a
+    // message of the run stands on a line of its own.
+    void avanzamentoSulTerminale() {
+        QTemporaryDir dir;
+        const QString programmato = fileDiProva(dir);
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin")),
+                            {QStringLiteral("--scollega-dopo"), QStringLiteral("20")}));
+        Terminale terminale;
+        QVERIFY(terminale.apri());
+        const Esecuzione p = esegui({QStringLiteral("--programma"), programmato,
+                                     QStringLiteral("--porta"), unita.dispositivo()},
+                                    terminale.dispositivo());
+        QCOMPARE(p.stato, 1);
+        const QByteArray visto = terminale.letto();
+        QVERIFY2(visto.startsWith("\rATTENDERE...\rPROGRAMMAZIONE IN CORSO..."), visto.constData());
+        QVERIFY(visto.contains("\rPROGRAMMAZIONE IN CORSO...   5%\r"));
+        QVERIFY(visto.contains("\rPROGRAMMAZIONE IN CORSO...  50%\r"));
+        // The line is ended before the message, which is the last line.
+        const qsizetype aCapo = visto.indexOf('\n');
+        QVERIFY(aCapo > 0);
+        QVERIFY(!visto.left(aCapo).contains("Errore"));
+        QVERIFY2(visto.mid(aCapo + 1).startsWith("Errore di comunicazione"), visto.constData());
+        QCOMPARE(visto.count('\n'), 2);
+
+        // A run whose standard error cannot be written fails, though the unit took it all.
+        const Esecuzione pieno = esegui({QStringLiteral("--programma"), programmato,
+                                         QStringLiteral("--porta"), unita.dispositivo()},
+                                        QStringLiteral("/dev/full"));
+        QCOMPARE(pieno.stato, 1);
     }
 
     // The port is not there: the message tells which device and why, at once rather than
@@ -261,7 +341,7 @@ private slots:
                     "--verifica", "--archivio", "--porta", porta});
         QVERIFY2(p.stato == 0, p.err.constData());
         // Nothing is asked: the new installation is told before the unit is touched.
-        QVERIFY2(p.err.startsWith("Nessun impianto adatto nell'archivio: creato l'impianto "),
+        QVERIFY2(p.err.startsWith("Nessun impianto adatto nell'archivio: nuovo impianto "),
                  p.err.constData());
         const Esecuzione c =
             esegui({"--carica", dir.filePath("letto.krl"), "--archivio", "--porta", porta});

@@ -135,6 +135,20 @@ private slots:
                                                  << "sotto/../nuovo.krl" << true;
         QTest::newRow("two names not there") << "nuovo.krl"
                                              << "altro.krl" << false;
+        // A link to a file not made yet leads to where it will be made.
+        QTest::newRow("dangling link") << "nuovo.krl"
+                                       << "pendente.krl" << true;
+        QTest::newRow("dangling link through a linked folder") << "cartella/nuovo.krl"
+                                                               << "pendente.krl" << true;
+        QTest::newRow("chain of links") << "f.krl"
+                                        << "catena.krl" << true;
+        // ".." after a link to a folder climbs from where the link leads, as the system does.
+        QTest::newRow("link, then up, to a new file") << "sotto/nuovo.krl"
+                                                      << "profondo/../nuovo.krl" << true;
+        QTest::newRow("link, then up, not where it reads") << "nuovo.krl"
+                                                           << "profondo/../nuovo.krl" << false;
+        QTest::newRow("a file and a new name") << "f.krl"
+                                               << "pendente.krl" << false;
     }
     void stessoFile() {
         QFETCH(QString, a);
@@ -151,11 +165,18 @@ private slots:
                                           errore);
         if (errore)
             QSKIP("hard links are not available here");
+        QVERIFY(d.mkpath(QStringLiteral("sotto/interno")));
         const bool link = creaLinkSimbolico(d.filePath(QStringLiteral("f.krl")),
                                             d.filePath(QStringLiteral("collegamento.krl"))) &&
-                          creaLinkSimbolico(d.path(), d.filePath(QStringLiteral("cartella")));
-        if (!link && (b.startsWith(QLatin1String("collegamento")) ||
-                      b.startsWith(QLatin1String("cartella"))))
+                          creaLinkSimbolico(d.path(), d.filePath(QStringLiteral("cartella"))) &&
+                          creaLinkSimbolico(QStringLiteral("collegamento.krl"),
+                                            d.filePath(QStringLiteral("catena.krl"))) &&
+                          creaLinkSimbolico(d.filePath(QStringLiteral("nuovo.krl")),
+                                            d.filePath(QStringLiteral("pendente.krl"))) &&
+                          creaLinkSimbolico(d.filePath(QStringLiteral("sotto/interno")),
+                                            d.filePath(QStringLiteral("profondo")));
+        if (!link && QTest::currentDataTag() != QByteArray("same name") &&
+            QByteArray(QTest::currentDataTag()).contains("link"))
             QSKIP("symbolic links are not available here");
         QCOMPARE(files::stessoFile(d.filePath(a), d.filePath(b)), stesso);
         QCOMPARE(files::stessoFile(d.filePath(b), d.filePath(a)), stesso);

@@ -34,6 +34,8 @@ private slots:
     void gruppiAmministrativi();
 #ifndef Q_OS_WIN
     void fileDiBlocco();
+    void formatiDelBlocco_data();
+    void formatiDelBlocco();
     void letturaSottratta();
 #endif
 };
@@ -230,6 +232,13 @@ void TestImpostazioniPorta::messaggi_data() {
         << senzaBlocco
         << inUso + QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da: minicom "
                                   "(processo 812).");
+    comunicazione::DiagnosiApertura senzaNumero = tenuta;
+    senzaNumero.blocco->pid = 0;
+    senzaNumero.blocco->programma.clear();
+    QTest::newRow("file di blocco che non dice chi")
+        << senzaNumero
+        << inUso + QStringLiteral(": il file di blocco /run/lock/LCK..ttyUSB0 la riserva a un "
+                                  "altro programma.");
     tenuta.blocco->attivo = false;
     QTest::newRow("file di blocco rimasto")
         << tenuta
@@ -281,6 +290,65 @@ void TestImpostazioniPorta::fileDiBlocco() {
     QVERIFY(b.has_value());
     QCOMPARE(b->pid, 2147483646);
     QVERIFY(!b->attivo);
+}
+
+void TestImpostazioniPorta::formatiDelBlocco_data() {
+    // The lock files other programs write, with this very process, which runs, or a number no
+    // process has. A running process is named as the system names it, whatever the file says.
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<qint64>("pid");
+    QTest::addColumn<bool>("attivo");
+    QTest::addColumn<QString>("programma"); // "*": this process's own name
+    const qint64 proprio = QCoreApplication::applicationPid();
+    const QByteArray numero = QByteArray::number(proprio);
+    const int binario = int(proprio);
+    const QString io = QStringLiteral("*");
+    QTest::newRow("UUCP, dieci cifre") << numero.rightJustified(10, ' ') + '\n'
+                                       << proprio << true << io;
+    QTest::newRow("UUCP con il nome") << "  " + numero + " minicom utente\n"
+                                      << proprio << true << io;
+    QTest::newRow("binario") << QByteArray(reinterpret_cast<const char*>(&binario), 4) << proprio
+                             << true << io;
+    QTest::newRow("Qt, un altro programma") << numero + "\nminicom\n\n" << proprio << true << io;
+    QTest::newRow("UUCP, processo finito")
+        << QByteArray("2147483646\n") << qint64(2147483646) << false << QString();
+    QTest::newRow("Qt, processo finito")
+        << QByteArray("2147483646\nminicom\n\n") << qint64(2147483646) << false
+        << QStringLiteral("minicom");
+    QTest::newRow("Qt, altra macchina") << QByteArray("2147483646\nminicom\naltra-59347\n")
+                                        << qint64(2147483646) << true << QStringLiteral("minicom");
+    QTest::newRow("illeggibile") << QByteArray("??\n") << qint64(0) << true << QString();
+}
+
+void TestImpostazioniPorta::formatiDelBlocco() {
+    QFETCH(QByteArray, contenuto);
+    QFETCH(qint64, pid);
+    QFETCH(bool, attivo);
+    QFETCH(QString, programma);
+    if (programma == QLatin1String("*")) {
+        QFile comm(QStringLiteral("/proc/self/comm"));
+        QVERIFY(comm.open(QIODevice::ReadOnly));
+        programma = QString::fromLocal8Bit(comm.readAll()).trimmed();
+    }
+    QTemporaryDir dir;
+    // A dead process's lock under one name does not hide a live one under another.
+    QFile morto(dir.filePath(QStringLiteral("LCK..serial_by-id_usb-Adattatore")));
+    QVERIFY(morto.open(QIODevice::WriteOnly));
+    morto.write("2147483646\n");
+    morto.close();
+    QFile f(dir.filePath(QStringLiteral("LCK..usb-Adattatore"))); // as UUCP programs name it
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(contenuto);
+    f.close();
+    const comunicazione::BloccoPorta b = comunicazione::leggiBlocco(f.fileName());
+    QCOMPARE(b.pid, pid);
+    QCOMPARE(b.attivo, attivo);
+    QCOMPARE(b.programma, programma);
+    const auto perNome = comunicazione::bloccoPorta(
+        QStringLiteral("/dev/serial/by-id/usb-Adattatore"), {dir.path()});
+    QVERIFY(perNome.has_value());
+    QCOMPARE(perNome->file, attivo ? f.fileName() : morto.fileName());
+    QVERIFY(!comunicazione::leggiBlocco(dir.filePath(QStringLiteral("nessuno"))).pid);
 }
 
 void TestImpostazioniPorta::letturaSottratta() {

@@ -23,6 +23,9 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using comunicazione::MotoreTrasferimento;
 using image::ImmagineMemoria;
 
@@ -121,6 +124,8 @@ private slots:
     void portaNonApribile();
     void esitiDellApertura_data();
     void esitiDellApertura();
+    void bloccoDiUnAltroProgramma_data();
+    void bloccoDiUnAltroProgramma();
     void cercaLaPeriferica();
     void unAltroLettore_data();
     void unAltroLettore();
@@ -160,6 +165,13 @@ void TestLineaPty::corsaCompleta_data() {
     o.pezzi = 3;
     o.latenzaMs = 5;
     QTest::newRow("lettura, eco e risposta a pezzi") << leggi << o;
+    // One echo in three damaged, with the unit's answer behind it in the same read.
+    o = opzioniRapide();
+    o.eco = true;
+    o.ecoAlterataOgni = 3;
+    o.latenzaMs = 5;
+    QTest::newRow("programmazione, eco alterata") << programma << o;
+    QTest::newRow("lettura, eco alterata") << leggi << o;
 }
 
 void TestLineaPty::corsaCompleta() {
@@ -180,8 +192,10 @@ void TestLineaPty::corsaCompleta() {
     l.apparato.linea().traccia().setFile({});
     QFile letta(traccia);
     QVERIFY(letta.open(QIODevice::ReadOnly));
-    // An echoing cable is told once in the trace, and only then.
-    QCOMPARE(letta.readAll().count("# il cavo restituisce"), opzioni.eco ? 1 : 0);
+    // An echoing cable is told once in the trace, and only then; so is each damaged echo.
+    const QByteArray righe = letta.readAll();
+    QCOMPARE(righe.count("# il cavo restituisce"), opzioni.eco ? 1 : 0);
+    QCOMPARE(righe.count("# eco alterata") > 0, opzioni.ecoAlterataOgni > 0);
     QCOMPARE(l.statoFrm.testo, lettura ? QStringLiteral("LETTURA DATI TERMINATA.")
                                        : QStringLiteral("PROGRAMMAZIONE TERMINATA."));
     QCOMPARE(l.statoFrm.percento, 100);
@@ -293,6 +307,64 @@ void TestLineaPty::esitiDellApertura() {
     comunicazione::PortaSeriale assente;
     assente.setDispositivo(QStringLiteral("/dev/nessuna-porta-59347"));
     QCOMPARE(assente.apri(), comunicazione::EsitoApertura::NonPresente);
+}
+
+void TestLineaPty::bloccoDiUnAltroProgramma_data() {
+    // Another program that runs locks the device under one of its names, in its own format:
+    // the port is refused naming it, and its lock stays. Once it has ended, its lock is cleared
+    // and the port opens.
+    QTest::addColumn<QString>("nome");       // N: the terminal's number
+    QTest::addColumn<QByteArray>("formato"); // %1: the process number
+    QTest::newRow("UUCP, come il modulo seriale")
+        << QStringLiteral("LCK..pts_N") << QByteArray("%1\n");
+    QTest::newRow("UUCP, l'ultima parte del nome")
+        << QStringLiteral("LCK..N") << QByteArray("%1\n");
+    QTest::newRow("lockdev, maggiore e minore") << QString() << QByteArray("%1\n");
+    QTest::newRow("Qt, un altro programma")
+        << QStringLiteral("LCK..pts_N") << QByteArray("%1\nminicom\n\n");
+}
+
+void TestLineaPty::bloccoDiUnAltroProgramma() {
+    QFETCH(QString, nome);
+    QFETCH(QByteArray, formato);
+    simulatore::SimulatorePty unita;
+    QVERIFY(unita.avvia(opzioniRapide()));
+    const QString dispositivo = unita.percorsoDispositivo();
+    struct stat s {};
+    QVERIFY(::stat(QFile::encodeName(dispositivo).constData(), &s) == 0);
+    const QString maggioreMinore = QStringLiteral("LCK.%1.%2")
+                                       .arg(major(s.st_rdev), 3, 10, QLatin1Char('0'))
+                                       .arg(minor(s.st_rdev), 3, 10, QLatin1Char('0'));
+    QProcess altro;
+    altro.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+    QVERIFY(altro.waitForStarted());
+    QTemporaryDir cartella; // the tests never write into the system's lock folders
+    QFile blocco(cartella.filePath(
+        nome.isEmpty()
+            ? maggioreMinore
+            : nome.replace(QLatin1Char('N'), dispositivo.section(QLatin1Char('/'), -1))));
+    QVERIFY(blocco.open(QIODevice::WriteOnly));
+    blocco.write(QString::fromLatin1(formato).arg(altro.processId(), 10).toLatin1());
+    blocco.close();
+
+    comunicazione::PortaSeriale porta;
+    porta.setCartelleBlocchi({cartella.path()});
+    porta.setDispositivo(dispositivo);
+    QCOMPARE(porta.apri(), comunicazione::EsitoApertura::InUso);
+    const auto m = comunicazione::messaggioApertura(porta.diagnosi());
+    QVERIFY(m.has_value());
+    QVERIFY2(m->testo.endsWith(QStringLiteral(": il programma «sleep» (processo %1) la tiene "
+                                              "aperta.")
+                                   .arg(altro.processId())),
+             qPrintable(m->testo));
+    QVERIFY(blocco.exists());
+    QVERIFY(!porta.isOpen());
+
+    altro.kill();
+    QVERIFY(altro.waitForFinished());
+    QCOMPARE(porta.apri(), comunicazione::EsitoApertura::Aperta);
+    QVERIFY(!blocco.exists());
+    porta.chiudi();
 }
 
 void TestLineaPty::cercaLaPeriferica() {

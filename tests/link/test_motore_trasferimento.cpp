@@ -7,7 +7,9 @@
 #include "PortaFinta.h"
 #include "TemporizzatoreManuale.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using comunicazione::MotoreTrasferimento;
@@ -154,10 +156,13 @@ private slots:
     void corsaConRisposteEAInsieme();
     void piuRisposteInUnaLettura_data();
     void piuRisposteInUnaLettura();
-    void lunghezzaErrata_data();
-    void lunghezzaErrata();
+    void rispostaCheNonCorrisponde_data();
+    void rispostaCheNonCorrisponde();
     void frameTroppoCortoScartato();
-    void contenutoDiLunghezzaDiversa();
+    void ecoAlterataInLettura_data();
+    void ecoAlterataInLettura();
+    void ecoAPezziInProgrammazione_data();
+    void ecoAPezziInProgrammazione();
     void testaCheNonERisposta();
     void byteCheNonAppartengonoAlloStato();
     void guastoDellaPorta_data();
@@ -435,8 +440,9 @@ void TestMotoreTrasferimento::raccoltaDelFrame() {
     b.invia(kA);
     const QByteArray tutto = prima + b.frameBlocco(1);
     for (qsizetype i = 0; i < tutto.size(); i += pezzo) {
+        // Gathering begins once the frame's start is there and fits the request.
         QCOMPARE(b.motore.statoComunicazione(),
-                 i > prima.size() ? Stato::Raccolta : Stato::Risposta);
+                 i >= prima.size() + 4 ? Stato::Raccolta : Stato::Risposta);
         b.invia(tutto.mid(i, pezzo));
     }
     QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
@@ -483,7 +489,8 @@ void TestMotoreTrasferimento::piuRisposteInUnaLettura_data() {
     const Operazione l = Operazione::Lettura;
     const QByteArray frame1 = prova::dati(0, QByteArray(80, 'k'));
     QTest::newRow("228 e A") << p << kAck + kA << 2 << 5 << Stato::Risposta;
-    QTest::newRow("228, A, 228") << p << kAck + kA + kAck << 2 << 6 << Stato::Pronto;
+    // What follows the "A" that sent block 2 was on its way before that frame: no answer to it.
+    QTest::newRow("228, A, 228") << p << kAck + kA + kAck << 2 << 5 << Stato::Risposta;
     QTest::newRow("228 e rumore") << p << kAck + "x" << 1 << 5 << Stato::Pronto;
     QTest::newRow("A tardiva, 228, A") << p << kA + kAck + kA << 2 << 5 << Stato::Risposta;
     QTest::newRow("due A tardive e 228") << p << kA + kA + kAck << 1 << 5 << Stato::Pronto;
@@ -491,7 +498,7 @@ void TestMotoreTrasferimento::piuRisposteInUnaLettura_data() {
     QTest::newRow("frame e un byte") << l << frame1 + '\0' << 1 << 5 << Stato::Pronto;
     QTest::newRow("rumore, frame, A") << l << "\x01\x02" + frame1 + kA << 2 << 5 << Stato::Risposta;
     QTest::newRow("frame e inizio del seguente")
-        << l << frame1 + kA + QByteArray("S\x19\x00", 3) << 2 << 5 << Stato::Raccolta;
+        << l << frame1 + kA + prova::dati(80, QByteArray(80, 'k')) << 2 << 5 << Stato::Risposta;
 }
 
 void TestMotoreTrasferimento::piuRisposteInUnaLettura() {
@@ -515,32 +522,32 @@ void TestMotoreTrasferimento::piuRisposteInUnaLettura() {
     QVERIFY(b.domande.messaggi.isEmpty());
 }
 
-void TestMotoreTrasferimento::lunghezzaErrata_data() {
-    // Block 1's answer with a length byte that does not fit its 80 bytes, every time it is
-    // asked for: the run ends through its failure paths, with one message.
-    QTest::addColumn<int>("lunghezza");
-    QTest::addColumn<QString>("messaggio");
-    QTest::newRow("troppo lunga") << 200 << kNessunaPeriferica;
-    QTest::newRow("troppo corta") << 40 << kErrorePeriferica;
+void TestMotoreTrasferimento::rispostaCheNonCorrisponde_data() {
+    // Block 1's answer, every time it is asked for, with a start that fits no request of it: a
+    // unit that answers, just never right. Nothing is stored, and the run ends with the
+    // unit-error message at the third attempt.
+    QTest::addColumn<QByteArray>("risposta");
+    const QByteArray k80(80, 'k');
+    QByteArray lunga = prova::dati(0, k80);
+    lunga[1] = char(200);
+    QTest::newRow("lunghezza maggiore") << lunga;
+    QTest::newRow("lunghezza minore") << prova::dati(0, QByteArray(37, 'k'));
+    QTest::newRow("altro indirizzo") << prova::dati(0x100, k80);
+    QTest::newRow("indirizzo spostato di un byte") << prova::dati(0x5300, k80);
 }
 
-void TestMotoreTrasferimento::lunghezzaErrata() {
-    QFETCH(int, lunghezza);
-    QFETCH(QString, messaggio);
+void TestMotoreTrasferimento::rispostaCheNonCorrisponde() {
+    QFETCH(QByteArray, risposta);
     Banco b;
     b.avvia(Operazione::Lettura);
-    QByteArray errato = b.frameBlocco(1);
-    errato[1] = static_cast<char>(lunghezza);
-    for (int i = 0; i < 10 && b.motore.inCorso(); ++i) {
+    for (int tentativo = 1; tentativo <= 3; ++tentativo) {
         b.invia(kA);
-        b.invia(errato + kA);
-        if (b.motore.statoComunicazione() == Stato::Raccolta) { // still waiting for its end
-            QVERIFY(b.timer2.scatta());
-            QVERIFY(b.timer1.scatta());
-        }
+        b.invia(risposta + kA);
+        QCOMPARE(b.motore.statoComunicazione(), Stato::Risposta);
+        QVERIFY(b.timer2.scatta());
     }
     QCOMPARE(b.domande.messaggi.size(), 1);
-    QCOMPARE(b.ultimoMessaggio(), messaggio);
+    QCOMPARE(b.ultimoMessaggio(), kErrorePeriferica);
     QVERIFY(b.tuttoChiuso());
     QVERIFY(b.motore.immagine()[1] == QByteArray(80, '\0'));
 }
@@ -563,15 +570,106 @@ void TestMotoreTrasferimento::frameTroppoCortoScartato() {
     QVERIFY(b.domande.messaggi.isEmpty());
 }
 
-void TestMotoreTrasferimento::contenutoDiLunghezzaDiversa() {
+// What the trace of a run on `b` says, from the moment this is made until testo() is asked.
+class TracciaDiProva {
+public:
+    explicit TracciaDiProva(comunicazione::Linea& linea) : linea_(linea) {
+        linea_.traccia().setFile(dir_.filePath(QStringLiteral("traccia.txt")));
+    }
+    QString testo() {
+        linea_.traccia().setFile({});
+        QFile f(dir_.filePath(QStringLiteral("traccia.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+private:
+    comunicazione::Linea& linea_;
+    QTemporaryDir dir_;
+};
+
+// `dati` as an echoing cable gives them back: in pieces of `pezzo`, with the byte at
+// `alterato` (when there is one) changed in one bit.
+QList<QByteArray> eco(QByteArray dati, int pezzo, int alterato = -1) {
+    if (alterato >= 0)
+        dati[alterato] = char(dati[alterato] ^ 0x04);
+    QList<QByteArray> pezzi;
+    for (qsizetype i = 0; i < dati.size(); i += pezzo)
+        pezzi.append(dati.mid(i, pezzo));
+    return pezzi;
+}
+
+void TestMotoreTrasferimento::ecoAlterataInLettura_data() {
+    // A blank unit read through an echoing cable: the request's echo arrives with one byte
+    // changed, and the unit's frame behind it in the same read. The request for block 1 ends
+    // in 53, an "S": taken as the frame's start, the frame shifted by one byte still has a
+    // right check byte.
+    QTest::addColumn<int>("blocco");
+    QTest::addColumn<int>("alterato"); // the echo's damaged byte
+    QTest::addColumn<int>("pezzo");    // the echo's pieces
+    QTest::newRow("blocco 1, un byte del contenuto") << 1 << 40 << 1000;
+    QTest::newRow("blocco 1, la lettera") << 1 << 0 << 1000;
+    QTest::newRow("blocco 1, a pezzi di 5") << 1 << 12 << 5;
+    QTest::newRow("blocco 2, cavo già riconosciuto, la lettera") << 2 << 0 << 1000;
+    QTest::newRow("blocco 2, il byte di controllo") << 2 << 26 << 7;
+}
+
+void TestMotoreTrasferimento::ecoAlterataInLettura() {
+    QFETCH(int, blocco);
+    QFETCH(int, alterato);
+    QFETCH(int, pezzo);
     Banco b;
-    b.memoriaUnita[1] = QByteArray(83, 'L');
-    b.memoriaUnita[2] = QByteArray("corto");
-    b.memoriaUnita[3] = QByteArray();
+    for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+        b.memoriaUnita[n] = QByteArray(image::blocco(n).lunghezza, '\xFF');
+    TracciaDiProva traccia(b.linea);
     b.avvia(Operazione::Lettura);
-    b.blocchiFinoA(3);
-    for (int n = 1; n <= 3; ++n)
-        QCOMPARE(b.motore.immagine()[n], b.memoriaUnita[n]);
+    for (int n = 1; n < blocco; ++n) { // an exact echo shows the cable for what it is
+        b.invia(kA);
+        b.invia(b.porta.scritti.last() + b.frameBlocco(n));
+    }
+    b.invia(kA);
+    QList<QByteArray> pezzi = eco(b.porta.scritti.last(), pezzo, alterato);
+    pezzi.last() += b.frameBlocco(blocco);
+    for (const QByteArray& p : pezzi)
+        b.invia(p);
+    QCOMPARE(b.motore.immagine()[blocco].toHex(), b.memoriaUnita[blocco].toHex());
+    QCOMPARE(b.motore.statoComunicazione(), Stato::Pronto);
+    QCOMPARE(b.motore.contatoreErrori(), 0);
+    // A damaged echo is line noise: noted, never handed on. Before the cable has shown an
+    // echo, a damaged letter makes it no echo, and the request fits no data frame.
+    const bool riconosciuta = alterato > 0 || blocco > 1;
+    QCOMPARE(traccia.testo().count(QStringLiteral("# eco alterata: ")), riconosciuta ? 1 : 0);
+}
+
+void TestMotoreTrasferimento::ecoAPezziInProgrammazione_data() {
+    // Block 1's frame holds 228 (an "ä" of a text) at its sixth byte, so that its echo in pieces
+    // of 5 leaves a piece that begins with it. The frame is damaged on its way and the unit
+    // answers nothing: the block must not count as written.
+    QTest::addColumn<int>("alterato"); // the echo's damaged byte, -1 for none
+    QTest::newRow("eco intatta") << -1;
+    QTest::newRow("eco alterata") << 8;
+    QTest::newRow("eco con la lettera alterata") << 0;
+}
+
+void TestMotoreTrasferimento::ecoAPezziInProgrammazione() {
+    QFETCH(int, alterato);
+    Banco b;
+    b.daProgrammare[1][1] = '\xE4';
+    b.avvia(Operazione::Programmazione);
+    b.invia(kA);
+    QCOMPARE(b.porta.scritti.last().at(5), '\xE4');
+    for (const QByteArray& p : eco(b.porta.scritti.last(), 5, alterato))
+        b.invia(p);
+    QCOMPARE(b.statoFrm.percento, 0);
+    QCOMPARE(b.motore.bloccoCorrente(), alterato == 0 ? 0 : 1);
+    if (b.motore.statoComunicazione() == Stato::Risposta)
+        QVERIFY(b.timer2.scatta());
+    QCOMPARE(b.motore.contatoreErrori(), 1);
+    b.invia(kA); // the same block again, echoed whole and acknowledged
+    QCOMPARE(b.porta.scritti.size(), 2);
+    QCOMPARE(b.porta.scritti.last(), b.porta.scritti.first());
+    b.invia(b.porta.scritti.last() + kAck);
+    QCOMPARE(b.statoFrm.percento, 5);
+    QCOMPARE(b.motore.contatoreErrori(), 0);
 }
 
 void TestMotoreTrasferimento::testaCheNonERisposta() {

@@ -35,7 +35,7 @@ private slots:
                            "--byte-in-piu 27:4 --memorizza-errato 2:21 --pezzi 3 --scollega-dopo 4 "
                            "--velocita-linea --pausa 0 --intervallo 10 --muta "
                            "--memoria /tmp/m.bin --dimostrazione 500 --silenzioso "
-                           "--risposta-con-a --latenza 16 --inonda 40 --eco"),
+                           "--risposta-con-a --latenza 16 --inonda 40 --eco --eco-alterata 3"),
             messaggio, errore);
         QVERIFY2(a, qPrintable(messaggio));
         const Opzioni& o = a->opzioni;
@@ -58,6 +58,7 @@ private slots:
         QVERIFY(a->silenzioso);
         QVERIFY(o.rispostaConPronto);
         QVERIFY(o.eco);
+        QCOMPARE(o.ecoAlterataOgni, 3);
         QCOMPARE(o.latenzaMs, 16);
         QCOMPARE(o.raffica, 40);
     }
@@ -85,6 +86,19 @@ private slots:
         QVERIFY(!leggi(riga, messaggio, errore));
         QVERIFY(errore);
         QVERIFY(!messaggio.isEmpty());
+    }
+
+    // An unknown option is named as it was written; --version answers as other programs do.
+    void sconosciutaEVersione() {
+        QString messaggio;
+        bool errore = false;
+        QVERIFY(!leggi(QStringLiteral("--muta -x=1"), messaggio, errore));
+        QVERIFY(errore);
+        QCOMPARE(messaggio, QStringLiteral("Opzione sconosciuta: -x=1 (vedere --aiuto)."));
+        QVERIFY(!leggi(QStringLiteral("--version"), messaggio, errore));
+        QVERIFY(!errore);
+        QVERIFY2(messaggio.startsWith(QStringLiteral("simulatore-periferica versione ")),
+                 qPrintable(messaggio));
     }
 
     void aiuto_data() {

@@ -35,7 +35,7 @@ QString comeAmministratore(const ServerPostgres& server, const QString& database
 } // namespace
 
 QString preparaArchivioSulServer(const ServerPostgres& server, const QString& fileSql,
-                                 const QStringList& installatori) {
+                                 const QStringList& installatori, const QString& database) {
     QFile sql(fileSql);
     if (!sql.open(QIODevice::ReadOnly))
         return fileSql + QStringLiteral(": ") + sql.errorString();
@@ -44,7 +44,14 @@ QString preparaArchivioSulServer(const ServerPostgres& server, const QString& fi
     for (const QString& utente : installatori)
         istruzioni << QStringLiteral("CREATE ROLE %1 LOGIN IN ROLE installatori").arg(utente);
     const QString errore = comeAmministratore(server, QStringLiteral("postgres"),
-                                              {QStringLiteral("CREATE DATABASE archivio")});
-    return errore.isEmpty() ? comeAmministratore(server, QStringLiteral("archivio"), istruzioni)
-                            : errore;
+                                              {QStringLiteral("CREATE DATABASE %1").arg(database)});
+    return errore.isEmpty() ? comeAmministratore(server, database, istruzioni) : errore;
+}
+
+QString eseguiSulServer(const ServerPostgres& server, const QString& database,
+                        const QString& fileSql) {
+    QFile sql(fileSql);
+    if (!sql.open(QIODevice::ReadOnly))
+        return fileSql + QStringLiteral(": ") + sql.errorString();
+    return comeAmministratore(server, database, {QString::fromUtf8(sql.readAll())});
 }

@@ -11,4 +11,9 @@
 
 // Empty when it is all there; otherwise what went wrong.
 QString preparaArchivioSulServer(const ServerPostgres& server, const QString& fileSql,
-                                 const QStringList& installatori);
+                                 const QStringList& installatori,
+                                 const QString& database = QStringLiteral("archivio"));
+
+// Runs an administrator's SQL file, as one transaction, in `database`; the error, or empty.
+QString eseguiSulServer(const ServerPostgres& server, const QString& database,
+                        const QString& fileSql);
