@@ -6,6 +6,8 @@
 #include "Importazione.h"
 #include "Lettura.h"
 #include "SchedaLavoro.h"
+#include "ServerCondiviso.h"
+#include "SincronizzaArchivio.h"
 #include "TestiFile.h"
 #include "ValoriLeggibili.h"
 
@@ -255,6 +257,26 @@ int verificaArchivio(QTextStream& out, QTextStream& err) {
         err << QStringLiteral("L'archivio %1 non si pu\u00f2 leggere: %2.\n").arg(nome, e.causa);
         return NonRiuscito;
     }
+}
+
+int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    archivio::ImpostazioniServer impostazioni = archivio::caricaImpostazioniServer();
+    QString errore;
+    if (!c.file.isEmpty() && !archivio::leggiConnessione(c.file, impostazioni, errore)) {
+        err << QStringLiteral("Connessione non valida: %1.\n").arg(errore);
+        return RigaErrata;
+    }
+    archivio::Archivio locale;
+    const std::atomic<bool> fermo{false};
+    const app::RisultatoSincronizzazione r = app::sincronizzaCon(
+        locale, archivio::percorsoPredefinito(), impostazioni, QString(), fermo);
+    const QString messaggio = app::messaggioSincronizzazione(r);
+    if (r.come == app::RisultatoSincronizzazione::Come::Riuscita) {
+        out << messaggio << '\n';
+        return Riuscito;
+    }
+    err << messaggio << '\n';
+    return NonRiuscito;
 }
 
 bool RegistroRiga::apri(QTextStream& err) {

@@ -24,6 +24,9 @@ std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStr
 // The whole file's integrity check: 0 intact, 1 damaged (SQLite's first findings on out) or
 // not readable.
 int verificaArchivio(QTextStream& out, QTextStream& err);
+// One sync with the shared archive set in the window, or with the connection string in
+// c.file: what was sent and received on out, 0; why not on err, 1.
+int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 
 // The records of one run on the unit. The archive is opened, and found writable, before the
 // unit is touched. The installation is the one of the programming's unit code and customer

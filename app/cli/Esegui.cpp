@@ -404,6 +404,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return esportaArchivio(c, err);
     case Azione::ArchivioVerifica:
         return verificaArchivio(out, err);
+    case Azione::ArchivioSincronizza:
+        return sincronizzaArchivio(c, out, err);
     case Azione::Ripristina:
         return ripristina(c, out, err);
     case Azione::Finestra:
