@@ -1,6 +1,7 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "CartellaFile.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
@@ -391,14 +392,18 @@ void FinestraImpianti::esporta() {
     editor::DatiProgrammazione dati;
     if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
         return;
-    const QString percorso =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la programmazione"), QString(),
-                                     QStringLiteral("File di programmazione (*.krl)"));
+    // Where every file dialog of the program starts, never the working folder (a shortcut's
+    // is the installed program's).
+    const QString percorso = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
+        QStringLiteral("File di programmazione (*.krl)"));
     if (percorso.isEmpty())
         return;
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok)
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+    else
+        app::ricordaCartella(percorso);
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

@@ -5,6 +5,7 @@
 #include "LinkSimbolico.h"
 #include "Scrittura.h"
 #include "SistemaProva.h"
+#include "TenutoAperto.h"
 #include "TestiFile.h"
 
 #include <QCryptographicHash>
@@ -279,6 +280,36 @@ private slots:
         };
         const std::optional<int> esito = inProcessoFiglio(leggi);
         QCOMPARE(esito ? Esito(*esito) : Esito(leggi()), atteso);
+    }
+
+    // Another program holds the file: a save waits a moment, then says so and leaves the file
+    // and its folder as they were; once the file is let go, the save replaces it. A read that
+    // the other program's sharing forbids says the same, not that permission was denied.
+    void tenutoDaUnAltroProgramma() {
+        QVERIFY(vecchio(QStringLiteral("tenuto.krl")));
+        const QString nome = percorso(QStringLiteral("tenuto.krl"));
+        const auto prima = istantanea(cartella_->path());
+        DatiProgrammazione dati;
+        dati.assegna(variati());
+        {
+            TenutoAperto altro(nome, TenutoAperto::Condivisione::LetturaEScrittura);
+            if (!altro.aperto())
+                QSKIP("this system has no sharing modes that keep a file from being replaced");
+            QCOMPARE(files::Salva_Dati(dati, nome), Esito::InUso);
+            QCOMPARE(elenco(istantanea(cartella_->path())), elenco(prima));
+            DatiProgrammazione letti;
+            QCOMPARE(files::Carica_Dati(letti, nome), Esito::Ok); // reading is shared
+            altro.lascia();
+            QCOMPARE(files::Salva_Dati(dati, nome), Esito::Ok);
+            QCOMPARE(contenutoDi(nome), files::recordDa(variati()));
+        }
+        TenutoAperto solo(nome, TenutoAperto::Condivisione::Nessuna);
+        QVERIFY(solo.aperto());
+        DatiProgrammazione letti;
+        const Esito e = files::Carica_Dati(letti, nome);
+        QCOMPARE(e, Esito::InUso);
+        QVERIFY(app::testoErroreFile(e, QStringLiteral("tenuto.krl"))
+                    .contains(QStringLiteral("in uso da un altro programma")));
     }
 
     // The window's and the command line's reports share their words.
