@@ -81,7 +81,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL, r.autore";
+    "r.immagine IS NOT NULL, r.interruzione, r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -93,7 +93,8 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
-    r.tecnico = q.value(8).toString();
+    r.interruzione = q.value(8).toString();
+    r.tecnico = q.value(9).toString();
     return r;
 }
 
@@ -522,7 +523,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     QSqlQuery q(db_);
     q.prepare(
         QStringLiteral("INSERT INTO registrazioni (id, impianto, quando, autore, tipo, esito, "
-                       "record, immagine, differenze) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "record, immagine, differenze, interruzione) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(senzaGraffe(r.id));
     q.addBindValue(senzaGraffe(r.impianto));
     q.addBindValue(testoOra(r.quando));
@@ -533,6 +535,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    q.addBindValue(r.interruzione.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(r.interruzione));
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
@@ -705,8 +709,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(9).toByteArray();
-    r.immagine = q.value(10).toByteArray();
+    r.record = q.value(10).toByteArray();
+    r.immagine = q.value(11).toByteArray();
     return r;
 }
 

@@ -79,6 +79,9 @@ struct Registrazione {
     QByteArray immagine; // the 27 blocks as sent or read (1354 bytes), empty when no unit took part
     QList<Variazione> differenze;
     bool conImmagine = false; // whether the archive holds its image, read or not
+    // A programming cut short: the last block written and the message it ended with; empty
+    // otherwise. Kept in this archive only: the team's server does not carry it.
+    QString interruzione;
 };
 
 // The differences as a tooltip shows them: one line each, "(vuoto)" for an empty value, at most
