@@ -159,8 +159,13 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
 }
 
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
-    if (!QFileInfo(c.file).isDir()) {
-        err << QStringLiteral("La cartella %1 non esiste.\n").arg(c.file);
+    // A file where a folder is wanted is named as such: "it does not exist" would be false.
+    if (const QFileInfo cartella(c.file); !cartella.isDir()) {
+        err << (cartella.exists()
+                    ? QStringLiteral("%1 non \u00e8 una cartella: --archivio-importa prende la "
+                                     "cartella in cui cercare i file .krl.\n")
+                    : QStringLiteral("La cartella %1 non esiste.\n"))
+                   .arg(c.file);
         return NonRiuscito;
     }
     Archivio a;

@@ -101,6 +101,15 @@ private slots:
         const Esecuzione nessuna = esegui({"--rapporto", "ffffffff", scheda});
         QCOMPARE(nessuna.stato, 1);
         QVERIFY(nessuna.err.contains("Nessuna registrazione corrisponde"));
+
+        // A file given for the folder is named as a file, a missing folder as missing.
+        const Esecuzione suUnFile = esegui({"--archivio-importa", esportato});
+        QCOMPARE(suUnFile.stato, 1);
+        QCOMPARE(suUnFile.err, esportato.toUtf8() + " non \u00e8 una cartella: --archivio-importa "
+                                                    "prende la cartella in cui cercare i file "
+                                                    ".krl.\n");
+        const Esecuzione assente = esegui({"--archivio-importa", dir.filePath("nessuna")});
+        QCOMPARE(assente.err, "La cartella " + dir.filePath("nessuna").toUtf8() + " non esiste.\n");
     }
 
     // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty
