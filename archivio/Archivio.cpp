@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 
 namespace archivio {
@@ -80,7 +81,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL, r.interruzione";
+    "r.immagine IS NOT NULL, r.interruzione, r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -93,6 +94,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
     r.interruzione = q.value(8).toString();
+    r.tecnico = q.value(9).toString();
     return r;
 }
 
@@ -140,7 +142,10 @@ QString autoreLocale() {
         if (!u.isEmpty())
             return u;
     }
-    return QStringLiteral("sconosciuto");
+    // No account in the environment (a service, a stripped one): the computer stands for it.
+    const QString computer = QSysInfo::machineHostName();
+    return computer.isEmpty() ? QStringLiteral("questo computer")
+                              : QStringLiteral("utente di %1").arg(computer);
 }
 
 Archivio::Archivio() : nome_(QStringLiteral("archivio-") + QUuid::createUuid().toString()) {}
@@ -711,8 +716,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!letto(q) || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(9).toByteArray();
-    r.immagine = q.value(10).toByteArray();
+    r.record = q.value(10).toByteArray();
+    r.immagine = q.value(11).toByteArray();
     return r;
 }
 
