@@ -33,6 +33,9 @@ public:
         Q_UNUSED(passo);
         Q_UNUSED(ultima);
     }
+    // After a programming run cut short: the last block written and why, for the archive;
+    // empty after any other run.
+    virtual QString interruzione() const { return {}; }
     // The sequence has ended so: its last trace ends with that line.
     virtual void fineSequenza(const QString& esito) { Q_UNUSED(esito); }
 };
