@@ -1,6 +1,7 @@
 #include "ArchivioRiga.h"
 
 #include "DatiProgrammazione.h"
+#include "ElencoValori.h"
 #include "Esegui.h"
 #include "FileProgrammazione.h"
 #include "Importazione.h"
@@ -165,19 +166,22 @@ int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     const archivio::EsitoImportazione esito = archivio::importaCartella(a, c.file);
     for (const archivio::FileRifiutato& f : esito.illeggibili) {
         // Each line names its file, also where the reason's words do not.
-        const QString motivo = app::testoErroreFile(f.motivo, f.percorso);
-        err << (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo)
-            << '\n';
+        const QString nome = editor::testoEscapato(f.percorso);
+        const QString motivo = app::testoErroreFile(f.motivo, nome);
+        err << (motivo.contains(nome) ? motivo : nome + QStringLiteral(": ") + motivo) << '\n';
     }
-    out << QStringLiteral("Registrati: %1; gi\u00e0 presenti: %2; illeggibili: %3.\n")
+    for (const archivio::VoceSaltata& v : esito.saltate)
+        err << QStringLiteral("%1: %2; saltato.\n").arg(v.nome, v.motivo);
+    out << QStringLiteral("Registrati: %1; gi\u00e0 presenti: %2; illeggibili: %3; saltati: %4.\n")
                .arg(esito.registrati)
                .arg(esito.giaPresenti)
-               .arg(esito.illeggibili.size());
+               .arg(esito.illeggibili.size())
+               .arg(esito.saltate.size());
     if (!esito.errore.isEmpty()) {
         err << QStringLiteral("Importazione interrotta: %1.\n").arg(esito.errore);
         return NonRiuscito;
     }
-    return esito.illeggibili.isEmpty() ? Riuscito : NonRiuscito;
+    return esito.illeggibili.isEmpty() && esito.saltate.isEmpty() ? Riuscito : NonRiuscito;
 }
 
 int esportaArchivio(const Comando& c, QTextStream& err) {
@@ -243,22 +247,21 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<Impianto> adatti =
         soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
-    const std::optional<Impianto> scelto =
-        adatti.isEmpty() ? archivio_.creaImpianto(cliente, codice) : adatti.first();
-    if (!scelto) {
-        err << QStringLiteral("Impianto non creato nell'archivio: %1.\n").arg(archivio_.errore());
-        return false;
-    }
+    // A new installation is written with the run's first record.
+    nuovo_.reset();
+    if (adatti.isEmpty())
+        nuovo_ = archivio::nuovoImpianto(cliente, codice);
+    const Impianto& scelto = adatti.isEmpty() ? *nuovo_ : adatti.first();
     // A run without a window asks nothing: what it chose is told before the unit is touched.
     if (adatti.isEmpty())
-        err << QStringLiteral("Nessun impianto adatto nell'archivio: creato l'impianto %1.\n")
-                   .arg(uuid(scelto->id));
+        err << QStringLiteral("Nessun impianto adatto nell'archivio: nuovo impianto %1.\n")
+                   .arg(uuid(scelto.id));
     else if (adatti.size() > 1)
         err << QStringLiteral("%1 impianti adatti nell'archivio: scelto quello con l'attivit\u00e0 "
                               "pi\u00f9 recente, %2.\n")
                    .arg(adatti.size())
-                   .arg(uuid(scelto->id));
-    impianto_ = scelto->id;
+                   .arg(uuid(scelto.id));
+    impianto_ = scelto.id;
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include <QTextStream>
 
+#include <optional>
+
 namespace cli {
 
 int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err);
@@ -29,12 +31,15 @@ public:
     bool scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err);
     archivio::Archivio& archivio() { return archivio_; }
     const QUuid& impianto() const { return impianto_; }
+    // The new installation chosen, written with the run's first record; empty otherwise.
+    const std::optional<archivio::Impianto>& nuovo() const { return nuovo_; }
     // Tells on err whether the records went in; gives `registrati`.
     bool riferisci(bool registrati, QTextStream& err) const;
 
 private:
     archivio::Archivio archivio_;
     QUuid impianto_;
+    std::optional<archivio::Impianto> nuovo_;
 };
 
 } // namespace cli

@@ -195,7 +195,7 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
             app::registraSequenza(registro->archivio(), registro->impianto(), dati.valori(),
                                   c.verifica ? archivio::Tipo::ProgrammazioneVerificata
                                              : archivio::Tipo::Programmazione,
-                                  sequenza.resoconto()),
+                                  sequenza.resoconto(), registro->nuovo()),
             err))
         return NonRiuscito;
     return statoUscita(sequenza.resoconto());
@@ -250,7 +250,7 @@ int carica(const Comando& c, QTextStream& err) {
         (!registro->scegliImpianto(dati.valori(), true, err) ||
          !registro->riferisci(app::registraCorsa(registro->archivio(), registro->impianto(),
                                                  archivio::Tipo::Lettura, archivio::Esito::Riuscita,
-                                                 dati.valori(), &letta),
+                                                 dati.valori(), &letta, registro->nuovo()),
                               err)))
         return NonRiuscito;
     return Riuscito;

@@ -28,7 +28,8 @@ editor::Valori copiaConCliente(const image::ImmagineMemoria& letta, const editor
 
 bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
                    archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine) {
+                   const image::ImmagineMemoria* immagine,
+                   const std::optional<archivio::Impianto>& nuovo) {
     archivio::Registrazione r;
     r.impianto = impianto;
     r.tipo = tipo;
@@ -36,7 +37,7 @@ bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);
-    return archivio.aggiungi(r);
+    return archivio.aggiungi(r, nuovo);
 }
 
 bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
@@ -57,26 +58,27 @@ bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
 
 bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
                       const editor::Valori& valori, archivio::Tipo tipo,
-                      const ProgrammazioneVerificata::Resoconto& r) {
+                      const ProgrammazioneVerificata::Resoconto& r,
+                      const std::optional<archivio::Impianto>& nuovo) {
     if (!r.copia.isEmpty() &&
         !registraCorsa(archivio, impianto, archivio::Tipo::CopiaSicurezza,
                        archivio::Esito::Riuscita, copiaConCliente(r.immagineCopia, valori),
-                       &r.immagineCopia))
+                       &r.immagineCopia, nuovo))
         return false;
     const bool verifica = tipo != archivio::Tipo::Programmazione;
     switch (r.esito) {
     case Esito::Riuscita:
         return verifica ? registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
-                                        &r.immagineVerifica)
+                                        &r.immagineVerifica, nuovo)
                         : registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
-                                        &r.immagineScritta);
+                                        &r.immagineScritta, nuovo);
     case Esito::VerificaDiversa:
         return registraCorsa(archivio, impianto, tipo, archivio::Esito::Differenze, valori,
-                             &r.immagineVerifica);
+                             &r.immagineVerifica, nuovo);
     case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         return registraCorsa(archivio, impianto, tipo, archivio::Esito::NonRiuscita, valori,
-                             &r.immagineScritta);
+                             &r.immagineScritta, nuovo);
     case Esito::NonAvviata:
     case Esito::CopiaImpossibile:
     case Esito::CopiaNonLetta:

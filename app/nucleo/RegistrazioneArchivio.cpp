@@ -29,6 +29,7 @@ void setRegistrazioneAttiva(bool attiva) {
 namespace {
 
 using Noto = std::function<std::optional<QUuid>(const archivio::Archivio&)>;
+using Nuovo = std::optional<archivio::Impianto>;
 
 // `registra` puts the records into the installation `noto` knows, or else that of the
 // programming's unit code and customer (or of the code alone), asking the user when none or
@@ -42,11 +43,11 @@ QString registraInImpianto(const editor::Valori& valori, bool soloCodice, const 
     if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
         return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
     if (const std::optional<QUuid> id = noto ? noto(a) : std::nullopt)
-        return registra(a, *id) ? QString() : a.errore();
+        return registra(a, *id, std::nullopt) ? QString() : a.errore();
     const ImpiantoScelto scelto = scegliImpianto(a, valori, soloCodice, operazione, domande);
     if (scelto.id.isNull())
-        return scelto.errore; // empty when the user chose not to record
-    return registra(a, scelto.id) ? QString() : a.errore();
+        return QString(); // the user chose not to record
+    return registra(a, scelto.id, scelto.nuovo) ? QString() : a.errore();
 }
 
 // What the user is asked to record, as "In quale registrare ...?" ends.
@@ -74,10 +75,11 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
         resoconto.copia.isEmpty()
             ? testoOperazione(tipo)
             : QStringLiteral("la copia di sicurezza e ") + testoOperazione(tipo);
-    return registraInImpianto(valori, false, operazione, domande,
-                              [&](archivio::Archivio& a, const QUuid& impianto) {
-                                  return registraSequenza(a, impianto, valori, tipo, resoconto);
-                              });
+    return registraInImpianto(
+        valori, false, operazione, domande,
+        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
+            return registraSequenza(a, impianto, valori, tipo, resoconto, nuovo);
+        });
 }
 
 QString registraRipristinoCopia(const editor::Valori& valori,
@@ -90,8 +92,9 @@ QString registraRipristinoCopia(const editor::Valori& valori,
     const QByteArray byte = archivio::immagineInByte(immagine);
     return registraInImpianto(
         valori, false, testoOperazione(archivio::Tipo::Ripristino), domande,
-        [&](archivio::Archivio& a, const QUuid& impianto) {
-            return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto);
+        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
+            return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto,
+                                    nuovo);
         },
         [&](const archivio::Archivio& a) {
             return a.impiantoDellaCopia(archivio::datiCliente(valori).nome, record, byte);
@@ -101,10 +104,11 @@ QString registraRipristinoCopia(const editor::Valori& valori,
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                                   archivio::Esito esito, const image::ImmagineMemoria& immagine,
                                   editor::Domande& domande) {
-    return registraInImpianto(valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo),
-                              domande, [&](archivio::Archivio& a, const QUuid& impianto) {
-                                  return registraCorsa(a, impianto, tipo, esito, valori, &immagine);
-                              });
+    return registraInImpianto(
+        valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo), domande,
+        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
+            return registraCorsa(a, impianto, tipo, esito, valori, &immagine, nuovo);
+        });
 }
 
 QString registraRipristino(const QUuid& impianto, const editor::Valori& valori,

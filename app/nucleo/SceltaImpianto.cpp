@@ -63,7 +63,7 @@ ImpiantoScelto scegliImpianto(archivio::Archivio& archivio, const editor::Valori
     const QList<archivio::Impianto> adatti =
         soloCodice ? archivio.conCodice(codice) : archivio.adatti(codice, cliente.nome);
     if (adatti.size() == 1)
-        return {adatti.first().id, QString()};
+        return {adatti.first().id, std::nullopt};
     // None fits: the unit may have changed hands, or its customer's name been corrected.
     const QList<archivio::Impianto> elencati =
         !adatti.isEmpty() || codice.isEmpty() ? adatti : archivio.conCodice(codice);
@@ -73,11 +73,9 @@ ImpiantoScelto scegliImpianto(archivio::Archivio& archivio, const editor::Valori
     if (!voce || *voce < 0 || *voce > elencati.size())
         return {};
     if (*voce < elencati.size())
-        return {elencati[*voce].id, QString()};
-    const std::optional<archivio::Impianto> nuovo = archivio.creaImpianto(cliente, codice);
-    if (!nuovo)
-        return {QUuid(), archivio.errore()};
-    return {nuovo->id, QString()};
+        return {elencati[*voce].id, std::nullopt};
+    const archivio::Impianto nuovo = archivio::nuovoImpianto(cliente, codice);
+    return {nuovo.id, nuovo};
 }
 
 } // namespace app

@@ -10,11 +10,15 @@
 #include <QString>
 #include <QUuid>
 
+#include <optional>
+
 namespace app {
 
 struct ImpiantoScelto {
-    QUuid id;       // empty: nothing is to be recorded
-    QString errore; // why the new installation chosen could not be made
+    QUuid id; // empty: nothing is to be recorded
+    // A new installation chosen: written with its first record, so that a run that ends
+    // before recording anything leaves no installation without records.
+    std::optional<archivio::Impianto> nuovo;
 };
 
 // The installation of `valori`'s unit code and customer (`soloCodice`: of the code alone, for a

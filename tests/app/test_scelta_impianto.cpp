@@ -49,9 +49,12 @@ private slots:
     void senzaCodiceUnSoloImpianto() {
         DomandeScriptate domande;
         domande.scegliVoce(0);
-        const QUuid primo =
-            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id;
+        const app::ImpiantoScelto scelto =
+            app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande);
+        const QUuid primo = scelto.id;
         QVERIFY(!primo.isNull());
+        archivio::Registrazione r = prova::registrazione(primo, prova::recordDi("", QString()));
+        QVERIFY(a_.aggiungi(r, scelto.nuovo));
         QCOMPARE(app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id,
                  primo);
         QCOMPARE(domande.scelte.size(), 1);
@@ -134,12 +137,18 @@ private slots:
         QCOMPARE(domande.scelte.first().predefinita, 1);
         QVERIFY(domande.scelte.first().testo.contains("quelli elencati hanno lo stesso codice"));
 
+        // The new one is written with its first record, not before: a run that records
+        // nothing leaves no installation without records.
         domande.scegliVoce(1);
-        const QUuid creato =
-            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande)
-                .id;
-        const std::optional<archivio::Impianto> i = a_.impianto(creato);
-        QVERIFY(i && creato != altro);
+        const app::ImpiantoScelto nuovo =
+            app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande);
+        QVERIFY(nuovo.nuovo && nuovo.id == nuovo.nuovo->id && nuovo.id != altro);
+        QVERIFY(!a_.impianto(nuovo.id));
+        archivio::Registrazione r =
+            prova::registrazione(nuovo.id, prova::recordDi("Rossi", "4711"));
+        QVERIFY(a_.aggiungi(r, nuovo.nuovo));
+        const std::optional<archivio::Impianto> i = a_.impianto(nuovo.id);
+        QVERIFY(i);
         QCOMPARE(i->cliente.nome, "Rossi");
         QCOMPARE(i->codice, "4711");
 
@@ -160,7 +169,7 @@ private slots:
         domande.scegliVoce(std::nullopt);
         const app::ImpiantoScelto s =
             app::scegliImpianto(a_, valori("Verdi", ""), false, "la programmazione", domande);
-        QVERIFY(s.id.isNull() && s.errore.isEmpty());
+        QVERIFY(s.id.isNull() && !s.nuovo);
         QCOMPARE(a_.numeroImpianti(), 2);
         QCOMPARE(domande.scelte.first().voci.size(), 1); // no code: no other to offer
         QVERIFY(domande.scelte.first().testo.contains(

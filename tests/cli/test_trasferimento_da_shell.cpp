@@ -341,7 +341,7 @@ private slots:
                     "--verifica", "--archivio", "--porta", porta});
         QVERIFY2(p.stato == 0, p.err.constData());
         // Nothing is asked: the new installation is told before the unit is touched.
-        QVERIFY2(p.err.startsWith("Nessun impianto adatto nell'archivio: creato l'impianto "),
+        QVERIFY2(p.err.startsWith("Nessun impianto adatto nell'archivio: nuovo impianto "),
                  p.err.constData());
         const Esecuzione c =
             esegui({"--carica", dir.filePath("letto.krl"), "--archivio", "--porta", porta});
