@@ -8,6 +8,7 @@
 #include "Lettura.h"
 #include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
+#include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
@@ -79,7 +80,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL";
+    "r.immagine IS NOT NULL, r.interruzione";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -91,6 +92,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
+    r.interruzione = q.value(8).toString();
     return r;
 }
 
@@ -388,7 +390,9 @@ std::optional<Impianto> Archivio::creaImpianto(const DatiCliente& cliente, const
     return i;
 }
 
-bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+// A record that is no programming record, or an image of the wrong size, is refused; an empty
+// id or author are given here.
+bool Archivio::valida(Registrazione& r) {
     errore_.clear();
     if (!scrivibile())
         return false;
@@ -407,6 +411,17 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
         r.id = QUuid::createUuid();
     if (r.autore.isEmpty())
         r.autore = autoreLocale();
+    return true;
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) {
+    return aggiungi(r, nuovo, {});
+}
+
+bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                        const QList<Variazione>& oltre) {
+    if (!valida(r))
+        return false;
     if (nuovo)
         r.impianto = nuovo->id;
     // A time given here is given again at each try, after what the others wrote meanwhile.
@@ -414,10 +429,10 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
     QSqlError e;
     if (!inScrittura(
             db_,
-            [this, &r, &nuovo, &dato](QSqlError& errore) {
+            [this, &r, &nuovo, &oltre, &dato](QSqlError& errore) {
                 r.quando = dato;
                 return (!nuovo || inserisciImpianto(*nuovo, errore)) &&
-                       inserisciRegistrazione(r, errore);
+                       inserisciRegistrazione(r, oltre, errore);
             },
             e))
         return fallito(e);
@@ -425,9 +440,53 @@ bool Archivio::aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo) 
     return true;
 }
 
+Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& cliente,
+                                      const QString& codice) {
+    if (!valida(r))
+        return Importato::Fallito;
+    const bool daDare = !r.quando.isValid();
+    Importato esito = Importato::Registrato;
+    QSqlError e;
+    if (!inScrittura(
+            db_,
+            [&](QSqlError& errore) {
+                if (daDare)
+                    r.quando = QDateTime();
+                const QList<Impianto> trovati = adatti(codice, cliente.nome);
+                std::optional<Impianto> nuovo;
+                if (trovati.isEmpty()) {
+                    nuovo = nuovoImpianto(cliente, codice);
+                    nuovo->creato = nuovo->attivita = orologio_();
+                }
+                r.impianto = nuovo ? nuovo->id : trovati.first().id;
+                esito = !nuovo && contiene(r.impianto, r.tipo, r.record) ? Importato::GiaPresente
+                                                                         : Importato::Registrato;
+                return esito == Importato::GiaPresente ||
+                       ((!nuovo || inserisciImpianto(*nuovo, errore)) &&
+                        inserisciRegistrazione(r, {}, errore));
+            },
+            e)) {
+        fallito(e);
+        return Importato::Fallito;
+    }
+    if (esito == Importato::Registrato)
+        avvisaScrittura();
+    return esito;
+}
+
+bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
+    r.impianto = dove.impianto;
+    QString messaggio;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+        return true;
+    errore_ = messaggio;
+    return false;
+}
+
 // Inside a write transaction: the record with its differences from the one before; nothing
 // when a record of its id is there already (one kept waiting, written by another program).
-bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
+bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre,
+                                      QSqlError& e) {
     QSqlQuery c(db_);
     c.prepare(QStringLiteral("SELECT 1 FROM registrazioni WHERE id = ?"));
     c.addBindValue(senzaGraffe(r.id));
@@ -454,11 +513,13 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
         return false;
     }
     r.differenze = p.next() ? variazioni(p.value(0).toByteArray(), r.record) : QList<Variazione>{};
+    r.differenze += oltre;
     p.finish();
     QSqlQuery q(db_);
     q.prepare(
         QStringLiteral("INSERT INTO registrazioni (id, impianto, quando, autore, tipo, esito, "
-                       "record, immagine, differenze) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "record, immagine, differenze, interruzione) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(senzaGraffe(r.id));
     q.addBindValue(senzaGraffe(r.impianto));
     q.addBindValue(testoOra(r.quando));
@@ -469,13 +530,16 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, QSqlError& e) {
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    q.addBindValue(r.interruzione.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(r.interruzione));
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
-    if (q.exec() && o.exec())
-        return true;
-    e = q.lastError().isValid() ? q.lastError() : o.lastError();
-    return false;
+    if (!q.exec() || !o.exec()) {
+        e = q.lastError().isValid() ? q.lastError() : o.lastError();
+        return false;
+    }
+    return dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), e);
 }
 
 // Inside the record's transaction, so that another program's record cannot come between.
@@ -493,6 +557,29 @@ bool Archivio::oraNuova(Registrazione& r, QSqlError& e) {
     if (ultima.isValid() && r.quando <= ultima)
         r.quando = ultima.addMSecs(1);
     return true;
+}
+
+bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                              const QString& etichetta) {
+    errore_.clear();
+    const std::optional<Impianto> i = this->impianto(impianto);
+    if (!i) {
+        errore_ = QStringLiteral("l'impianto non è più nell'archivio");
+        return false;
+    }
+    if (i->cliente == cliente && i->etichetta == etichetta)
+        return true;
+    const QList<Registrazione> storia = this->storia(impianto);
+    const std::optional<Registrazione> ultima =
+        storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);
+    Registrazione r;
+    r.impianto = impianto;
+    r.tipo = Tipo::Scheda;
+    r.record = recordScheda(ultima ? ultima->record : QByteArray(), cliente, i->codice);
+    QList<Variazione> oltre;
+    if (etichetta != i->etichetta)
+        oltre.append({nomeEtichetta(), i->etichetta, etichetta});
+    return aggiungi(r, std::nullopt, oltre);
 }
 
 // A time given (a file's, a copy's name's) that a record of the installation already has moves
@@ -617,8 +704,8 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
     if (!q.exec() || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(8).toByteArray();
-    r.immagine = q.value(9).toByteArray();
+    r.record = q.value(9).toByteArray();
+    r.immagine = q.value(10).toByteArray();
     return r;
 }
 

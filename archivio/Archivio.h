@@ -19,6 +19,15 @@ namespace archivio {
 
 enum class Stato { Chiuso, Scrittura, SolaLettura };
 
+// Where a run's records go: an installation of the archive, or `nuovo`, an installation not yet
+// written, which goes in with the first record.
+struct Destinazione {
+    Destinazione(const QUuid& id = QUuid()) : impianto(id) {} // NOLINT: an installation's id
+    explicit Destinazione(const Impianto& i) : impianto(i.id), nuovo(i) {}
+    QUuid impianto;
+    std::optional<Impianto> nuovo;
+};
+
 // Where the archive takes the present time from (UTC): the system's clock, or a test's.
 using Orologio = std::function<QDateTime()>;
 
@@ -65,6 +74,21 @@ public:
     // installation never stays without its first record. A record whose id the archive holds
     // already is not written again.
     bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo = std::nullopt);
+    // The installation's card edited: a record of kind Scheda, its programming the newest
+    // record's with the customer's data of page 0 replaced and, when the label changes, that
+    // change among its differences. Nothing is written when nothing changes.
+    bool aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
+                        const QString& etichetta);
+    // The same, for a record of a run that touched the unit: one the archive refuses (locked
+    // past the wait, disk full, read-only) is kept beside it and written at its next opening;
+    // errore() then says so and where (RegistrazioniInAttesa.h).
+    bool aggiungiOConserva(Registrazione& r, const Destinazione& dove);
+    // A file's record into the installation of its customer and code (the newest of several;
+    // a new one, written with it, when none fits), unless that installation holds a record of
+    // the same kind and bytes: one write transaction, so that imports at once never make two
+    // installations, or two records, of one file.
+    enum class Importato { Registrato, GiaPresente, Fallito };
+    Importato importa(Registrazione& r, const DatiCliente& cliente, const QString& codice);
     // Removes the installation with all its records, here at once and, once a sync has told the
     // team's server, for the whole team.
     bool eliminaImpianto(const QUuid& id);
@@ -111,9 +135,12 @@ private:
     void prendiDanno();
     bool fallito(const QSqlError& e) const;
     bool scrivibile();
+    bool valida(Registrazione& r);
     bool inserisciImpianto(const Impianto& i, QSqlError& e);
-    bool inserisciRegistrazione(Registrazione& r, QSqlError& e);
+    bool inserisciRegistrazione(Registrazione& r, const QList<Variazione>& oltre, QSqlError& e);
     bool oraNuova(Registrazione& r, QSqlError& e);
+    bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
+                  const QList<Variazione>& oltre);
     bool oraLibera(Registrazione& r, QSqlError& e);
 
     QString nome_;

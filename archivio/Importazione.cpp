@@ -58,25 +58,18 @@ bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione&
         ++esito.giaPresenti;
         return true;
     }
-    const QString codice = dati.testo(editor::Testo::txtCodice);
-    const QList<Impianto> adatti = archivio.adatti(codice, cliente.nome);
-    // A new installation is written with its first record, in one transaction.
-    std::optional<Impianto> nuovo;
-    if (adatti.isEmpty()) {
-        nuovo = nuovoImpianto(cliente, codice);
-    } else {
-        r.impianto = adatti.first().id;
-        if (archivio.contiene(r.impianto, r.tipo, r.record)) {
-            ++esito.giaPresenti;
-            return true;
-        }
+    switch (archivio.importa(r, cliente, dati.testo(editor::Testo::txtCodice))) {
+    case Archivio::Importato::Registrato:
+        ++esito.registrati;
+        return true;
+    case Archivio::Importato::GiaPresente:
+        ++esito.giaPresenti;
+        return true;
+    case Archivio::Importato::Fallito:
+        break;
     }
-    if (!archivio.aggiungi(r, nuovo)) {
-        esito.errore = archivio.errore();
-        return false;
-    }
-    ++esito.registrati;
-    return true;
+    esito.errore = archivio.errore();
+    return false;
 }
 
 EsitoImportazione importaCartella(Archivio& archivio, const QString& cartella,

@@ -118,6 +118,32 @@ const QStringList& passo(int versione) {
                            " chiave INTEGER PRIMARY KEY NOT NULL CHECK (chiave = 1),"
                            " superato TEXT NOT NULL)"),
         },
+        // 8: the records that edit an installation's card, join two installations or move a
+        // record between them. Loosening a CHECK constraint changes no stored row, so the
+        // table's definition is rewritten in place (a copy of the table would take minutes on
+        // a company's archive); the new tables change the schema's cookie, so every other
+        // connection reads the new definition.
+        {
+            QStringLiteral("PRAGMA writable_schema = ON"),
+            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, "
+                           "'CHECK (tipo BETWEEN 1 AND 6)', 'CHECK (tipo BETWEEN 1 AND 9)') "
+                           "WHERE type = 'table' AND name = 'registrazioni'"),
+            QStringLiteral("PRAGMA writable_schema = RESET"),
+            // The installation each joined one went into.
+            QStringLiteral("CREATE TABLE unioni ("
+                           " assorbito TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX unioni_impianto ON unioni (impianto)"),
+            // The installation each moved record went into, by its newest move.
+            QStringLiteral("CREATE TABLE spostamenti ("
+                           " registrazione TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL,"
+                           " quando TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX spostamenti_impianto ON spostamenti (impianto)"),
+        },
+        // 9: how a run cut short left the unit: the last block written and why it stopped
+        // (NULL for a run that was not cut short, and for every older record).
+        {
+            QStringLiteral("ALTER TABLE registrazioni ADD COLUMN interruzione TEXT"),
+        },
     };
     return kPassi[versione - 1];
 }

@@ -16,11 +16,17 @@ struct ImpostazioniServer {
     QString database;
     QString utente;
     QString modoTls = QStringLiteral("prefer"); // libpq's sslmode
-    QString servizio; // a service of pg_service.conf; its values fill in what is left empty
+    QString servizio;  // a service of pg_service.conf; its values fill in what is left empty
+    QStringList altre; // libpq's other settings of a connection string, as "nome=valore"
 
     bool configurato() const { return !database.isEmpty() || !servizio.isEmpty(); }
     bool operator==(const ImpostazioniServer& o) const;
 };
+
+// A libpq connection string for one run ("host=... dbname=...", "service=nome" or a
+// postgresql:// address) as settings; false, with why in Italian, when it cannot be read or it
+// holds a password (which belongs in the password file, the service file or the environment).
+bool leggiConnessione(const QString& testo, ImpostazioniServer& impostazioni, QString& errore);
 
 // libpq's TLS modes, weakest first.
 QStringList modiTls();

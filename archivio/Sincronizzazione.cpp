@@ -2,6 +2,7 @@
 
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
+#include "Scheda.h"
 #include "Transazione.h"
 
 #include <QSqlError>
@@ -419,6 +420,8 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nu
         return false;
     }
     nuova = q.numRowsAffected() > 0;
+    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(), e))
+        return false;
     QSqlQuery m(locale);
     m.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, "
                              "autore) VALUES (?, ?)"));

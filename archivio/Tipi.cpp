@@ -36,6 +36,12 @@ QString testoTipo(Tipo t) {
         return QStringLiteral("Ripristino");
     case Tipo::Importazione:
         return QStringLiteral("Importazione");
+    case Tipo::Scheda:
+        return QStringLiteral("Scheda");
+    case Tipo::Unione:
+        return QStringLiteral("Unione");
+    case Tipo::Spostamento:
+        return QStringLiteral("Spostamento");
     }
     return QString();
 }
@@ -53,7 +59,7 @@ QString testoEsito(Esito e) {
 }
 
 bool tipoValido(int t) {
-    return t >= static_cast<int>(Tipo::Programmazione) && t <= static_cast<int>(Tipo::Importazione);
+    return t >= static_cast<int>(Tipo::Programmazione) && t <= static_cast<int>(Tipo::Spostamento);
 }
 
 bool esitoValido(int e) {

@@ -38,6 +38,9 @@ enum class Tipo {
     CopiaSicurezza = 4,
     Ripristino = 5,
     Importazione = 6, // a .krl file taken into the archive
+    Scheda = 7,       // the installation's card edited: its customer's data and label
+    Unione = 8,       // another installation's records taken into this one
+    Spostamento = 9,  // one record of another installation moved into this one
 };
 
 enum class Esito { Riuscita = 1, NonRiuscita = 2, Differenze = 3 };
@@ -69,6 +72,9 @@ struct Registrazione {
     QByteArray immagine; // the 27 blocks as sent or read (1354 bytes), empty when no unit took part
     QList<Variazione> differenze;
     bool conImmagine = false; // whether the archive holds its image, read or not
+    // A programming cut short: the last block written and the message it ended with; empty
+    // otherwise. Kept in this archive only: the team's server does not carry it.
+    QString interruzione;
 };
 
 // The differences as a tooltip shows them: one line each, "(vuoto)" for an empty value, at most

@@ -35,6 +35,10 @@ bool TracciaLinea::setFile(const QString& percorso, files::Esito* esito) {
         return false;
     file_ = std::move(f);
     nomeFile_ = percorso;
+    // The limit is the file's, whatever earlier runs wrote into it.
+    scritti_ = file_->size();
+    if (scritti_ >= limite_)
+        interrompiFile(motivoLimite()); // cut already: its last line says so
     return true;
 }
 
@@ -91,11 +95,8 @@ void TracciaLinea::scriviNelFile(const QString& riga) {
     const QByteArray byte = riga.toUtf8() + '\n';
     // A unit or an adapter that floods the line must not fill the disk.
     if (scritti_ + byte.size() > limite_) {
-        constexpr qint64 kMega = 1024 * 1024;
-        const QString motivo =
-            limite_ % kMega == 0
-                ? QStringLiteral("raggiunto il limite di %1 MB").arg(limite_ / kMega)
-                : QStringLiteral("raggiunto il limite di %1 byte").arg(limite_);
+        const QString motivo = motivoLimite();
+        scritti_ = limite_;
         file_->write(QStringLiteral("# traccia interrotta: %1\n").arg(motivo).toUtf8());
         interrompiFile(motivo);
         return;
@@ -105,6 +106,13 @@ void TracciaLinea::scriviNelFile(const QString& riga) {
         return;
     }
     scritti_ += byte.size();
+}
+
+QString TracciaLinea::motivoLimite() const {
+    constexpr qint64 kMega = 1024 * 1024;
+    return limite_ % kMega == 0
+               ? QStringLiteral("raggiunto il limite di %1 MB").arg(limite_ / kMega)
+               : QStringLiteral("raggiunto il limite di %1 byte").arg(limite_);
 }
 
 void TracciaLinea::interrompiFile(const QString& motivo) {

@@ -31,7 +31,8 @@ public:
     TracciaLinea(const TracciaLinea&) = delete;
     TracciaLinea& operator=(const TracciaLinea&) = delete;
 
-    // At most this much goes into one file; then a last line says it was cut there.
+    // At most this much goes into one file, counting what earlier runs wrote into it; then a
+    // last line says it was cut there.
     static constexpr qint64 kLimiteFile = 10 * 1024 * 1024;
 
     // From now on the trace also goes into the file `percorso`, added to what it holds; an
@@ -67,6 +68,7 @@ private:
     void emetti(const QString& riga);
     void scriviNelFile(const QString& riga);
     void interrompiFile(const QString& motivo);
+    QString motivoLimite() const;
 
     QElapsedTimer orologio_;
     QList<Voce> inSospeso_;

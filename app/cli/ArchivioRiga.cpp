@@ -6,6 +6,8 @@
 #include "FileProgrammazione.h"
 #include "Importazione.h"
 #include "Lettura.h"
+#include "ServerCondiviso.h"
+#include "SincronizzaArchivio.h"
 #include "TestiFile.h"
 #include "ValoriLeggibili.h"
 
@@ -156,8 +158,13 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
 }
 
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
-    if (!QFileInfo(c.file).isDir()) {
-        err << QStringLiteral("La cartella %1 non esiste.\n").arg(c.file);
+    // A file where a folder is wanted is named as such: "it does not exist" would be false.
+    if (const QFileInfo cartella(c.file); !cartella.isDir()) {
+        err << (cartella.exists()
+                    ? QStringLiteral("%1 non \u00e8 una cartella: --archivio-importa prende la "
+                                     "cartella in cui cercare i file .krl.\n")
+                    : QStringLiteral("La cartella %1 non esiste.\n"))
+                   .arg(c.file);
         return NonRiuscito;
     }
     Archivio a;
@@ -234,6 +241,26 @@ int verificaArchivio(QTextStream& out, QTextStream& err) {
     }
 }
 
+int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    archivio::ImpostazioniServer impostazioni = archivio::caricaImpostazioniServer();
+    QString errore;
+    if (!c.file.isEmpty() && !archivio::leggiConnessione(c.file, impostazioni, errore)) {
+        err << QStringLiteral("Connessione non valida: %1.\n").arg(errore);
+        return RigaErrata;
+    }
+    archivio::Archivio locale;
+    const std::atomic<bool> fermo{false};
+    const app::RisultatoSincronizzazione r = app::sincronizzaCon(
+        locale, archivio::percorsoPredefinito(), impostazioni, QString(), fermo);
+    const QString messaggio = app::messaggioSincronizzazione(r);
+    if (r.come == app::RisultatoSincronizzazione::Come::Riuscita) {
+        out << messaggio << '\n';
+        return Riuscito;
+    }
+    err << messaggio << '\n';
+    return NonRiuscito;
+}
+
 bool RegistroRiga::apri(QTextStream& err) {
     if (apriArchivio(archivio_, true, err))
         return true;
@@ -247,27 +274,28 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     const QString& codice = valori.testo(editor::Testo::txtCodice);
     const QList<Impianto> adatti =
         soloCodice ? archivio_.conCodice(codice) : archivio_.adatti(codice, cliente.nome);
-    // A new installation is written with the run's first record.
-    nuovo_.reset();
-    if (adatti.isEmpty())
-        nuovo_ = archivio::nuovoImpianto(cliente, codice);
-    const Impianto& scelto = adatti.isEmpty() ? *nuovo_ : adatti.first();
+    // A new installation goes in with the run's first record, never alone.
+    const Impianto scelto =
+        adatti.isEmpty() ? archivio::nuovoImpianto(cliente, codice) : adatti.first();
     // A run without a window asks nothing: what it chose is told before the unit is touched.
     if (adatti.isEmpty())
-        err << QStringLiteral("Nessun impianto adatto nell'archivio: nuovo impianto %1.\n")
+        err << QStringLiteral("Nessun impianto adatto nell'archivio: nuovo impianto %1, scritto "
+                              "con la prima registrazione.\n")
                    .arg(uuid(scelto.id));
     else if (adatti.size() > 1)
         err << QStringLiteral("%1 impianti adatti nell'archivio: scelto quello con l'attivit\u00e0 "
                               "pi\u00f9 recente, %2.\n")
                    .arg(adatti.size())
                    .arg(uuid(scelto.id));
-    impianto_ = scelto.id;
+    destinazione_ =
+        adatti.isEmpty() ? archivio::Destinazione(scelto) : archivio::Destinazione(scelto.id);
     return true;
 }
 
 bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     if (registrati)
-        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n").arg(uuid(impianto_));
+        err << QStringLiteral("Registrato nell'archivio, impianto %1.\n")
+                   .arg(uuid(destinazione_.impianto));
     else
         err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
                    .arg(archivio_.errore());

@@ -9,8 +9,6 @@
 
 #include <QTextStream>
 
-#include <optional>
-
 namespace cli {
 
 int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err);
@@ -20,6 +18,9 @@ int esportaArchivio(const Comando& c, QTextStream& err);
 // The whole file's integrity check: 0 intact, 1 damaged (SQLite's first findings on out) or
 // not readable.
 int verificaArchivio(QTextStream& out, QTextStream& err);
+// One sync with the shared archive set in the window, or with the connection string in
+// c.file: what was sent and received on out, 0; why not on err, 1.
+int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 
 // The records of one run on the unit. The archive is opened, and found writable, before the
 // unit is touched. The installation is the one of the programming's unit code and customer
@@ -30,16 +31,14 @@ public:
     bool apri(QTextStream& err);
     bool scegliImpianto(const editor::Valori& valori, bool soloCodice, QTextStream& err);
     archivio::Archivio& archivio() { return archivio_; }
-    const QUuid& impianto() const { return impianto_; }
-    // The new installation chosen, written with the run's first record; empty otherwise.
-    const std::optional<archivio::Impianto>& nuovo() const { return nuovo_; }
-    // Tells on err whether the records went in; gives `registrati`.
+    const archivio::Destinazione& destinazione() const { return destinazione_; }
+    // Tells on err whether the records went in (or wait beside the archive, and where); gives
+    // `registrati`.
     bool riferisci(bool registrati, QTextStream& err) const;
 
 private:
     archivio::Archivio archivio_;
-    QUuid impianto_;
-    std::optional<archivio::Impianto> nuovo_;
+    archivio::Destinazione destinazione_;
 };
 
 } // namespace cli

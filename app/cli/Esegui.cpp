@@ -192,10 +192,10 @@ int programma(const Comando& c, QTextStream& out, QTextStream& err) {
     sequenza.avvia(std::move(passi));
     if (registro &&
         !registro->riferisci(
-            app::registraSequenza(registro->archivio(), registro->impianto(), dati.valori(),
+            app::registraSequenza(registro->archivio(), registro->destinazione(), dati.valori(),
                                   c.verifica ? archivio::Tipo::ProgrammazioneVerificata
                                              : archivio::Tipo::Programmazione,
-                                  sequenza.resoconto(), registro->nuovo()),
+                                  sequenza.resoconto()),
             err))
         return NonRiuscito;
     return statoUscita(sequenza.resoconto());
@@ -248,9 +248,9 @@ int carica(const Comando& c, QTextStream& err) {
     // A unit holds no customer data: its code alone finds the installation.
     if (registro &&
         (!registro->scegliImpianto(dati.valori(), true, err) ||
-         !registro->riferisci(app::registraCorsa(registro->archivio(), registro->impianto(),
+         !registro->riferisci(app::registraCorsa(registro->archivio(), registro->destinazione(),
                                                  archivio::Tipo::Lettura, archivio::Esito::Riuscita,
-                                                 dati.valori(), &letta, registro->nuovo()),
+                                                 dati.valori(), &letta),
                               err)))
         return NonRiuscito;
     return Riuscito;
@@ -393,6 +393,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return esportaArchivio(c, err);
     case Azione::ArchivioVerifica:
         return verificaArchivio(out, err);
+    case Azione::ArchivioSincronizza:
+        return sincronizzaArchivio(c, out, err);
     case Azione::Ripristina:
         return ripristina(c, out, err);
     case Azione::Finestra:

@@ -31,6 +31,7 @@ constexpr Opzione kAzioni[] = {
     {"archivio-importa", Azione::ArchivioImporta, 1},
     {"archivio-esporta", Azione::ArchivioEsporta, 2},
     {"archivio-verifica", Azione::ArchivioVerifica, 0},
+    {"archivio-sincronizza", Azione::ArchivioSincronizza, 0},
     {"h", Azione::Aiuto, 0},
     {"help", Azione::Aiuto, 0},
     {"version", Azione::Versione, 0},
@@ -82,7 +83,8 @@ void dichiaraOpzioni(QCommandLineParser& p) {
 
 // Whether the action takes its first argument as an option's value does: "--mostra=a.krl".
 bool prendeValore(const Opzione& o) {
-    return o.file > 0 || o.azione == Azione::ArchivioElenco;
+    return o.file > 0 || o.azione == Azione::ArchivioElenco ||
+           o.azione == Azione::ArchivioSincronizza;
 }
 
 // An action written as "--azione=valore" becomes "--azione" with the value put before its other
@@ -212,8 +214,10 @@ Analisi analizza(const QStringList& argomenti) {
             c.file = liberi.takeFirst();
         if (file >= 2)
             c.fileUscita = liberi.takeFirst();
-        // The text searched is optional.
-        if (azione->azione == Azione::ArchivioElenco && !liberi.isEmpty())
+        // The text searched, and the connection, are optional.
+        if ((azione->azione == Azione::ArchivioElenco ||
+             azione->azione == Azione::ArchivioSincronizza) &&
+            !liberi.isEmpty())
             c.file = liberi.takeFirst();
     } else if (liberi.size() == 1) {
         c.file = liberi.takeFirst();
@@ -343,6 +347,17 @@ QString testoAiuto() {
         "                                (secondi per un archivio grande); stato di\n"
         "                                uscita 0 se \u00e8 integro, 1 se \u00e8 danneggiato,\n"
         "                                con i primi rilievi di SQLite\n"
+        "  --archivio-sincronizza [CONNESSIONE]\n"
+        "                                una sincronizzazione con l'archivio condiviso\n"
+        "                                impostato nella finestra, o per questa volta\n"
+        "                                con CONNESSIONE, una stringa di connessione di\n"
+        "                                libpq (\"host=... dbname=... user=...\",\n"
+        "                                \"service=NOME\" o postgresql://...); scrive le\n"
+        "                                registrazioni inviate e ricevute; stato di\n"
+        "                                uscita 0 se riesce, 1 se no, con il motivo.\n"
+        "                                La password mai sulla riga: libpq la cerca nel\n"
+        "                                file delle password, nel file dei servizi o\n"
+        "                                in PGPASSWORD\n"
         "  --ripristina COPIA            riscrive nella periferica l'immagine esatta di\n"
         "                                una copia di sicurezza (COPIA.krl o\n"
         "                                COPIA.immagine), poi la rilegge e la confronta\n"

@@ -8,22 +8,23 @@
 namespace cli {
 
 enum class Azione {
-    Finestra,         // the window, optionally with a file opened
-    Mostra,           // --mostra FILE.krl
-    Immagine,         // --immagine FILE.krl
-    Converti,         // --converti VECCHIO.krl NUOVO.krl
-    Programma,        // --programma FILE.krl
-    Carica,           // --carica FILE.krl
-    Confronta,        // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
-    Rapporto,         // --rapporto FILE.krl USCITA.pdf|USCITA.html
-    ArchivioElenco,   // --archivio-elenco [TESTO]: file holds the text searched
-    ArchivioStoria,   // --archivio-storia IMPIANTO: file holds the key
-    ArchivioImporta,  // --archivio-importa CARTELLA
-    ArchivioEsporta,  // --archivio-esporta RECORD FILE.krl
-    ArchivioVerifica, // --archivio-verifica: the whole file's integrity check
-    Ripristina,       // --ripristina COPIA: a backup's exact image written back, then verified
-    Aiuto,            // --help
-    Versione,         // --version
+    Finestra,            // the window, optionally with a file opened
+    Mostra,              // --mostra FILE.krl
+    Immagine,            // --immagine FILE.krl
+    Converti,            // --converti VECCHIO.krl NUOVO.krl
+    Programma,           // --programma FILE.krl
+    Carica,              // --carica FILE.krl
+    Confronta,           // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
+    Rapporto,            // --rapporto FILE.krl USCITA.pdf|USCITA.html
+    ArchivioElenco,      // --archivio-elenco [TESTO]: file holds the text searched
+    ArchivioStoria,      // --archivio-storia IMPIANTO: file holds the key
+    ArchivioImporta,     // --archivio-importa CARTELLA
+    ArchivioEsporta,     // --archivio-esporta RECORD FILE.krl
+    ArchivioVerifica,    // --archivio-verifica: the whole file's integrity check
+    ArchivioSincronizza, // --archivio-sincronizza [CONNESSIONE]: file holds the connection
+    Ripristina,          // --ripristina COPIA: a backup's exact image written back, then verified
+    Aiuto,               // --help
+    Versione,            // --version
 };
 
 struct Comando {

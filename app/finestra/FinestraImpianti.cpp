@@ -1,12 +1,14 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "CartellaFile.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "Lettura.h"
 #include "RicercaInSottofondo.h"
+#include "SchedaImpianto.h"
 #include "ServerCondiviso.h"
 #include "TestiFile.h"
 
@@ -89,6 +91,7 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
       apri_(new QPushButton(QStringLiteral("&Apri"))),
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
+      scheda_(new QPushButton(QStringLiteral("&Scheda..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
       confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
       ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
@@ -120,6 +123,9 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
 
     // Each list with the buttons that act on what it shows beside it, in a column: a row of
     // them would leave a small screen at 150 %.
+    scheda_->setObjectName(QStringLiteral("cmdScheda"));
+    scheda_->setToolTip(QStringLiteral("I dati del cliente, le note e l'etichetta dell'impianto"));
+    pulsantiImpianto_->addWidget(scheda_);
     elimina_->setObjectName(QStringLiteral("cmdElimina"));
     pulsantiImpianto_->addWidget(elimina_);
     pulsantiImpianto_->addStretch();
@@ -173,6 +179,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(apri_, &QPushButton::clicked, this, &FinestraImpianti::apri);
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
+    connect(scheda_, &QPushButton::clicked, this, &FinestraImpianti::mostraScheda);
+    connect(elenco_, &QTreeWidget::itemActivated, this, &FinestraImpianti::mostraScheda);
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
@@ -312,6 +320,7 @@ void FinestraImpianti::aggiornaPulsanti() {
     confronta_->setEnabled(!daConfrontare().isEmpty());
     elimina_->setEnabled(impiantoCorrente() != nullptr &&
                          archivio_.stato() == archivio::Stato::Scrittura);
+    scheda_->setEnabled(impiantoCorrente() != nullptr);
 }
 
 // The rows of the two records to compare, the older first (the history lists the newest
@@ -383,14 +392,38 @@ void FinestraImpianti::esporta() {
     editor::DatiProgrammazione dati;
     if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
         return;
-    const QString percorso =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la programmazione"), QString(),
-                                     QStringLiteral("File di programmazione (*.krl)"));
+    // Where every file dialog of the program starts, never the working folder (a shortcut's
+    // is the installed program's).
+    const QString percorso = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
+        QStringLiteral("File di programmazione (*.krl)"));
     if (percorso.isEmpty())
         return;
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok)
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+    else
+        app::ricordaCartella(percorso);
+}
+
+// The card of the installation chosen; an edit is saved as a record of its own, then the lists
+// read again, keeping the installation chosen.
+void FinestraImpianti::mostraScheda() {
+    const archivio::Impianto* i = impiantoCorrente();
+    if (i == nullptr)
+        return;
+    const archivio::Impianto impianto = *i; // an answer may replace the list meanwhile
+    SchedaImpianto scheda(impianto, archivio_.stato() == archivio::Stato::Scrittura, this);
+    if (scheda.exec() != QDialog::Accepted)
+        return;
+    if (!archivio_.aggiornaScheda(impianto.id, scheda.cliente(), scheda.etichetta())) {
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Scheda non salvata: %1.").arg(archivio_.errore()));
+        return;
+    }
+    aggiorna();
+    impiantoDaTenere_ = impianto.id;
+    registrazioneDaTenere_ = QUuid(); // the card's record, the newest
 }
 
 void FinestraImpianti::elimina() {

@@ -60,6 +60,7 @@ private:
     void apri();
     void esporta();
     void elimina();
+    void mostraScheda();
     void ripristina();
 
     archivio::Archivio& archivio_;
@@ -72,6 +73,7 @@ private:
     QPushButton* apri_;
     QPushButton* esporta_;
     QPushButton* elimina_;
+    QPushButton* scheda_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
     QProgressBar* occupato_;

@@ -26,18 +26,16 @@ editor::Valori copiaConCliente(const image::ImmagineMemoria& letta, const editor
 
 } // namespace
 
-bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
-                   archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine,
-                   const std::optional<archivio::Impianto>& nuovo) {
+bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& dove,
+                   archivio::Tipo tipo, archivio::Esito esito, const editor::Valori& valori,
+                   const image::ImmagineMemoria* immagine) {
     archivio::Registrazione r;
-    r.impianto = impianto;
     r.tipo = tipo;
     r.esito = esito;
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);
-    return archivio.aggiungi(r, nuovo);
+    return archivio.aggiungiOConserva(r, dove);
 }
 
 bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
@@ -56,29 +54,27 @@ bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
     return true;
 }
 
-bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
+bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione& dove,
                       const editor::Valori& valori, archivio::Tipo tipo,
-                      const ProgrammazioneVerificata::Resoconto& r,
-                      const std::optional<archivio::Impianto>& nuovo) {
+                      const ProgrammazioneVerificata::Resoconto& r) {
     if (!r.copia.isEmpty() &&
-        !registraCorsa(archivio, impianto, archivio::Tipo::CopiaSicurezza,
-                       archivio::Esito::Riuscita, copiaConCliente(r.immagineCopia, valori),
-                       &r.immagineCopia, nuovo))
+        !registraCorsa(archivio, dove, archivio::Tipo::CopiaSicurezza, archivio::Esito::Riuscita,
+                       copiaConCliente(r.immagineCopia, valori), &r.immagineCopia))
         return false;
     const bool verifica = tipo != archivio::Tipo::Programmazione;
     switch (r.esito) {
     case Esito::Riuscita:
-        return verifica ? registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
-                                        &r.immagineVerifica, nuovo)
-                        : registraCorsa(archivio, impianto, tipo, archivio::Esito::Riuscita, valori,
-                                        &r.immagineScritta, nuovo);
+        return verifica ? registraCorsa(archivio, dove, tipo, archivio::Esito::Riuscita, valori,
+                                        &r.immagineVerifica)
+                        : registraCorsa(archivio, dove, tipo, archivio::Esito::Riuscita, valori,
+                                        &r.immagineScritta);
     case Esito::VerificaDiversa:
-        return registraCorsa(archivio, impianto, tipo, archivio::Esito::Differenze, valori,
-                             &r.immagineVerifica, nuovo);
+        return registraCorsa(archivio, dove, tipo, archivio::Esito::Differenze, valori,
+                             &r.immagineVerifica);
     case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
-        return registraCorsa(archivio, impianto, tipo, archivio::Esito::NonRiuscita, valori,
-                             &r.immagineScritta, nuovo);
+        return registraCorsa(archivio, dove, tipo, archivio::Esito::NonRiuscita, valori,
+                             &r.immagineScritta);
     case Esito::NonAvviata:
     case Esito::CopiaImpossibile:
     case Esito::CopiaNonLetta:

@@ -7,8 +7,6 @@
 #include "ProgrammazioneVerificata.h"
 #include "Valori.h"
 
-#include <optional>
-
 namespace app {
 
 // Records into `impianto` each run of the sequence that touched the unit: the copy as it was
@@ -16,20 +14,19 @@ namespace app {
 // `tipo` (a programming, a verified one, a restore; all but the first were checked):
 // riuscita, non riuscita, or differenze when the check found the unit holding other values. A
 // sequence that wrote nothing records the copy at most. False at the first record the archive
-// refuses (archivio.errore() tells why). With `nuovo`, `impianto` is that installation, not
-// written yet: its first record writes it, in the same transaction.
-bool registraSequenza(archivio::Archivio& archivio, const QUuid& impianto,
+// refuses (archivio.errore() tells why).
+bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione& dove,
                       const editor::Valori& valori, archivio::Tipo tipo,
-                      const ProgrammazioneVerificata::Resoconto& resoconto,
-                      const std::optional<archivio::Impianto>& nuovo = std::nullopt);
+                      const ProgrammazioneVerificata::Resoconto& resoconto);
 
 // Whether the sequence touched the unit, so that registraSequenza() has something to record.
 bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& resoconto);
 
-// The record of one run, with the image as sent or read.
-bool registraCorsa(archivio::Archivio& archivio, const QUuid& impianto, archivio::Tipo tipo,
-                   archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine,
-                   const std::optional<archivio::Impianto>& nuovo = std::nullopt);
+// The record of one run, with the image as sent or read. The unit was touched: a record the
+// archive refuses is kept beside it for its next opening (Archivio::aggiungiOConserva()).
+// A new installation of `dove` goes in with the first record.
+bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& dove,
+                   archivio::Tipo tipo, archivio::Esito esito, const editor::Valori& valori,
+                   const image::ImmagineMemoria* immagine);
 
 } // namespace app

@@ -29,7 +29,6 @@ void setRegistrazioneAttiva(bool attiva) {
 namespace {
 
 using Noto = std::function<std::optional<QUuid>(const archivio::Archivio&)>;
-using Nuovo = std::optional<archivio::Impianto>;
 
 // `registra` puts the records into the installation `noto` knows, or else that of the
 // programming's unit code and customer (or of the code alone), asking the user when none or
@@ -39,15 +38,17 @@ QString registraInImpianto(const editor::Valori& valori, bool soloCodice, const 
                            editor::Domande& domande, Registra registra, const Noto& noto = {}) {
     if (!registrazioneAttiva())
         return QString();
+    // The unit has been touched: an archive that only reads still finds the installation, and
+    // the records it refuses wait beside it.
     archivio::Archivio a;
-    if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
-        return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
+    if (a.apri(archivio::percorsoPredefinito()) == archivio::Stato::Chiuso)
+        return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può aprire") : a.avviso();
     if (const std::optional<QUuid> id = noto ? noto(a) : std::nullopt)
-        return registra(a, *id, std::nullopt) ? QString() : a.errore();
+        return registra(a, archivio::Destinazione(*id)) ? QString() : a.errore();
     const ImpiantoScelto scelto = scegliImpianto(a, valori, soloCodice, operazione, domande);
     if (scelto.id.isNull())
-        return QString(); // the user chose not to record
-    return registra(a, scelto.id, scelto.nuovo) ? QString() : a.errore();
+        return scelto.errore; // empty when the user chose not to record
+    return registra(a, scelto.destinazione()) ? QString() : a.errore();
 }
 
 // What the user is asked to record, as "In quale registrare ...?" ends.
@@ -75,11 +76,10 @@ QString registraNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
         resoconto.copia.isEmpty()
             ? testoOperazione(tipo)
             : QStringLiteral("la copia di sicurezza e ") + testoOperazione(tipo);
-    return registraInImpianto(
-        valori, false, operazione, domande,
-        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
-            return registraSequenza(a, impianto, valori, tipo, resoconto, nuovo);
-        });
+    return registraInImpianto(valori, false, operazione, domande,
+                              [&](archivio::Archivio& a, const archivio::Destinazione& dove) {
+                                  return registraSequenza(a, dove, valori, tipo, resoconto);
+                              });
 }
 
 QString registraRipristinoCopia(const editor::Valori& valori,
@@ -92,9 +92,8 @@ QString registraRipristinoCopia(const editor::Valori& valori,
     const QByteArray byte = archivio::immagineInByte(immagine);
     return registraInImpianto(
         valori, false, testoOperazione(archivio::Tipo::Ripristino), domande,
-        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
-            return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto,
-                                    nuovo);
+        [&](archivio::Archivio& a, const archivio::Destinazione& dove) {
+            return registraSequenza(a, dove, valori, archivio::Tipo::Ripristino, resoconto);
         },
         [&](const archivio::Archivio& a) {
             return a.impiantoDellaCopia(archivio::datiCliente(valori).nome, record, byte);
@@ -104,18 +103,18 @@ QString registraRipristinoCopia(const editor::Valori& valori,
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                                   archivio::Esito esito, const image::ImmagineMemoria& immagine,
                                   editor::Domande& domande) {
-    return registraInImpianto(
-        valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo), domande,
-        [&](archivio::Archivio& a, const QUuid& impianto, const Nuovo& nuovo) {
-            return registraCorsa(a, impianto, tipo, esito, valori, &immagine, nuovo);
-        });
+    return registraInImpianto(valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo),
+                              domande,
+                              [&](archivio::Archivio& a, const archivio::Destinazione& dove) {
+                                  return registraCorsa(a, dove, tipo, esito, valori, &immagine);
+                              });
 }
 
 QString registraRipristino(const QUuid& impianto, const editor::Valori& valori,
                            const ProgrammazioneVerificata::Resoconto& resoconto) {
     archivio::Archivio a;
-    if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura)
-        return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può scrivere") : a.avviso();
+    if (a.apri(archivio::percorsoPredefinito()) == archivio::Stato::Chiuso)
+        return a.avviso().isEmpty() ? QStringLiteral("l'archivio non si può aprire") : a.avviso();
     return registraSequenza(a, impianto, valori, archivio::Tipo::Ripristino, resoconto)
                ? QString()
                : a.errore();

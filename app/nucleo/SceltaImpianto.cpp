@@ -63,7 +63,7 @@ ImpiantoScelto scegliImpianto(archivio::Archivio& archivio, const editor::Valori
     const QList<archivio::Impianto> adatti =
         soloCodice ? archivio.conCodice(codice) : archivio.adatti(codice, cliente.nome);
     if (adatti.size() == 1)
-        return {adatti.first().id, std::nullopt};
+        return {adatti.first().id, QString(), std::nullopt};
     // None fits: the unit may have changed hands, or its customer's name been corrected.
     const QList<archivio::Impianto> elencati =
         !adatti.isEmpty() || codice.isEmpty() ? adatti : archivio.conCodice(codice);
@@ -73,9 +73,9 @@ ImpiantoScelto scegliImpianto(archivio::Archivio& archivio, const editor::Valori
     if (!voce || *voce < 0 || *voce > elencati.size())
         return {};
     if (*voce < elencati.size())
-        return {elencati[*voce].id, std::nullopt};
+        return {elencati[*voce].id, QString(), std::nullopt};
     const archivio::Impianto nuovo = archivio::nuovoImpianto(cliente, codice);
-    return {nuovo.id, nuovo};
+    return {nuovo.id, QString(), nuovo};
 }
 
 } // namespace app

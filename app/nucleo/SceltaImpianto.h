@@ -15,10 +15,14 @@
 namespace app {
 
 struct ImpiantoScelto {
-    QUuid id; // empty: nothing is to be recorded
-    // A new installation chosen: written with its first record, so that a run that ends
-    // before recording anything leaves no installation without records.
+    QUuid id;       // empty: nothing is to be recorded
+    QString errore; // why nothing is to be recorded, when it is not the user's choice
+    // The new installation chosen, not yet written: it goes in with its first record.
     std::optional<archivio::Impianto> nuovo;
+
+    archivio::Destinazione destinazione() const {
+        return nuovo ? archivio::Destinazione(*nuovo) : archivio::Destinazione(id);
+    }
 };
 
 // The installation of `valori`'s unit code and customer (`soloCodice`: of the code alone, for a

@@ -27,6 +27,9 @@ CREATE TABLE public.turno ();
 ALTER TABLE public.impianti ALTER COLUMN autore DROP DEFAULT, ALTER COLUMN arrivo DROP DEFAULT;
 ALTER TABLE public.registrazioni ALTER COLUMN autore DROP DEFAULT,
     ALTER COLUMN arrivo DROP DEFAULT;
+-- The records that edit an installation's card, join two installations or move a record.
+ALTER TABLE public.registrazioni DROP CONSTRAINT registrazioni_tipo_check,
+    ADD CONSTRAINT registrazioni_tipo_check CHECK (tipo BETWEEN 1 AND 9);
 
 CREATE OR REPLACE FUNCTION public.firma_arrivo() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, public, pg_temp AS $$

@@ -76,7 +76,7 @@ CREATE TABLE public.registrazioni (
     impianto uuid NOT NULL REFERENCES public.impianti (id),
     quando timestamptz NOT NULL,
     autore text NOT NULL,   -- set by firma_arrivo()
-    tipo smallint NOT NULL CHECK (tipo BETWEEN 1 AND 6),
+    tipo smallint NOT NULL CHECK (tipo BETWEEN 1 AND 9),
     esito smallint NOT NULL CHECK (esito BETWEEN 1 AND 3),
     record bytea NOT NULL CHECK (length(record) = 2005),
     immagine bytea CHECK (immagine IS NULL OR length(immagine) = 1354),

@@ -4,17 +4,20 @@
 #include "Archivio.h"
 #include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "CartellaFile.h"
 #include "DialogoArchivioCondiviso.h"
 #include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
 #include "Lettura.h"
 #include "RicercaInSottofondo.h"
+#include "SchedaImpianto.h"
 #include "Scrittura.h"
 #include "ServerCondiviso.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -86,6 +89,30 @@ private slots:
         QTRY_COMPARE(b.dati().testo(editor::Testo::txtNome), "Bianchi Nicolò");
         QCOMPARE(b.dati().testo(editor::Testo::txtNumeroSquilli), "9");
         QVERIFY(b.f().fileSenzaNome());
+    }
+
+    // "Esporta..." starts where the other file dialogs start, and what it saves is remembered
+    // as they remember it.
+    void esportaDallaCartellaDeiFile() {
+        QTemporaryDir cartella;
+        app::ricordaCartella(cartella.filePath("ultimo.krl"));
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTRY_COMPARE(finestra->findChild<QTreeWidget*>("lstImpianti")->topLevelItemCount(), 2);
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_VERIFY(storia->topLevelItemCount() > 0);
+        storia->setCurrentItem(storia->topLevelItem(0));
+        QString partenza;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            partenza = dialogo->directory().absolutePath();
+            dialogo->reject();
+        });
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QCOMPARE(partenza, QDir(cartella.path()).absolutePath());
     }
 
     // A search held up on its thread (as by a slow disk): the window goes on answering and shows
@@ -316,6 +343,39 @@ private slots:
         QCOMPARE(righe.last(),
                  QStringLiteral("... e altre %1 differenze").arg(editor::kNumeroSms + 4 - 12));
         QVERIFY(storia->topLevelItem(1)->toolTip(0).isEmpty());
+    }
+
+    // The card shows the customer's data whole and saves an edit as a record of its own: the
+    // lists show the new data at once.
+    void schedaModificata() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "1111");
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        bool vista = false;
+        QTimer::singleShot(0, [&] {
+            auto* s = qobject_cast<app::SchedaImpianto*>(QApplication::activeModalWidget());
+            QVERIFY(s != nullptr);
+            QCOMPARE(s->findChild<QLineEdit*>("txtNome")->text(), "Rossi Mario");
+            auto* salva = s->findChild<QPushButton*>("cmdSalva");
+            QVERIFY(!salva->isEnabled());
+            s->findChild<QLineEdit*>("txtIndirizzo")->setText("Via Roma 3");
+            s->findChild<QLineEdit*>("txtEtichetta")->setText("Casa al mare");
+            QVERIFY(salva->isEnabled());
+            vista = true;
+            salva->click();
+        });
+        finestra->findChild<QPushButton*>("cmdScheda")->click();
+        QVERIFY(vista);
+        QTRY_COMPARE(storia->topLevelItemCount(), 2);
+        QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
+        QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
+        QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a

@@ -45,16 +45,17 @@ private slots:
     }
 
     // A unit without a code read twice: the second reading finds the installation the first
-    // one made, without a question.
+    // one made with its record, without a question.
     void senzaCodiceUnSoloImpianto() {
         DomandeScriptate domande;
         domande.scegliVoce(0);
-        const app::ImpiantoScelto scelto =
+        const app::ImpiantoScelto s =
             app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande);
-        const QUuid primo = scelto.id;
+        const QUuid primo = s.id;
         QVERIFY(!primo.isNull());
-        archivio::Registrazione r = prova::registrazione(primo, prova::recordDi("", QString()));
-        QVERIFY(a_.aggiungi(r, scelto.nuovo));
+        QCOMPARE(a_.numeroImpianti(), 0); // written with its first record only
+        archivio::Registrazione r = prova::registrazione(QUuid(), prova::recordDi("", ""));
+        QVERIFY(a_.aggiungi(r, s.nuovo));
         QCOMPARE(app::scegliImpianto(a_, valori("", QString()), true, "la lettura", domande).id,
                  primo);
         QCOMPARE(domande.scelte.size(), 1);
@@ -137,18 +138,11 @@ private slots:
         QCOMPARE(domande.scelte.first().predefinita, 1);
         QVERIFY(domande.scelte.first().testo.contains("quelli elencati hanno lo stesso codice"));
 
-        // The new one is written with its first record, not before: a run that records
-        // nothing leaves no installation without records.
         domande.scegliVoce(1);
-        const app::ImpiantoScelto nuovo =
+        const app::ImpiantoScelto s =
             app::scegliImpianto(a_, valori("Rossi", "4711"), false, "la programmazione", domande);
-        QVERIFY(nuovo.nuovo && nuovo.id == nuovo.nuovo->id && nuovo.id != altro);
-        QVERIFY(!a_.impianto(nuovo.id));
-        archivio::Registrazione r =
-            prova::registrazione(nuovo.id, prova::recordDi("Rossi", "4711"));
-        QVERIFY(a_.aggiungi(r, nuovo.nuovo));
-        const std::optional<archivio::Impianto> i = a_.impianto(nuovo.id);
-        QVERIFY(i);
+        const std::optional<archivio::Impianto> i = s.nuovo;
+        QVERIFY(i && s.id == i->id && s.id != altro);
         QCOMPARE(i->cliente.nome, "Rossi");
         QCOMPARE(i->codice, "4711");
 
@@ -169,7 +163,7 @@ private slots:
         domande.scegliVoce(std::nullopt);
         const app::ImpiantoScelto s =
             app::scegliImpianto(a_, valori("Verdi", ""), false, "la programmazione", domande);
-        QVERIFY(s.id.isNull() && !s.nuovo);
+        QVERIFY(s.id.isNull() && s.errore.isEmpty());
         QCOMPARE(a_.numeroImpianti(), 2);
         QCOMPARE(domande.scelte.first().voci.size(), 1); // no code: no other to offer
         QVERIFY(domande.scelte.first().testo.contains(

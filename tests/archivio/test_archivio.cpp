@@ -55,6 +55,8 @@ private slots:
                                                   Tipo::ProgrammazioneVerificata);
         dopo.immagine = immagineInByte(image::costruisciImmagine(dati));
         dopo.quando = QDateTime::fromString("2026-03-02T10:00:00Z", Qt::ISODate);
+        dopo.interruzione =
+            QStringLiteral("Ultimo blocco scritto: 8 di 27. Errore di comunicazione.");
         QVERIFY(a_->aggiungi(dopo));
         QCOMPARE(dopo.differenze.size(), 1);
         QVERIFY(dopo.differenze[0].nome.contains("squilli"));
@@ -68,6 +70,8 @@ private slots:
         QCOMPARE(storia[0].autore, autoreLocale());
         QCOMPARE(storia[0].quando, dopo.quando);
         QCOMPARE(storia[0].differenze, dopo.differenze);
+        QCOMPARE(storia[0].interruzione, dopo.interruzione);
+        QVERIFY(storia[1].interruzione.isEmpty());
 
         const std::optional<Registrazione> letta = a_->registrazione(dopo.id);
         QVERIFY(letta);
@@ -134,6 +138,56 @@ private slots:
         immagineCorta.immagine = QByteArray(100, 0);
         QVERIFY(!a_->aggiungi(immagineCorta));
         QCOMPARE(a_->numeroRegistrazioni(), 0);
+    }
+
+    // An edit of the card is a record of its own: the installation shows the newest card and
+    // is found by it, the programming keeps the unit's parameters, an older card arriving late
+    // (from another laptop) changes nothing, and an unchanged card writes nothing.
+    void schedaComeRegistrazione() {
+        const Impianto i = crea("Rossi Mario", "1234");
+        Registrazione r = prova::registrazione(i.id, prova::recordDi("Rossi Mario", "1234", "7"));
+        r.quando = QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC);
+        QVERIFY(a_->aggiungi(r));
+        DatiCliente nuovo = i.cliente;
+        nuovo.nome = "Rossi Mario e Anna";
+        nuovo.indirizzo = "Via Emilia 12";
+        nuovo.note = "Chiave dal vicino";
+        QVERIFY2(a_->aggiornaScheda(i.id, nuovo, "Negozio"), qPrintable(a_->errore()));
+        std::optional<Impianto> dopo = a_->impianto(i.id);
+        QCOMPARE(dopo->cliente, nuovo);
+        QCOMPARE(dopo->etichetta, "Negozio");
+        QCOMPARE(dopo->codice, "1234");
+        QCOMPARE(a_->cerca("via emilia").size(), 1);
+        QCOMPARE(a_->cerca("negozio").size(), 1);
+        QVERIFY(a_->cerca("Rossi Mario e Anna").size() == 1);
+
+        QList<Registrazione> storia = a_->storia(i.id);
+        QCOMPARE(storia.size(), 2);
+        QCOMPARE(storia[0].tipo, Tipo::Scheda);
+        QStringList nomi;
+        for (const Variazione& v : storia[0].differenze)
+            nomi << v.nome;
+        QCOMPARE(nomi.size(), 4); // name, address, notes, label; no parameter of the unit
+        QCOMPARE(storia[0].differenze.last(),
+                 (Variazione{"Etichetta dell'impianto", "", "Negozio"}));
+        editor::DatiProgrammazione d;
+        QCOMPARE(files::leggiRecord(d, a_->registrazione(storia[0].id)->record), files::Esito::Ok);
+        QCOMPARE(d.testo(editor::Testo::txtNumeroSquilli), "7");
+        QCOMPARE(d.testo(editor::Testo::txtIndirizzo), "Via Emilia 12");
+
+        // Older than the newest card: the card stays; a newer one without a label keeps it.
+        Registrazione vecchia =
+            prova::registrazione(i.id, prova::recordDi("Vecchio", "1234"), Tipo::Scheda);
+        vecchia.quando = r.quando.addSecs(60);
+        QVERIFY(a_->aggiungi(vecchia));
+        QCOMPARE(a_->impianto(i.id)->cliente.nome, "Rossi Mario e Anna");
+        nuovo.nome = "Bianchi Anna";
+        QVERIFY(a_->aggiornaScheda(i.id, nuovo, "Negozio"));
+        QCOMPARE(a_->impianto(i.id)->cliente.nome, "Bianchi Anna");
+        QCOMPARE(a_->impianto(i.id)->etichetta, "Negozio");
+        const int n = a_->numeroRegistrazioni();
+        QVERIFY(a_->aggiornaScheda(i.id, nuovo, "Negozio"));
+        QCOMPARE(a_->numeroRegistrazioni(), n);
     }
 
     void cercaSenzaAccentiNeMaiuscole_data() {

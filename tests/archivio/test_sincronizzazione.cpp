@@ -124,6 +124,30 @@ private slots:
                  2);
     }
 
+    // A card edited on one laptop reaches the other as a record, and the other shows it and
+    // finds the installation by it.
+    void schedaArrivaAgliAltri() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Scheda Vecchia"), "7777");
+        a.registra(i.id, "5");
+        DatiCliente c = i.cliente;
+        c.nome = "Scheda Nuova";
+        c.localita = "Ravenna";
+        QVERIFY(a.archivio.aggiornaScheda(i.id, c, "Magazzino"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        const std::optional<Impianto> suB = b.archivio.impianto(i.id);
+        QVERIFY(suB.has_value());
+        QCOMPARE(suB->cliente, c);
+        QCOMPARE(suB->etichetta, "Magazzino");
+        QCOMPARE(b.archivio.cerca("ravenna").size(), 1);
+        QCOMPARE(b.archivio.storia(i.id).first().tipo, Tipo::Scheda);
+    }
+
     // Two laptops write records for the same installation at the same time, offline, and end
     // with the same history, each record signed by whoever made it.
     void dueLaptopStessoImpianto() {

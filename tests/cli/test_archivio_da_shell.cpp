@@ -95,6 +95,15 @@ private slots:
         QCOMPARE(esegui({"--archivio-esporta", registrazione.left(13), esportato}).stato, 0);
         QCOMPARE(contenuto(esportato), contenuto(dir.filePath("krl/sotto/b.krl")));
         QCOMPARE(esegui({"--archivio-esporta", "ffffffff", esportato}).stato, 1);
+
+        // A file given for the folder is named as a file, a missing folder as missing.
+        const Esecuzione suUnFile = esegui({"--archivio-importa", esportato});
+        QCOMPARE(suUnFile.stato, 1);
+        QCOMPARE(suUnFile.err, esportato.toUtf8() + " non \u00e8 una cartella: --archivio-importa "
+                                                    "prende la cartella in cui cercare i file "
+                                                    ".krl.\n");
+        const Esecuzione assente = esegui({"--archivio-importa", dir.filePath("nessuna")});
+        QCOMPARE(assente.err, "La cartella " + dir.filePath("nessuna").toUtf8() + " non esiste.\n");
     }
 
     // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty

@@ -157,6 +157,28 @@ void TestTracciaLinea::limiteDelFile() {
     QCOMPARE(traccia.incompleta(), QStringLiteral("raggiunto il limite di 400 byte"));
     QVERIFY(traccia.setFile({}));
     QVERIFY(traccia.incompleta().isEmpty());
+
+    // The limit is the file's: a later run (a verified programming makes three) adds nothing to
+    // a full file, and a file begun elsewhere is cut at the limit counted from its start.
+    b.timer1.scatta();
+    QVERIFY(traccia.setFile(percorso));
+    QCOMPARE(traccia.incompleta(), QStringLiteral("raggiunto il limite di 400 byte"));
+    b.motore.Leggi();
+    b.porta.ricevi(QByteArray(8, 'A'));
+    QVERIFY(traccia.setFile({}));
+    QCOMPARE(contenuto(percorso), scritto);
+    const QString iniziato = dir.filePath(QStringLiteral("iniziato.log"));
+    {
+        QFile f(iniziato);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(300, 'x') + '\n');
+    }
+    QVERIFY(traccia.setFile(iniziato));
+    for (int i = 0; i < 10; ++i)
+        b.porta.ricevi(QByteArray(8, 'A'));
+    QVERIFY(contenuto(iniziato).size() <= 400 + 64);
+    QVERIFY(
+        contenuto(iniziato).endsWith("# traccia interrotta: raggiunto il limite di 400 byte\n"));
 }
 
 void TestTracciaLinea::categoriaSpentaFinoARegola() {
