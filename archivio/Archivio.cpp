@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 
 namespace archivio {
@@ -80,7 +81,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL, r.interruzione";
+    "r.immagine IS NOT NULL, r.interruzione, r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -93,6 +94,7 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
     r.interruzione = q.value(8).toString();
+    r.tecnico = q.value(9).toString();
     return r;
 }
 
@@ -140,7 +142,10 @@ QString autoreLocale() {
         if (!u.isEmpty())
             return u;
     }
-    return QStringLiteral("sconosciuto");
+    // No account in the environment (a service, a stripped one): the computer stands for it.
+    const QString computer = QSysInfo::machineHostName();
+    return computer.isEmpty() ? QStringLiteral("questo computer")
+                              : QStringLiteral("utente di %1").arg(computer);
 }
 
 Archivio::Archivio() : nome_(QStringLiteral("archivio-") + QUuid::createUuid().toString()) {}
@@ -331,6 +336,13 @@ bool Archivio::fallito(const QSqlError& e) const {
         }
     }
     return false;
+}
+
+// A reading: damage it meets is taken as every failure is.
+bool Archivio::letto(QSqlQuery& q, const QString& sql) const {
+    if (sql.isEmpty() ? q.exec() : q.exec(sql))
+        return true;
+    return fallito(q.lastError());
 }
 
 bool Archivio::scrivibile() {
@@ -670,7 +682,7 @@ std::optional<Impianto> Archivio::impianto(const QUuid& id) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE id = ?")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     return impiantoDa(q);
 }
@@ -701,11 +713,11 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
                              "WHERE r.id = ?")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(9).toByteArray();
-    r.immagine = q.value(10).toByteArray();
+    r.record = q.value(10).toByteArray();
+    r.immagine = q.value(11).toByteArray();
     return r;
 }
 
@@ -716,7 +728,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(comeSalvato(codice));
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -733,7 +745,7 @@ QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -750,7 +762,7 @@ QList<QUuid> Archivio::risolviRegistrazione(const QString& chiave) const {
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(QUuid::fromString(q.value(0).toString()));
     return r;
@@ -799,18 +811,19 @@ bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& reco
     q.addBindValue(senzaGraffe(impianto));
     q.addBindValue(static_cast<int>(tipo));
     q.addBindValue(record);
-    return q.exec() && q.next();
+    return letto(q) && q.next();
 }
 
 int Archivio::numeroImpianti() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM impianti")) && q.next() ? q.value(0).toInt()
-                                                                               : 0;
+    return letto(q, QStringLiteral("SELECT count(*) FROM impianti")) && q.next()
+               ? q.value(0).toInt()
+               : 0;
 }
 
 int Archivio::numeroRegistrazioni() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
+    return letto(q, QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
                ? q.value(0).toInt()
                : 0;
 }

@@ -45,6 +45,12 @@ enum class Tipo {
 
 enum class Esito { Riuscita = 1, NonRiuscita = 2, Differenze = 3 };
 
+struct Registrazione;
+
+// Who did it, for the user: the technician, with the server's signature beside it when the
+// two differ ("Mario Rossi (mrossi)").
+QString testoAutore(const Registrazione& r);
+
 QString testoTipo(Tipo t);
 QString testoEsito(Esito e);
 bool tipoValido(int t);
@@ -65,7 +71,8 @@ struct Registrazione {
     QUuid id;
     QUuid impianto;
     QDateTime quando; // UTC
-    QString autore;   // who did it: the server's signature once it has it, else the local account
+    QString autore;   // who did it: the server's signature once it has it, else `tecnico`
+    QString tecnico;  // who did it as this laptop wrote it: the technician's name or the account
     Tipo tipo = Tipo::Programmazione;
     Esito esito = Esito::Riuscita;
     QByteArray record;   // the 2005-byte programming record

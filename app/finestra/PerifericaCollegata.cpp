@@ -14,6 +14,8 @@
 #include "ProgrammazioneVerificata.h"
 #include "RegistrazioneArchivio.h"
 #include "RegistroComunicazione.h"
+#include "SchedaLavoro.h"
+#include "Tecnico.h"
 #include "TestiFile.h"
 #include "TestiTagliati.h"
 #include "statoFrm.h"
@@ -108,6 +110,7 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
+        segnaLavoro(passiSequenza(archivio::Tipo::ProgrammazioneVerificata, r));
         avvisaNonRegistrato(registraNellArchivio(
             finestra_.dati().valori(), archivio::Tipo::ProgrammazioneVerificata, r, domande_));
     };
@@ -129,15 +132,10 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
              QStringLiteral("Attenzione!"), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
         return;
     }
-    const QString codice =
-        copia.codice.isEmpty() ? QString() : QStringLiteral(" %1").arg(copia.codice);
-    if (domande_.chiedi({QStringLiteral("La programmazione attuale della periferica sarà "
-                                        "sostituita da quella della copia di sicurezza del %1 "
-                                        "(periferica%2), scritta byte per byte e poi verificata. "
-                                        "Continuare?")
-                             .arg(testoDataOra(copia.quando), codice),
-                         QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
-                         editor::Pulsanti::SiNo}) != editor::Risposta::Si)
+    if (domande_.chiedi(domandaRipristino(QStringLiteral("quella della copia di sicurezza del %1")
+                                              .arg(testoDataOra(copia.quando)),
+                                          QString(), copia.cliente, copia.codice)) !=
+        editor::Risposta::Si)
         return;
     // The copy's file holds the unit's values with the customer of the programming written over
     // them: its installation.
@@ -290,16 +288,33 @@ void PerifericaCollegata::corsaTerminata(bool riuscita) {
     immagineCorsa_.reset();
 }
 
-// A programming is recorded whenever its image was sent, a reading only once the whole image
-// came in: a reading cut short holds no programming of the unit.
+// A programming is recorded whenever the unit was reached, a reading only once the whole image
+// came in: a reading cut short holds no programming of the unit, and a run that never reached
+// the unit (no port, a silent unit) did nothing to it.
 void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
-    if (!corsaSemplice_ || !immagineCorsa_ ||
+    if (!corsaSemplice_ || !immagineCorsa_ || !raggiunta() ||
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
+    segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)});
     avvisaNonRegistrato(registraCorsaNellArchivio(finestra_.dati().valori(), *corsaSemplice_,
                                                   riuscita ? archivio::Esito::Riuscita
                                                            : archivio::Esito::NonRiuscita,
                                                   *immagineCorsa_, domande_));
+}
+
+// The window's sheet tells this job while the window holds its values. A restore writes a
+// copy's values, not the window's: its sheet is its record's.
+void PerifericaCollegata::segnaLavoro(QList<rapporto::Passo> passi) {
+    if (passi.isEmpty())
+        return;
+    Documento& documento = finestra_.documento();
+    rapporto::Scheda lavoro;
+    lavoro.valori = documento.dati().valori();
+    lavoro.origine = origineFinestra(documento);
+    lavoro.quando = QDateTime::currentDateTime();
+    lavoro.tecnico = nomeTecnico();
+    lavoro.passi = std::move(passi);
+    documento.setUltimoLavoro(std::move(lavoro));
 }
 
 // What was done goes into the installation's history, told only when it cannot.
@@ -310,6 +325,10 @@ void PerifericaCollegata::avvisaNonRegistrato(const QString& errore) {
         {QStringLiteral("Operazione non registrata nell'archivio degli impianti: %1").arg(errore),
          QStringLiteral("Archivio degli impianti"), editor::Icona::Esclamazione,
          editor::Pulsanti::Ok});
+}
+
+bool PerifericaCollegata::raggiunta() const {
+    return collegamento_->motore().perifericaRaggiunta();
 }
 
 void PerifericaCollegata::setPassaggio(const QString& testo) {

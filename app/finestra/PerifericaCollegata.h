@@ -3,6 +3,7 @@
 #include "ComandiPeriferica.h"
 #include "CorsePeriferica.h"
 #include "Domande.h"
+#include "SchedaProgrammazione.h"
 #include "Tipi.h"
 
 #include <QObject>
@@ -47,6 +48,7 @@ public:
     // the image it is given.
     bool leggiPer(Ricevi ricevi, Fine fine) override;
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
+    bool raggiunta() const override;
     void setPassaggio(const QString& testo) override;
     void preparaCorsa(const QString& passo, bool ultima) override;
     void fineSequenza(const QString& esito) override;
@@ -65,6 +67,7 @@ private:
     bool testiAccettati();
     // A plain "Programma" or "Carica" that has ended goes into the installations archive.
     void registraCorsaSemplice(bool riuscita);
+    void segnaLavoro(QList<rapporto::Passo> passi);
     void avvisaNonRegistrato(const QString& errore);
 
     Form1& finestra_;

@@ -5,6 +5,7 @@
 #include "FileProgrammazione.h"
 #include "ImmagineArchiviata.h"
 #include "Lettura.h"
+#include "MessaggiVerifica.h"
 #include "TestiFile.h"
 
 #include <QDir>
@@ -88,12 +89,10 @@ std::optional<RipristinoRegistrazione> ripristinoChiesto(const archivio::Registr
     const std::optional<editor::Valori> v = valori(r);
     if (!v || !ripristinabile(r, domande))
         return std::nullopt;
-    if (domande.chiedi({QStringLiteral("La programmazione attuale della periferica sarà "
-                                       "sostituita da quella registrata il %1 (%2), scritta "
-                                       "byte per byte e poi verificata. Continuare?")
-                            .arg(oraLocale(r.quando), archivio::testoTipo(r.tipo).toLower()),
-                        QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
-                        editor::Pulsanti::SiNo}) != editor::Risposta::Si)
+    if (domande.chiedi(domandaRipristino(
+            QStringLiteral("quella registrata il %1").arg(oraLocale(r.quando)),
+            archivio::testoTipo(r.tipo).toLower(), v->testo(editor::Testo::txtNome),
+            v->testo(editor::Testo::txtCodice))) != editor::Risposta::Si)
         return std::nullopt;
     return RipristinoRegistrazione{r.impianto, *archivio::immagineDaByte(r.immagine), *v};
 }

@@ -4,6 +4,7 @@
 #include "DatiProgrammazione.h"
 #include "ImmagineArchiviata.h"
 #include "Scrittura.h"
+#include "Tecnico.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& d
     archivio::Registrazione r;
     r.tipo = tipo;
     r.esito = esito;
+    r.autore = autoreRegistrazioni();
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);
@@ -45,9 +47,11 @@ bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
     case Esito::CopiaNonLetta:
     case Esito::CopiaNonSalvata:
         return !r.copia.isEmpty();
+    case Esito::ProgrammazioneNonRiuscita:
+        // A run that never reached the unit is no work done on it.
+        return r.programmazioneRaggiunta || !r.copia.isEmpty();
     case Esito::Riuscita:
     case Esito::VerificaDiversa:
-    case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         break;
     }
