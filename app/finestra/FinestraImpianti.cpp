@@ -369,8 +369,11 @@ void FinestraImpianti::ripristina() {
 }
 
 void FinestraImpianti::esporta() {
-    if (const archivio::Registrazione* r = registrazioneCorrente())
-        esportaRegistrazione(archivio_, r->id, domande_);
+    const archivio::Registrazione* r = registrazioneCorrente();
+    if (r == nullptr)
+        return;
+    if (const std::optional<QString> percorso = esportaRegistrazione(archivio_, r->id, domande_))
+        emit esportata(*percorso);
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

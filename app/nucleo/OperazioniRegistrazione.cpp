@@ -6,6 +6,7 @@
 #include "ImmagineArchiviata.h"
 #include "Lettura.h"
 #include "MessaggiVerifica.h"
+#include "NomeEsportazione.h"
 #include "TestiFile.h"
 
 #include <QDir>
@@ -41,25 +42,30 @@ std::optional<archivio::Registrazione> registrazioneIntera(const archivio::Archi
     return r;
 }
 
-bool esportaRegistrazione(const archivio::Archivio& archivio, const QUuid& id,
-                          editor::Domande& domande) {
+std::optional<QString> esportaRegistrazione(const archivio::Archivio& archivio, const QUuid& id,
+                                            editor::Domande& domande) {
     const std::optional<archivio::Registrazione> r = archivio.registrazione(id);
     editor::DatiProgrammazione dati;
     if (!r || files::leggiRecord(dati, r->record) != files::Esito::Ok)
-        return false;
-    const std::optional<QString> percorso =
+        return std::nullopt;
+    // Where every file dialog of the program starts, never the working folder (a shortcut's is
+    // the installed program's), with a name that says whose programming of when it is.
+    const std::optional<QString> scelto =
         domande.fileDaSalvare({QStringLiteral("File di programmazione (.krl) (*.krl)"),
-                               cartellaIniziale(), QStringLiteral("Esporta la programmazione")});
-    if (!percorso)
-        return false;
-    const files::Esito e = files::Salva_Dati(dati, *percorso);
+                               cartellaIniziale(), QStringLiteral("Esporta la programmazione"),
+                               nomeEsportazione(dati.testo(editor::Testo::txtNome),
+                                                dati.testo(editor::Testo::txtCodice), r->quando)});
+    if (!scelto)
+        return std::nullopt;
+    const QString percorso = conEstensioneKrl(*scelto);
+    const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok) {
-        domande.chiedi({testoErroreFile(e, QDir::toNativeSeparators(*percorso)), titolo(),
+        domande.chiedi({testoErroreFile(e, QDir::toNativeSeparators(percorso)), titolo(),
                         editor::Icona::Esclamazione, editor::Pulsanti::Ok});
-        return false;
+        return std::nullopt;
     }
-    ricordaCartella(*percorso);
-    return true;
+    ricordaCartella(percorso);
+    return percorso;
 }
 
 std::optional<ConfrontoRegistrazioni> confrontaRegistrazioni(const archivio::Archivio& archivio,

@@ -23,10 +23,11 @@ namespace app {
 std::optional<archivio::Registrazione> registrazioneIntera(const archivio::Archivio& archivio,
                                                            const QUuid& id);
 
-// "Esporta...": asks where (a programming file, from the file dialogs' folder), then writes the
-// record's programming there; a failure is told. True once written.
-bool esportaRegistrazione(const archivio::Archivio& archivio, const QUuid& id,
-                          editor::Domande& domande);
+// "Esporta...": asks where (a programming file, from the file dialogs' folder, offered as
+// nomeEsportazione() names it; ".krl" added to a name without it), then writes the record's
+// programming there; a failure is told. The file written; nothing when it was not.
+std::optional<QString> esportaRegistrazione(const archivio::Archivio& archivio, const QUuid& id,
+                                            editor::Domande& domande);
 
 // "Confronta": what differs from record `a` to record `b`, each side named by its time;
 // nothing when either cannot be read.

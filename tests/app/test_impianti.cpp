@@ -222,7 +222,7 @@ private slots:
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
             d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
-            d->accept();
+            QMetaObject::invokeMethod(d, "accept");
         });
         b.f().esegui("mnuArchivioCondiviso");
         const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
@@ -378,6 +378,28 @@ private slots:
         QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
         QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
         QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
+    }
+
+    // "Esporta..." offers the customer's, the unit's and the record's day as the name, adds
+    // ".krl" to a name typed without it and says in the status bar where it wrote.
+    void esportaConNomeEEstensione() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "2222");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        const QString giorno = QDate::currentDate().toString("yyyy-MM-dd");
+        b.domande.scegliFile(dati_.filePath("exp-copia"));
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QCOMPARE(b.domande.dialoghi.size(), 1);
+        QCOMPARE(b.domande.dialoghi[0].nome, "bianchi-nicolo_2222_" + giorno + ".krl");
+        QVERIFY(QFileInfo::exists(dati_.filePath("exp-copia.krl")));
+        QVERIFY(!QFileInfo::exists(dati_.filePath("exp-copia")));
+        QCOMPARE(b.controllo<QLabel>("lblPanel1")->text(),
+                 "Programmazione esportata in " +
+                     QDir::toNativeSeparators(dati_.filePath("exp-copia.krl")));
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a

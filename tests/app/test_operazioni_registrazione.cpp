@@ -43,7 +43,7 @@ private slots:
         DomandeScriptate domande;
         const QString file = cartella_.filePath("esportato.krl");
         domande.scegliFile(file);
-        QVERIFY(app::esportaRegistrazione(a_, dopo_.id, domande));
+        QCOMPARE(app::esportaRegistrazione(a_, dopo_.id, domande), file);
         QCOMPARE(domande.dialoghi.size(), 1);
         QVERIFY(domande.dialoghi[0].filtro.contains("*.krl"));
         QCOMPARE(prova::contenutoDi(file), dopo_.record);
