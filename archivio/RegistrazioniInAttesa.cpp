@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 namespace archivio {
@@ -87,6 +89,19 @@ bool leggi(const QByteArray& b, Registrazione& r, std::optional<Impianto>& nuovo
     return true;
 }
 
+// The time of a record kept waiting: the clock's, after the one kept before it, so that the
+// records of one sequence keep their order.
+QDateTime oraDiConservazione() {
+    static QMutex guardia;
+    static QDateTime ultima;
+    const QMutexLocker chiuso(&guardia);
+    QDateTime ora = QDateTime::currentDateTimeUtc();
+    if (ultima.isValid() && ora <= ultima)
+        ora = ultima.addMSecs(1);
+    ultima = ora;
+    return ora;
+}
+
 // A record the archive refuses by what it is, not by the state of the file: never to keep.
 bool rifiutataPerContenuto(const QString& errore) {
     return errore.startsWith(QStringLiteral("la registrazione non contiene")) ||
@@ -100,8 +115,10 @@ QString cartellaInAttesa(const QString& percorsoArchivio) {
 }
 
 bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional<Impianto>& nuovo,
-                       QString& messaggio) {
+                       QString& messaggio, bool* conservata) {
     messaggio.clear();
+    if (conservata != nullptr)
+        *conservata = false;
     // The record is what it was when the unit was touched, also when it is written later.
     if (r.id.isNull())
         r.id = QUuid::createUuid();
@@ -112,7 +129,7 @@ bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional
     if (archivio.aggiungi(r, nuovo))
         return true;
     if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
+        r.quando = oraDiConservazione();
     const QString motivo = archivio.errore();
     if (rifiutataPerContenuto(motivo) || archivio.percorso().isEmpty()) {
         messaggio = motivo;
@@ -122,8 +139,11 @@ bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional
     const QString file = QDir(cartella).filePath(uuid(r.id) + QStringLiteral(".json"));
     QSaveFile f(file);
     const QByteArray b = contenuto(r, nuovo);
-    if (QDir().mkpath(cartella) && f.open(QIODevice::WriteOnly) && f.write(b) == b.size() &&
-        f.commit())
+    const bool scritta = QDir().mkpath(cartella) && f.open(QIODevice::WriteOnly) &&
+                         f.write(b) == b.size() && f.commit();
+    if (conservata != nullptr)
+        *conservata = scritta;
+    if (scritta)
         messaggio = QStringLiteral("%1; la registrazione è conservata in %2 e sarà scritta "
                                    "nell'archivio alla sua prossima apertura")
                         .arg(motivo, QDir::toNativeSeparators(file));
