@@ -424,7 +424,7 @@ QString testoAiuto() {
         "\n"
         "File:\n"
         "  La cartella dei dati (~/.local/share/programmatore; su Windows\n"
-        "  %APPDATA%\\programmatore) contiene archivio.sqlite, l'archivio degli\n"
+        "  %LOCALAPPDATA%\\programmatore) contiene archivio.sqlite, l'archivio degli\n"
         "  impianti, le copie di sicurezza in copie/ e le tracce della linea in\n"
         "  registri/. Le impostazioni stanno in ~/.config/Koraline/Koraline.conf (su\n"
         "  Windows nel registro, HKEY_CURRENT_USER\\Software\\Koraline\\Koraline).\n"
