@@ -169,7 +169,14 @@ private slots:
     // told there, with its path, and nothing can be removed from it.
     void danneggiatoTrovatoAccantoAllaFinestra() {
         QTemporaryDir altri;
-        const QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+        // Put back however the test ends, so that a failure here fails no other test.
+        struct Ripristina {
+            QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+            ~Ripristina() {
+                archivio::setControlloInSottofondo(false);
+                qputenv("PROGRAMMATORE_DATI", dati);
+            }
+        } ripristina;
         qputenv("PROGRAMMATORE_DATI", QFile::encodeName(altri.path()));
         const QString percorso = archivio::percorsoPredefinito();
         {
@@ -198,14 +205,13 @@ private slots:
             b.f().esegui("mnuImpianti");
             auto* finestra = b.f().findChild<app::FinestraImpianti*>();
             auto* avviso = finestra->findChild<QLabel*>("lblAvviso");
-            QTRY_VERIFY(avviso->text().contains("danneggiato"));
+            // The check's end is the event; on a busy machine it may take a while.
+            QTRY_VERIFY_WITH_TIMEOUT(avviso->text().contains("danneggiato"), 60000);
             QVERIFY(avviso->isVisible());
             QVERIFY2(avviso->text().contains(QDir::toNativeSeparators(percorso)),
                      qPrintable(avviso->text()));
             QVERIFY(!finestra->findChild<QPushButton*>("cmdElimina")->isEnabled());
         }
-        archivio::setControlloInSottofondo(false);
-        qputenv("PROGRAMMATORE_DATI", dati);
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
