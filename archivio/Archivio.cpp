@@ -247,13 +247,13 @@ Stato Archivio::apriInLettura(const QString& percorso) {
     return apriConnessione(true);
 }
 
+// A check that ended before the opening took note of it is taken here too.
 bool Archivio::inControllo() {
-    if (!controlloInAttesa_)
-        return false;
-    const EsitoControllo e = esitoNoto(percorso_);
-    if (e.stato == EsitoControllo::Stato::InCorso)
-        return true;
-    controlloInAttesa_ = false;
+    if (controlloInAttesa_) {
+        if (esitoNoto(percorso_).stato == EsitoControllo::Stato::InCorso)
+            return true;
+        controlloInAttesa_ = false;
+    }
     prendiDanno();
     return false;
 }
