@@ -4,7 +4,6 @@
 // is ever stored: libpq finds one in ~/.pgpass, in the file PGPASSFILE names or through a
 // service file, or the program asks for it and keeps it in memory until it ends.
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -33,13 +32,5 @@ QStringList modiTls();
 
 ImpostazioniServer caricaImpostazioniServer();
 void salvaImpostazioniServer(const ImpostazioniServer& impostazioni);
-
-// A connection to the server named `nome` (removed with QSqlDatabase::removeDatabase by the
-// caller once closed). `password` may be empty: libpq then looks for one itself.
-QSqlDatabase connettiServer(const ImpostazioniServer& impostazioni, const QString& password,
-                            const QString& nome);
-
-// Whether the server refused the login for want of a password, which the user may then give.
-bool servePassword(const QSqlError& errore);
 
 } // namespace archivio
