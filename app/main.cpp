@@ -1,5 +1,6 @@
 #include "Applicazione.h"
 #include "Archivio.h"
+#include "CartellaDati.h"
 #include "ConsoleRiga.h"
 #include "Disco.h"
 #include "Esegui.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QStatusBar>
 
 #include <memory>
 #include <optional>
@@ -56,6 +58,10 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
                                "inglese."
                             << Qt::endl;
     }
+    // Data an earlier version kept in Windows' roaming profile come to the local folder first.
+    const QString spostati = impostazioni::spostaDatiPrecedenti();
+    if (!spostati.isEmpty())
+        QTextStream(stderr) << spostati << Qt::endl;
     // The window never waits for the archive's integrity check (seconds on a company's file):
     // when the file is due for it (once a day), it starts now and runs beside the window.
     archivio::setControlloInSottofondo(true);
@@ -69,6 +75,8 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     QObject::connect(&programma.form1(), &app::Form1::programmaTerminato, &applicazione,
                      &QApplication::quit, Qt::QueuedConnection);
     programma.avvia(comando.file);
+    if (!spostati.isEmpty())
+        programma.form1().statusBar()->showMessage(spostati);
     app::offriImportazioneIniziale(domande, programma.form1().fileRecenti().elenco());
     return applicazione.exec();
 }
@@ -103,6 +111,8 @@ int main(int argc, char* argv[]) {
     cli::collegaConsole();
     QTextStream out(stdout);
     QTextStream err(stderr);
+    if (const QString spostati = impostazioni::spostaDatiPrecedenti(); !spostati.isEmpty())
+        err << spostati << '\n';
     const cli::Analisi analisi = analisiDellaRiga();
     if (!analisi.errore.isEmpty()) {
         err << analisi.errore << '\n';

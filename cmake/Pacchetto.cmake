@@ -66,6 +66,12 @@ if(WIN32)
   if(CMAKE_CROSSCOMPILING)
     set(CPACK_NSIS_DEFINES "Target amd64-unicode")
   endif()
+  # The program in the installer signed when a certificate is given (build.sh signs the
+  # installer itself and the installed folder's program).
+  set(CPACK_PROGRAMMATORE_FIRMA ${PROJECT_SOURCE_DIR}/scripts/windows/firma.sh)
+  if(CMAKE_HOST_UNIX)
+    set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/windows/FirmaPacchetto.cmake)
+  endif()
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   WriteRegStr SHCTX "Software\Classes\.krl" "" "Programmatore59347.krl"
   WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl" "" "File di programmazione periferica 59347"

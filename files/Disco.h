@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading and replacing whole files on the system's disk. The system-specific parts live in
-// Disco_posix.cpp and Disco_altri.cpp.
+// Disco_posix.cpp and Disco_win.cpp.
 
 #include "Esito.h"
 

@@ -17,6 +17,7 @@ enum class Esito {
     NomeNonValido,       // the name cannot be handed to the system exactly as it is written
     ProtettoDaScrittura, // its permissions let nobody write it
     LimiteDimensione,    // the process may not make files that large
+    InUso,               // another program holds it (an antivirus, a sync client) for now
 };
 
 } // namespace files

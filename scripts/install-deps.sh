@@ -13,8 +13,9 @@ pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translation
            libpq-dev fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6sql6-psql)
 # The tests besides: the install check (tests/cli) rebuilds a prefix's MIME and desktop
 # databases and asks xdg-mime, whose plain back end is `mimetype`, for a .krl file's type; the
-# team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl.
-prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql)
+# team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl,
+# and the one they reach over TCP with TLS with a CA and certificate that openssl makes.
+prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql openssl)
 case "${1:-}" in
   --prove) pacchetti+=("${prove[@]}") ;;
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
@@ -28,11 +29,14 @@ case "${1:-}" in
   # the same version, dpkg-source for Qt's and SQLite's source packages and tclsh to make
   # SQLite's single source file, wine to run the tests and the
   # installed program (under Xvfb) with wine's own fonts (the system's Tahoma, the title bars'
-  # Marlett) for the pictures of its windows, NSIS for the installer.
+  # Marlett) for the pictures of its windows, NSIS for the installer; perl for OpenSSL's
+  # configuration (libpq.sh), the PostgreSQL server and openssl for the server the Windows
+  # tests sync with over TCP and TLS; osslsigncode to sign the program and the installer.
   --windows) pacchetti=(cmake ninja-build xz-utils dpkg-dev qt6-base-dev qt6-base-dev-tools
                         qt6-translations-l10n g++-mingw-w64-x86-64-posix
                         gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
-                        nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make) ;;
+                        nsis xvfb xauth fonts-liberation fonts-dejavu-core tcl make perl
+                        postgresql openssl osslsigncode) ;;
 esac
 mancanti=()
 for p in "${pacchetti[@]}"; do

@@ -24,6 +24,14 @@ void ripristinaCodice() {
     SetConsoleOutputCP(codicePrecedente);
 }
 
+// Ctrl+C, Ctrl+Break, the console's window closed, the user logging off: the process ends
+// without running atexit, so the code page goes back here first. FALSE lets the system's own
+// handling go on and end the program as before. It runs on a thread of the system's.
+BOOL WINAPI allaFineDallaConsole(DWORD /*evento*/) {
+    ripristinaCodice();
+    return FALSE;
+}
+
 // A handle the parent process gave the program (a file, a pipe, a console) stays in use: the C
 // run-time already writes on it.
 bool assegnato(DWORD quale) {
@@ -63,8 +71,10 @@ void collegaConsole() {
     righeSenzaRitornoCarrello();
     // The texts are written as UTF-8 (QTextStream's encoding); the console shows them so.
     codicePrecedente = GetConsoleOutputCP();
-    if (codicePrecedente != 0 && codicePrecedente != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
+    if (codicePrecedente != 0 && codicePrecedente != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
         std::atexit(ripristinaCodice);
+        SetConsoleCtrlHandler(allaFineDallaConsole, TRUE);
+    }
 }
 
 // GetConsoleMode answers for a console only; _isatty would take NUL and other devices too.

@@ -1,6 +1,7 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "CartellaFile.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
@@ -284,9 +285,9 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
     }
     registrazioni_->clear();
     for (const archivio::Registrazione& r : std::as_const(storia_)) {
-        auto* voce = new QTreeWidgetItem(registrazioni_, {oraLocale(r.quando), r.autore,
-                                                          archivio::testoTipo(r.tipo),
-                                                          archivio::testoEsito(r.esito)});
+        auto* voce = new QTreeWidgetItem(
+            registrazioni_, {oraLocale(r.quando), archivio::testoAutore(r),
+                             archivio::testoTipo(r.tipo), archivio::testoEsito(r.esito)});
         // The first differences; "Confronta" shows them all.
         const QString differenze = archivio::testoDifferenze(r.differenze);
         for (int c = 0; c < registrazioni_->columnCount(); ++c)
@@ -391,14 +392,18 @@ void FinestraImpianti::esporta() {
     editor::DatiProgrammazione dati;
     if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
         return;
-    const QString percorso =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Esporta la programmazione"), QString(),
-                                     QStringLiteral("File di programmazione (*.krl)"));
+    // Where every file dialog of the program starts, never the working folder (a shortcut's
+    // is the installed program's).
+    const QString percorso = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
+        QStringLiteral("File di programmazione (*.krl)"));
     if (percorso.isEmpty())
         return;
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok)
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+    else
+        app::ricordaCartella(percorso);
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

@@ -72,12 +72,18 @@ bool cartellaDiSistema(const QString& cartella) {
 }
 
 QString cartellaPredefinita(const QString& cartellaProgramma) {
+#ifdef Q_OS_WIN
+    // Windows' programs start in the documents folder: a program's folder, wherever it was
+    // unpacked or installed, is no place for the user's files there.
+    Q_UNUSED(cartellaProgramma)
+#else
     // The rights are read, never tried with a file: nothing is written into the program's
     // folder just to choose where a dialog opens.
     QString programma = percorsoReale(cartellaProgramma);
     const QFileInfo info(programma);
     if (info.isDir() && info.isWritable() && !cartellaDiSistema(programma))
         return programma;
+#endif
     // An existing folder, so that the dialog opens it rather than taking its last part for
     // the file's name.
     const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);

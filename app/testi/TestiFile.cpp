@@ -21,6 +21,9 @@ QString causaErroreFile(files::Esito esito) {
         return QStringLiteral("file protetto da scrittura");
     case Esito::LimiteDimensione:
         return QStringLiteral("limite di dimensione");
+    case Esito::InUso:
+        return QStringLiteral("in uso da un altro programma (un antivirus o un programma di "
+                              "sincronizzazione lo tiene aperto): riprovare tra poco");
     case Esito::Ok:
     case Esito::FormatoNonValido:
     case Esito::ImpossibileAprire:

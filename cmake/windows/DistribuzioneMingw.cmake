@@ -1,8 +1,13 @@
 # The installed Windows program of the MinGW-w64 build, complete: beside programmatore.exe the
 # Qt plug-ins it loads (the Windows platform, the offscreen one for runs without a screen, the
-# native style, SQLite for the installations archive), every DLL that the program and those
-# plug-ins need (Qt's and MinGW's run-time, found by reading their imports) and Qt's Italian
-# catalogue in translations/, where the program looks for it.
+# native style, SQLite for the installations archive and PostgreSQL for the team's), every DLL
+# that the program and those plug-ins need (Qt's and MinGW's run-time, libpq with OpenSSL's,
+# found by reading their imports) and Qt's Italian catalogue in translations/, where the
+# program looks for it.
+# PROGRAMMATORE_LIBPQ_WINDOWS and PROGRAMMATORE_QSQLPSQL_WINDOWS name the folders that
+# scripts/windows/libpq.sh and driver-psql.sh made (build.sh passes them).
+set(PROGRAMMATORE_LIBPQ_WINDOWS "" CACHE PATH "libpq and OpenSSL for Windows (bin/ holds the DLLs)")
+set(PROGRAMMATORE_QSQLPSQL_WINDOWS "" CACHE PATH "Qt's PostgreSQL driver for this Qt (plugins/sqldrivers)")
 set(qt_plugin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(plugin_programma platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
     sqldrivers/qsqlite.dll)
@@ -12,6 +17,14 @@ foreach(plugin IN LISTS plugin_programma)
   install(FILES ${qt_plugin}/${plugin} DESTINATION bin/${cartella} COMPONENT programma)
   list(APPEND moduli "\${CMAKE_INSTALL_PREFIX}/bin/${plugin}")
 endforeach()
+set(driver_psql "${PROGRAMMATORE_QSQLPSQL_WINDOWS}/plugins/sqldrivers/qsqlpsql.dll")
+if(PROGRAMMATORE_QSQLPSQL_WINDOWS AND PROGRAMMATORE_LIBPQ_WINDOWS AND EXISTS "${driver_psql}")
+  install(FILES "${driver_psql}" DESTINATION bin/sqldrivers COMPONENT programma)
+  list(APPEND moduli "\${CMAKE_INSTALL_PREFIX}/bin/sqldrivers/qsqlpsql.dll")
+else()
+  message(WARNING "no PostgreSQL driver for Windows (PROGRAMMATORE_QSQLPSQL_WINDOWS, "
+                  "PROGRAMMATORE_LIBPQ_WINDOWS): the installed folder has no team archive")
+endif()
 
 # Debian's Italian catalogues of Qt are data, the same for every platform.
 find_file(PROGRAMMATORE_CATALOGO_QT qtbase_it.qm
@@ -24,6 +37,9 @@ install(FILES ${PROGRAMMATORE_CATALOGO_QT} DESTINATION bin/translations COMPONEN
 
 # The folders the compiler takes its run-time DLLs from (libstdc++, libgcc, winpthread).
 set(cartelle_dll "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}")
+if(PROGRAMMATORE_LIBPQ_WINDOWS)
+  list(APPEND cartelle_dll "${PROGRAMMATORE_LIBPQ_WINDOWS}/bin")
+endif()
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE percorso OUTPUT_STRIP_TRAILING_WHITESPACE)

@@ -22,6 +22,32 @@ export PATH=/usr/bin:/bin
 uscita=$TEMP_WINE/uscita
 mkdir -p "$uscita"
 
+# The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
+for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
+  [ -f "$cartella/$f" ] || fallito "no $f beside the program"
+done
+
+# The manifest inside the program: Windows 10 and 11, long paths, each monitor's scale, the
+# user's own rights.
+for voce in '{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}' '>true</longPathAware>' \
+    '>PerMonitorV2</dpiAwareness>' 'level="asInvoker"'; do
+  grep -aqF "$voce" "$programma" || fallito "the program's manifest lacks $voce"
+done
+# The build's signing, with a certificate of the check's own as a company's would be: the
+# signature on a copy of the program verifies.
+richiedi osslsigncode "scripts/install-deps.sh --windows"
+firma=$uscita/firma
+mkdir -p "$firma"
+openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Prova firma" \
+  -addext extendedKeyUsage=codeSigning -keyout "$firma/chiave.pem" -out "$firma/ca.crt" 2> /dev/null
+openssl pkcs12 -export -inkey "$firma/chiave.pem" -in "$firma/ca.crt" -out "$firma/firma.pfx" \
+  -passout pass:prova
+cp "$programma" "$firma/programmatore.exe"
+PROGRAMMATORE_FIRMA_PFX=$firma/firma.pfx PROGRAMMATORE_FIRMA_PASSWORD=prova \
+  scripts/windows/firma.sh "$firma/programmatore.exe" 2> /dev/null || fallito "firma.sh failed"
+osslsigncode verify -CAfile "$firma/ca.crt" -in "$firma/programmatore.exe" > "$firma/verifica.log" 2>&1 ||
+  { cat "$firma/verifica.log" >&2; fallito "the signed program's signature does not verify"; }
+
 versione=$(wine "$programma" --version) || fallito "--version failed"
 [ "$versione" = "Programmatore 59347 versione 2.0.0" ] || fallito "--version printed: $versione"
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the Windows build's tests (scripts/windows/build.sh) under wine, on Qt's offscreen
-# platform, with Qt's and MinGW's DLLs from the cache on the wine PATH.
+# platform, with Qt's, MinGW's and libpq's DLLs from the cache on the wine PATH.
 #
 # No test here talks to a unit: wine cannot carry a serial line to the simulator. Wine maps
 # COMn to what dosdevices/comn links to, and the simulator's line is a pseudo-terminal, which
@@ -17,10 +17,14 @@ source scripts/windows/comune.sh
 build=${BUILD_DIR:-build-windows}
 [ -f "$build/CTestTestfile.cmake" ] || manca "$build, the Windows build (scripts/windows/build.sh)"
 qt=$(scripts/windows/qt.sh)
+libpq=$(scripts/windows/libpq.sh)
+driver_psql=$(scripts/windows/driver-psql.sh "$qt" "$libpq")
 dll_mingw=$(dirname "$(${MINGW}-g++-posix -print-file-name=libstdc++-6.dll)")
 dll_pthread=$(dirname "$(${MINGW}-g++-posix -print-file-name=libwinpthread-1.dll)")
 source scripts/windows/ambiente-wine.sh
-export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread")"
+export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread");$(winepath -w "$libpq/bin")"
+# Qt's PostgreSQL driver lies beside the Qt of the cache, not in it.
+export QT_PLUGIN_PATH=$(winepath -w "$driver_psql/plugins")
 # Qt's offscreen platform on Windows knows only the fonts of the folder QT_QPA_FONTDIR names:
 # the free ones the window falls back to on Linux (the system's own stay out of the tests).
 # Without fontconfig a generic family such as "sans-serif" takes the first family there: DejaVu

@@ -106,6 +106,17 @@ QString apriEModifica(BancoProva& b) {
     return prova;
 }
 
+// Where the first file dialog starts, before any file: the test program's own folder, which
+// is writable here; on Windows always the documents folder.
+QString cartellaDelPrimoDialogo() {
+#ifdef Q_OS_WIN
+    const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(d).isDir() ? d : QDir::homePath();
+#else
+    return QCoreApplication::applicationDirPath();
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Comando)
@@ -158,7 +169,7 @@ private slots:
             QVERIFY(b.avvia());
             b.domande.scegliFile(std::nullopt);
             b.f().esegui("mnuApri");
-            QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
+            QCOMPARE(cartellaDelDialogo(b), cartellaDelPrimoDialogo());
 
             b.domande.scegliFile(primo.filePath(QStringLiteral("a.krl")));
             b.f().esegui("mnuApri");
@@ -186,7 +197,7 @@ private slots:
             QVERIFY(secondo.remove()); // the folder is gone: back to the first choice
             b.domande.scegliFile(std::nullopt);
             b.f().esegui("mnuApri");
-            QCOMPARE(cartellaDelDialogo(b), QCoreApplication::applicationDirPath());
+            QCOMPARE(cartellaDelDialogo(b), cartellaDelPrimoDialogo());
         }
     }
 
@@ -220,8 +231,9 @@ private slots:
         QCOMPARE(app::cartellaDiSistema(cartella), diSistema);
     }
 
-    // A copy unpacked where the user writes starts there; otherwise the documents folder, or
-    // the home folder itself (not a missing "Documents" the dialog would take for a file name).
+    // A copy unpacked where the user writes starts there, but not on Windows; otherwise the
+    // documents folder, or the home folder itself (not a missing "Documents" the dialog would
+    // take for a file name).
     void cartellaPredefinitaDellUtente() {
         QTemporaryDir casa;
         QTemporaryDir programma;
@@ -231,7 +243,11 @@ private slots:
             const QString d = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
             return QFileInfo(d).isDir() ? d : QDir::homePath();
         };
+#ifdef Q_OS_WIN
+        QCOMPARE(app::cartellaPredefinita(programma.path()), attesa()); // never on Windows
+#else
         QCOMPARE(app::cartellaPredefinita(programma.path()), programma.path());
+#endif
         QVERIFY(QDir(programma.path())
                     .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System |
                              QDir::NoDotAndDotDot)); // nothing tried there
@@ -378,7 +394,7 @@ private slots:
         QCOMPARE(b.archivio.caricati, QStringList{prova});
         QCOMPARE(b.domande.dialoghi[0].filtro,
                  QStringLiteral("File di programmazione (.krl) (*.krl)"));
-        QCOMPARE(b.domande.dialoghi[0].cartellaIniziale, QCoreApplication::applicationDirPath());
+        QCOMPARE(b.domande.dialoghi[0].cartellaIniziale, cartellaDelPrimoDialogo());
         QVERIFY(b.domande.messaggi.isEmpty());
         QVERIFY(b.domande.tuttoRisposto());
     }

@@ -4,6 +4,7 @@
 #include "Archivio.h"
 #include "ArchivioImpostazioni.h"
 #include "BancoProva.h"
+#include "CartellaFile.h"
 #include "DialogoArchivioCondiviso.h"
 #include "FinestraConfronto.h"
 #include "FinestraImpianti.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -87,6 +89,30 @@ private slots:
         QTRY_COMPARE(b.dati().testo(editor::Testo::txtNome), "Bianchi Nicolò");
         QCOMPARE(b.dati().testo(editor::Testo::txtNumeroSquilli), "9");
         QVERIFY(b.f().fileSenzaNome());
+    }
+
+    // "Esporta..." starts where the other file dialogs start, and what it saves is remembered
+    // as they remember it.
+    void esportaDallaCartellaDeiFile() {
+        QTemporaryDir cartella;
+        app::ricordaCartella(cartella.filePath("ultimo.krl"));
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTRY_COMPARE(finestra->findChild<QTreeWidget*>("lstImpianti")->topLevelItemCount(), 2);
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_VERIFY(storia->topLevelItemCount() > 0);
+        storia->setCurrentItem(storia->topLevelItem(0));
+        QString partenza;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            partenza = dialogo->directory().absolutePath();
+            dialogo->reject();
+        });
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QCOMPARE(partenza, QDir(cartella.path()).absolutePath());
     }
 
     // A search held up on its thread (as by a slow disk): the window goes on answering and shows

@@ -8,6 +8,7 @@
 #include "Parametri.h"
 #include "Periferica.h"
 #include "Shell.h"
+#include "SimulatoreAvviato.h"
 #include "TabellaBlocchi.h"
 
 #include <QFile>
@@ -20,45 +21,13 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
 namespace {
-
-// simulatore-periferica for one test, with short pauses; its memory goes to a file.
-class Simulatore {
-public:
-    bool avvia(const QString& fileMemoria, QStringList opzioni = {}) {
-        opzioni << QStringLiteral("--silenzioso") << QStringLiteral("--pausa")
-                << QStringLiteral("40") << QStringLiteral("--intervallo") << QStringLiteral("80")
-                << QStringLiteral("--memoria") << fileMemoria;
-        p_.start(QStringLiteral(SIMULATORE_ESEGUIBILE), opzioni);
-        if (!p_.waitForStarted())
-            return false;
-        while (!p_.canReadLine() && p_.waitForReadyRead(5000)) {
-        }
-        dispositivo_ = QString::fromLocal8Bit(p_.readLine()).trimmed();
-        return !dispositivo_.isEmpty();
-    }
-    QString dispositivo() const { return dispositivo_; }
-    // Ends the simulator, which saves its memory as it goes.
-    bool ferma() {
-        p_.write("esci\n");
-        return p_.waitForFinished(5000) && p_.exitCode() == 0;
-    }
-    ~Simulatore() {
-        if (p_.state() != QProcess::NotRunning) {
-            p_.kill();
-            p_.waitForFinished();
-        }
-    }
-
-private:
-    QProcess p_;
-    QString dispositivo_;
-};
 
 QJsonObject mostraJson(const QString& file) {
     const Esecuzione e = esegui({QStringLiteral("--mostra"), QStringLiteral("--json"), file});
@@ -219,6 +188,36 @@ private slots:
                                          QStringLiteral("--porta"), unita.dispositivo()},
                                         QStringLiteral("/dev/full"));
         QCOMPARE(pieno.stato, 1);
+    }
+
+    // A program killed mid-run leaves the simulated port free for the next: the serial module's
+    // exclusive mode, which the pseudo-terminal would keep and which only root gets past, is off.
+    void portaLiberaDopoUnProgrammaUcciso() {
+        QTemporaryDir dir;
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));
+        QProcess ucciso;
+        avvia(ucciso, {QStringLiteral("--carica"), dir.filePath(QStringLiteral("a.krl")),
+                       QStringLiteral("--porta"), unita.dispositivo()});
+        ucciso.setReadChannel(QProcess::StandardError);
+        QByteArray visto;
+        while (!visto.contains("LETTURA DATI IN CORSO") && ucciso.waitForReadyRead(10000))
+            visto += ucciso.readAllStandardError();
+        QVERIFY2(visto.contains("LETTURA DATI IN CORSO"), visto.constData());
+        ucciso.kill();
+        QVERIFY(ucciso.waitForFinished());
+
+        const int fd = ::open(QFile::encodeName(unita.dispositivo()).constData(),
+                              O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        int esclusivo = -1;
+        const bool letto = ::ioctl(fd, TIOCGEXCL, &esclusivo) == 0;
+        ::close(fd);
+        QVERIFY(letto);
+        QCOMPARE(esclusivo, 0);
+        const Esecuzione dopo = esegui({QStringLiteral("--carica"), dir.filePath("b.krl"),
+                                        QStringLiteral("--porta"), unita.dispositivo()});
+        QVERIFY2(dopo.stato == 0, dopo.err.constData());
     }
 
     // The port is not there: the message tells which device and why, at once rather than

@@ -1,0 +1,99 @@
+#include "ArchivioProva.h"
+#include "ArchivioSulServer.h"
+#include "ServerCondiviso.h"
+#include "ServerPostgres.h"
+#include "Sincronizzazione.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace archivio;
+
+// The team's archive over TCP, as a laptop reaches its company's server: in plain text and
+// with TLS verify-full against the server's CA, which libpq takes from PGSSLROOTCERT (else,
+// on Windows, from %APPDATA%\postgresql\root.crt). Built for Windows too, where it runs under
+// wine against the server started on this machine.
+class TestArchivioTcp : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ServerPostgres> server_;
+
+private slots:
+    void initTestCase() {
+        server_ = std::make_unique<ServerPostgres>(QStringLiteral(SERVER_TCP));
+        QVERIFY2(server_->motivo().isEmpty(), qPrintable(server_->motivo()));
+        const QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL, {"carla"});
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+    }
+
+    void sincronizzaSuTcp_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("ca");
+        QTest::addColumn<bool>("tls");
+        QTest::addColumn<bool>("riesce");
+        QTest::newRow("in chiaro") << "disable" << QString() << false << true;
+        QTest::newRow("verify-full") << "verify-full" << server_->ca() << true << true;
+        QTest::newRow("verify-full, un'altra CA")
+            << "verify-full" << server_->altraCa() << true << false;
+    }
+
+    // A record made offline reaches the server, and comes back to a second laptop, over the
+    // connection asked for; a certificate that the CA given did not sign stops the connection
+    // before anything is sent.
+    void sincronizzaSuTcp() {
+        QFETCH(QString, modo);
+        QFETCH(QString, ca);
+        QFETCH(bool, tls);
+        QFETCH(bool, riesce);
+        qputenv("PGSSLROOTCERT", ca.toLocal8Bit());
+        ImpostazioniServer come;
+        come.host = server_->host();
+        come.porta = server_->porta();
+        come.database = "archivio";
+        come.utente = "carla";
+        come.modoTls = modo;
+
+        QTemporaryDir cartella;
+        Archivio a;
+        a.apri(cartella.filePath("a.sqlite"));
+        static int impianti = 0;
+        const QString codice = QString::number(1000 + ++impianti);
+        const Impianto i = *a.creaImpianto(prova::cliente(QTest::currentDataTag()), codice);
+        Registrazione r = prova::registrazione(i.id, prova::recordDi("Rossi", codice));
+        QVERIFY(a.aggiungi(r));
+
+        const QString nome = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = connettiServer(come, QString(), nome);
+            if (!riesce) {
+                QVERIFY(!db.isOpen());
+                QVERIFY2(db.lastError().text().contains("certificate verify failed"),
+                         qPrintable(db.lastError().text()));
+            } else {
+                QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+                QSqlQuery q(db);
+                QVERIFY(q.exec("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"));
+                QVERIFY(q.next());
+                QCOMPARE(q.value(0).toBool(), tls);
+                const EsitoSincronizzazione e = sincronizza(a, db);
+                QVERIFY2(e.riuscita, qPrintable(e.errore));
+                QCOMPARE(e.inviate, 1);
+
+                Archivio b;
+                b.apri(cartella.filePath("b.sqlite"));
+                QVERIFY(sincronizza(b, db).riuscita);
+                QCOMPARE(b.storia(i.id).size(), 1);
+                QCOMPARE(b.storia(i.id).first().autore, "carla");
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+        qunsetenv("PGSSLROOTCERT");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArchivioTcp)
+#include "test_archivio_tcp.moc"
