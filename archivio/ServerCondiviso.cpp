@@ -149,7 +149,7 @@ ImpostazioniServer caricaImpostazioniServer() {
     s.beginGroup(kSezione);
     ImpostazioniServer i;
     i.host = s.value(QStringLiteral("host")).toString();
-    i.porta = s.value(QStringLiteral("porta"), 5432).toInt();
+    i.porta = s.value(QStringLiteral("porta"), 0).toInt();
     i.database = s.value(QStringLiteral("database")).toString();
     i.utente = s.value(QStringLiteral("utente")).toString();
     i.servizio = s.value(QStringLiteral("servizio")).toString();

@@ -10,11 +10,11 @@
 namespace archivio {
 
 struct ImpostazioniServer {
-    QString host; // a name, an address, or a folder holding the server's Unix socket
-    int porta = 5432;
+    QString host;  // a name, an address, or a folder holding the server's Unix socket
+    int porta = 0; // 0: libpq's (the service's, PGPORT's, or its default)
     QString database;
     QString utente;
-    QString modoTls = QStringLiteral("prefer"); // libpq's sslmode
+    QString modoTls;   // libpq's sslmode; empty: libpq's (the service's, PGSSLMODE's, or prefer)
     QString servizio;  // a service of pg_service.conf; its values fill in what is left empty
     QStringList altre; // libpq's other settings of a connection string, as "nome=valore"
 

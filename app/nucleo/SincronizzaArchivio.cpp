@@ -139,7 +139,10 @@ QString dettaglioSincronizzazione(const RisultatoSincronizzazione& r) {
     const QString ora =
         QLocale().toString(r.quando.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     if (r.come == Come::Riuscita)
-        return QStringLiteral("Ultima sincronizzazione riuscita: %1").arg(ora);
+        return QStringLiteral("Ultima sincronizzazione riuscita: %1; %2")
+            .arg(ora, r.verificata ? QStringLiteral("connessione cifrata, server verificato")
+                      : r.cifrata  ? QStringLiteral("connessione cifrata, server non verificato")
+                                   : QStringLiteral("connessione in chiaro"));
     return QStringLiteral("Sincronizzazione non riuscita il %1: %2").arg(ora, r.causa);
 }
 

@@ -130,6 +130,8 @@ private slots:
         QTRY_COMPARE(sulServer("anna"), 1);
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QVERIFY(stato->toolTip().startsWith("Ultima sincronizzazione riuscita"));
+        QVERIFY2(stato->toolTip().endsWith("; connessione in chiaro"),
+                 qPrintable(stato->toolTip()));
         QVERIFY(b.domande.messaggi.isEmpty());
 
         {

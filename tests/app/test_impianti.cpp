@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QAction>
@@ -219,7 +220,11 @@ private slots:
             d->findChild<QLineEdit*>("txtHost")->setText(nessunServer);
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
-            d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
+            auto* tls = d->findChild<QComboBox*>("cmbTls");
+            QCOMPARE(tls->currentData().toString(), ""); // libpq's own, unless set
+            QCOMPARE(d->findChild<QSpinBox*>("txtPorta")->text(), "predefinita");
+            tls->setCurrentIndex(tls->findData("verify-full"));
+            QCOMPARE(tls->currentText(), "cifrata, server verificato (consigliata) (verify-full)");
             d->accept();
         });
         b.f().esegui("mnuArchivioCondiviso");
