@@ -63,6 +63,7 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
                                                           : QStringLiteral("Lettura")))
         return;
     cambiaStato(StatoComunicazione::Avvio, "avvio della corsa");
+    raggiunta_ = false;
     percentuale_ = 0;
     bufferRicezione_.clear();
     statoFrm_.mostra();
@@ -124,6 +125,7 @@ void MotoreTrasferimento::primaRisposta() {
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
     cambiaStato(StatoComunicazione::Pronto, "prima \"A\" della periferica");
+    raggiunta_ = true;
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
     const bool programmazione = tipoOperazione() == Operazione::Programmazione;

@@ -65,6 +65,9 @@ public:
     StatoComunicazione statoComunicazione() const { return statoComunicazione_; }
     int bloccoCorrente() const { return bloccoCorrente_; }
     int contatoreErrori() const { return contatoreErrori_; }
+    // Whether the unit answered the last run at all (its first "A" came): a run that never
+    // reached it (no port, a silent unit) left it as it was.
+    bool perifericaRaggiunta() const { return raggiunta_; }
 
     Linea& linea() { return linea_; }
     // Looked at whenever a run ends for want of the unit: a program that holds the port and
@@ -135,6 +138,7 @@ private:
     bool rispostaNonAdatta_ = false; // the unit answered the frame out with something else
     image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
+    bool raggiunta_ = false;
     int tempoChiusura_ = kTempoChiusura;
 };
 

@@ -22,6 +22,7 @@
 
 #include "LegameDati.h"
 #include "Lettura.h"
+#include "MessaggiVerifica.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
 #include "Pagine.h"
@@ -318,14 +319,11 @@ void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
     if (periferica_ == nullptr || !immagine ||
         files::leggiRecord(valori, r.record) != files::Esito::Ok)
         return;
-    if (domande_.chiedi(
-            {QStringLiteral("La programmazione attuale della periferica sarà "
-                            "sostituita da quella registrata il %1 (%2), scritta "
-                            "byte per byte e poi verificata. Continuare?")
-                 .arg(r.quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                      archivio::testoTipo(r.tipo).toLower()),
-             QStringLiteral("Ripristina nella periferica"), Icona::Domanda, Pulsanti::SiNo}) !=
-        Risposta::Si)
+    if (domande_.chiedi(domandaRipristino(
+            QStringLiteral("quella registrata il %1")
+                .arg(r.quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))),
+            archivio::testoTipo(r.tipo).toLower(), valori.testo(editor::Testo::txtNome),
+            valori.testo(editor::Testo::txtCodice))) != Risposta::Si)
         return;
     periferica_->ripristinaImmagine(
         *immagine, [this, impianto = r.impianto,

@@ -48,6 +48,7 @@ public:
     // the image it is given.
     bool leggiPer(Ricevi ricevi, Fine fine) override;
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
+    bool raggiunta() const override;
     void setPassaggio(const QString& testo) override;
     void preparaCorsa(const QString& passo, bool ultima) override;
     void fineSequenza(const QString& esito) override;

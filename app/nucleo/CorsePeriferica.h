@@ -33,6 +33,8 @@ public:
         Q_UNUSED(passo);
         Q_UNUSED(ultima);
     }
+    // Whether the last run reached the unit at all; one that did not left it untouched.
+    virtual bool raggiunta() const { return true; }
     // The sequence has ended so: its last trace ends with that line.
     virtual void fineSequenza(const QString& esito) { Q_UNUSED(esito); }
 };

@@ -109,6 +109,7 @@ void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
 }
 
 void ProgrammazioneVerificata::dopoProgrammazione(bool riuscita) {
+    resoconto_.programmazioneRaggiunta = riuscita || corse_.raggiunta();
     if (!riuscita)
         fine(Esito::ProgrammazioneNonRiuscita);
     else if (passi_.verifica)

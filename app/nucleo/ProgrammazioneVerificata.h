@@ -42,6 +42,8 @@ public:
         QString fileNonSalvato;               // which of its two files that was
         QString copia;                        // the copy saved; empty until then
         QStringList differenze;               // with VerificaDiversa, by human name
+        // Whether the programming's run reached the unit; one that did not changed nothing.
+        bool programmazioneRaggiunta = false;
         // The memory images of the runs that went through, for the installations archive:
         // the unit as the copy read it, as the programming sent it, as the check read it.
         image::ImmagineMemoria immagineCopia;

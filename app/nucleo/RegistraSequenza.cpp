@@ -47,9 +47,11 @@ bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
     case Esito::CopiaNonLetta:
     case Esito::CopiaNonSalvata:
         return !r.copia.isEmpty();
+    case Esito::ProgrammazioneNonRiuscita:
+        // A run that never reached the unit is no work done on it.
+        return r.programmazioneRaggiunta || !r.copia.isEmpty();
     case Esito::Riuscita:
     case Esito::VerificaDiversa:
-    case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         break;
     }

@@ -21,6 +21,9 @@ struct Messaggio {
     QString titolo;
     Icona icona = Icona::Nessuna;
     Pulsanti pulsanti = Pulsanti::Ok;
+    // The button Enter presses; the first (OK or Sì) when none is given. A question whose "Sì"
+    // cannot be undone gives "No".
+    std::optional<Risposta> predefinita = std::nullopt;
 };
 
 struct DialogoFile {

@@ -185,6 +185,23 @@ private slots:
         QCOMPARE(lettura->record, files::recordDa(form().dati().valori()));
     }
 
+    // A run that never reached the unit (silent, as with no cable) did nothing to it: it is not
+    // offered for recording, and no installation of the window's code is made.
+    void nonRaggiuntaNonSiRegistra() {
+        app::setRegistrazioneAttiva(true);
+        simulatore::Opzioni muta = veloce();
+        muta.muta = true;
+        QVERIFY(avvia(muta, QStringLiteral("0612345")));
+        form().esegui("mnuProgramma");
+        attendiCorsa();
+        QTRY_VERIFY(form().isEnabled());
+        QVERIFY(domande_->scelte.isEmpty());
+        QCOMPARE(domande_->messaggi.size(), 1); // the no-unit message alone
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        QCOMPARE(a.numeroImpianti(), 0);
+    }
+
     // The unit's values beside the window's, the user data left out and a count the unit keeps
     // as one byte ("05" reads back as "5") no difference; the window's set changes only through
     // the comparison window's button.
@@ -284,6 +301,11 @@ private slots:
         QCOMPARE(domande_->messaggi.size(), 2);
         QVERIFY(domande_->messaggi[0].testo.startsWith(
             QStringLiteral("La programmazione attuale della periferica sarà sostituita")));
+        // "Sì" cannot be undone: Enter answers "No".
+        QCOMPARE(domande_->messaggi[0].predefinita, Risposta::No);
+        QVERIFY2(domande_->messaggi[0].testo.contains(
+                     QStringLiteral("(periferica %1)").arg(copie.first().codice)),
+                 qPrintable(domande_->messaggi[0].testo));
         QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
         attendiCorsa();
         QCOMPARE(programma_->simulatore()->memoria().toHex(), prima.toHex());
@@ -347,6 +369,11 @@ private slots:
         attendiCorsa();
         QVERIFY(domande_->tuttoRisposto());
         QCOMPARE(domande_->messaggi.size(), 2); // the question, then the outcome
+        QCOMPARE(domande_->messaggi[0].predefinita, Risposta::No);
+        QVERIFY2(
+            domande_->messaggi[0].testo.contains(QStringLiteral("(lettura; periferica %1)")
+                                                     .arg(form().dati().testo(Testo::txtCodice))),
+            qPrintable(domande_->messaggi[0].testo));
         QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
         QCOMPARE(programma_->simulatore()->memoria().toHex(' '), insolita.toHex(' '));
 
