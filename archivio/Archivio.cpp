@@ -195,6 +195,7 @@ Stato Archivio::apri(const QString& percorso) {
     percorso_ = QFileInfo(percorso).absoluteFilePath();
     avviso_.clear();
     copiaAggiornamento_.clear();
+    inAttesa_ = false;
     const QFileInfo info(percorso_);
     if (info.exists() && !info.isFile()) {
         avviso_ = QStringLiteral("L'archivio %1 non è un file: non viene aperto.")
@@ -513,9 +514,11 @@ Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& clien
 bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
     r.impianto = dove.impianto;
     QString messaggio;
-    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+    bool conservata = false;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio, &conservata))
         return true;
     errore_ = messaggio;
+    inAttesa_ = inAttesa_ || conservata;
     return false;
 }
 

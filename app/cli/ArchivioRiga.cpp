@@ -315,6 +315,7 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     return true;
 }
 
+// A record kept waiting beside the archive is not lost: the run's own outcome stands.
 bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     if (registrati)
         err << QStringLiteral("Registrato nell'archivio, impianto %1.\n")
@@ -322,7 +323,7 @@ bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     else
         err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
                    .arg(archivio_.errore());
-    return registrati;
+    return registrati || archivio_.conRegistrazioniInAttesa();
 }
 
 } // namespace cli

@@ -7,6 +7,7 @@
 #include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
 #include "Lettura.h"
+#include "NomeEsportazione.h"
 #include "RicercaInSottofondo.h"
 #include "SchedaImpianto.h"
 #include "ServerCondiviso.h"
@@ -393,17 +394,23 @@ void FinestraImpianti::esporta() {
     if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
         return;
     // Where every file dialog of the program starts, never the working folder (a shortcut's
-    // is the installed program's).
-    const QString percorso = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
-        QStringLiteral("File di programmazione (*.krl)"));
-    if (percorso.isEmpty())
+    // is the installed program's), with a name that says whose programming of when it is.
+    QFileDialog dialogo(this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
+                        QStringLiteral("File di programmazione (*.krl)"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setDefaultSuffix(QStringLiteral("krl"));
+    dialogo.selectFile(nomeEsportazione(dati.testo(editor::Testo::txtNome),
+                                        dati.testo(editor::Testo::txtCodice), intera->quando));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
+    const QString percorso = conEstensioneKrl(dialogo.selectedFiles().constFirst());
     const files::Esito e = files::Salva_Dati(dati, percorso);
-    if (e != files::Esito::Ok)
+    if (e != files::Esito::Ok) {
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
-    else
-        app::ricordaCartella(percorso);
+        return;
+    }
+    app::ricordaCartella(percorso);
+    emit esportata(percorso);
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

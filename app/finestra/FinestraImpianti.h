@@ -41,6 +41,8 @@ public:
 signals:
     void scelta(const QByteArray& record);
     void ripristino(const archivio::Registrazione& registrazione);
+    // A record's programming was written to this file.
+    void esportata(const QString& percorso);
 
 private:
     void cerca();

@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -306,6 +307,10 @@ void Form1::mostraImpianti() {
         Qt::QueuedConnection);
     connect(finestra, &FinestraImpianti::ripristino, this, &Form1::ripristinaRegistrazione,
             Qt::QueuedConnection);
+    connect(finestra, &FinestraImpianti::esportata, this, [this](const QString& percorso) {
+        mostraNellaBarra(QStringLiteral("Programmazione esportata in %1")
+                             .arg(QDir::toNativeSeparators(percorso)));
+    });
     connect(sincronizzazione_, &SincronizzazioneInSottofondo::archivioCambiato, finestra,
             &FinestraImpianti::aggiorna);
     finestra->show();

@@ -35,6 +35,7 @@ bool ComandiFile::domandaSalvataggio() {
         return true;
     case Risposta::Ok:
     case Risposta::Annulla:
+    case Risposta::Riprova:
         break;
     }
     return false;

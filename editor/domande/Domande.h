@@ -13,8 +13,8 @@
 namespace editor {
 
 enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
-enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
-enum class Risposta { Ok, Si, No, Annulla };
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
+enum class Risposta { Ok, Si, No, Annulla, Riprova };
 
 struct Messaggio {
     QString testo;

@@ -225,7 +225,7 @@ private slots:
             QCOMPARE(d->findChild<QSpinBox*>("txtPorta")->text(), "predefinita");
             tls->setCurrentIndex(tls->findData("verify-full"));
             QCOMPARE(tls->currentText(), "cifrata, server verificato (consigliata) (verify-full)");
-            d->accept();
+            QMetaObject::invokeMethod(d, "accept");
         });
         b.f().esegui("mnuArchivioCondiviso");
         const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
@@ -381,6 +381,34 @@ private slots:
         QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
         QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
         QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
+    }
+
+    // "Esporta..." offers the customer's, the unit's and the record's day as the name, adds
+    // ".krl" to a name typed without it and says in the status bar where it wrote.
+    void esportaConNomeEEstensione() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "2222");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        const QString giorno = QDate::currentDate().toString("yyyy-MM-dd");
+        QString proposto;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d != nullptr);
+            proposto = d->findChild<QLineEdit*>("fileNameEdit")->text();
+            d->selectFile(dati_.filePath("exp-copia"));
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QCOMPARE(proposto, "bianchi-nicolo_2222_" + giorno + ".krl");
+        QVERIFY(QFileInfo::exists(dati_.filePath("exp-copia.krl")));
+        QVERIFY(!QFileInfo::exists(dati_.filePath("exp-copia")));
+        QCOMPARE(b.controllo<QLabel>("lblPanel1")->text(),
+                 "Programmazione esportata in " +
+                     QDir::toNativeSeparators(dati_.filePath("exp-copia.krl")));
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a
