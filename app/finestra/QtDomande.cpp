@@ -161,6 +161,8 @@ std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
         [&dialogo, &d](const QString& f) { dialogo.setDefaultSuffix(estensioneDi(d.filtro, f)); });
     // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!d.nome.isEmpty())
+        dialogo.selectFile(d.nome);
     return esegui(dialogo);
 }
 

@@ -4,6 +4,7 @@
 #include "Attesa.h"
 #include "CartellaFile.h"
 #include "CopieSicurezza.h"
+#include "Lettura.h"
 #include "TestiFile.h"
 
 #include <QFileInfo>
@@ -54,6 +55,13 @@ bool ComandiFile::nuovo() {
         return false;
     const Attesa occupato;
     documento_.ricomincia();
+    return true;
+}
+
+bool ComandiFile::apriRegistrazione(const QByteArray& record) {
+    if (!nuovo())
+        return false;
+    files::leggiRecord(dati_, record);
     return true;
 }
 
