@@ -64,6 +64,8 @@ QByteArray contenuto(const Registrazione& r, const std::optional<Impianto>& nuov
                   {QStringLiteral("esito"), static_cast<int>(r.esito)},
                   {QStringLiteral("record"), testo(r.record)},
                   {QStringLiteral("immagine"), testo(r.immagine)}};
+    if (!r.interruzione.isEmpty())
+        o.insert(QStringLiteral("interruzione"), r.interruzione);
     if (nuovo)
         o.insert(QStringLiteral("nuovo_impianto"), impiantoJson(*nuovo));
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
@@ -79,6 +81,7 @@ bool leggi(const QByteArray& b, Registrazione& r, std::optional<Impianto>& nuovo
     const int esito = o.value(QStringLiteral("esito")).toInt();
     r.record = byte(o.value(QStringLiteral("record")));
     r.immagine = byte(o.value(QStringLiteral("immagine")));
+    r.interruzione = o.value(QStringLiteral("interruzione")).toString();
     if (o.contains(QStringLiteral("nuovo_impianto")))
         nuovo = impiantoDa(o.value(QStringLiteral("nuovo_impianto")).toObject());
     if (r.id.isNull() || r.impianto.isNull() || !r.quando.isValid() || !tipoValido(tipo) ||

@@ -22,9 +22,9 @@
 
 #include "LegameDati.h"
 #include "Lettura.h"
-#include "MessaggiVerifica.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
+#include "OperazioniRegistrazione.h"
 #include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
@@ -292,17 +292,14 @@ void Form1::mostraImpianti() {
                          Icona::Esclamazione, Pulsanti::Ok});
     if (archivio->stato() == archivio::Stato::Chiuso)
         return;
-    auto* finestra = new FinestraImpianti(*archivio, this);
+    auto* finestra = new FinestraImpianti(*archivio, domande_, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     connect(finestra, &QObject::destroyed, this, [archivio] {});
     connect(
         finestra, &FinestraImpianti::scelta, this,
         [this](const QByteArray& record) {
-            if (!file_->domandaSalvataggio())
-                return;
-            documento_->ricomincia();
-            dopoNuovo();
-            files::leggiRecord(documento_->dati(), record);
+            if (file_->apriRegistrazione(record))
+                dopoNuovo();
         },
         Qt::QueuedConnection);
     connect(finestra, &FinestraImpianti::ripristino, this, &Form1::ripristinaRegistrazione,
@@ -319,20 +316,14 @@ void Form1::mostraImpianti() {
 // The question first, then the record's exact image written and verified, and the restore
 // recorded into the record's installation.
 void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
-    const std::optional<image::ImmagineMemoria> immagine = archivio::immagineDaByte(r.immagine);
-    editor::DatiProgrammazione valori;
-    if (periferica_ == nullptr || !immagine ||
-        files::leggiRecord(valori, r.record) != files::Esito::Ok)
+    if (periferica_ == nullptr)
         return;
-    if (domande_.chiedi(domandaRipristino(
-            QStringLiteral("quella registrata il %1")
-                .arg(r.quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))),
-            archivio::testoTipo(r.tipo).toLower(), valori.testo(editor::Testo::txtNome),
-            valori.testo(editor::Testo::txtCodice))) != Risposta::Si)
+    const std::optional<RipristinoRegistrazione> chiesto = ripristinoChiesto(r, domande_);
+    if (!chiesto)
         return;
     periferica_->ripristinaImmagine(
-        *immagine, [this, impianto = r.impianto,
-                    v = valori.valori()](const ProgrammazioneVerificata::Resoconto& resoconto) {
+        chiesto->immagine, [this, impianto = chiesto->impianto, v = chiesto->valori](
+                               const ProgrammazioneVerificata::Resoconto& resoconto) {
             if (const QString errore = registraRipristino(impianto, v, resoconto);
                 !errore.isEmpty())
                 domande_.chiedi(

@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 
 namespace app {
 
@@ -71,12 +72,21 @@ bool PerifericaCollegata::testiAccettati() {
 }
 
 void PerifericaCollegata::programma() {
-    if (!testiAccettati())
-        return;
+    if (testiAccettati())
+        avviaProgrammazione();
+}
+
+void PerifericaCollegata::avviaProgrammazione() {
     preparaRegistro(QStringLiteral("programmazione"));
     corsaSemplice_ = archivio::Tipo::Programmazione;
     immagineCorsa_.reset();
+    // A plain programming cut short offers to start again at once.
+    collegamento_->motore().setRiprovaOfferta(true);
     collegamento_->programma();
+}
+
+QString PerifericaCollegata::interruzione() const {
+    return collegamento_->motore().interruzione();
 }
 
 void PerifericaCollegata::carica() {
@@ -284,8 +294,15 @@ void PerifericaCollegata::corsaTerminata(bool riuscita) {
         fine(riuscita);
     else
         registraCorsaSemplice(riuscita);
+    comunicazione::MotoreTrasferimento& motore = collegamento_->motore();
+    const bool riprova =
+        !fine && corsaSemplice_ == archivio::Tipo::Programmazione && motore.riprovaChiesta();
+    motore.setRiprovaOfferta(false);
     corsaSemplice_.reset();
     immagineCorsa_.reset();
+    // Once the ended run's window has gone: the next run opens its own.
+    if (riprova)
+        QTimer::singleShot(0, this, &PerifericaCollegata::avviaProgrammazione);
 }
 
 // A programming is recorded whenever the unit was reached, a reading only once the whole image
@@ -296,10 +313,10 @@ void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
     segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)});
-    avvisaNonRegistrato(registraCorsaNellArchivio(finestra_.dati().valori(), *corsaSemplice_,
-                                                  riuscita ? archivio::Esito::Riuscita
-                                                           : archivio::Esito::NonRiuscita,
-                                                  *immagineCorsa_, domande_));
+    avvisaNonRegistrato(registraCorsaNellArchivio(
+        finestra_.dati().valori(), *corsaSemplice_,
+        riuscita ? archivio::Esito::Riuscita : archivio::Esito::NonRiuscita, *immagineCorsa_,
+        domande_, riuscita ? QString() : collegamento_->motore().interruzione()));
 }
 
 // The window's sheet tells this job while the window holds its values. A restore writes a

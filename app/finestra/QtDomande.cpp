@@ -53,6 +53,7 @@ const Pulsante kPulsanti[] = {
     {QMessageBox::Yes, "&S\u00ec", Risposta::Si},
     {QMessageBox::No, "&No", Risposta::No},
     {QMessageBox::Cancel, "&Annulla", Risposta::Annulla},
+    {QMessageBox::Retry, "&Riprova", Risposta::Riprova},
 };
 
 QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
@@ -61,6 +62,8 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
         return QMessageBox::Yes | QMessageBox::No;
     case Pulsanti::SiNoAnnulla:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Pulsanti::RiprovaAnnulla:
+        return QMessageBox::Retry | QMessageBox::Cancel;
     case Pulsanti::Ok:
         break;
     }
@@ -158,6 +161,8 @@ std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
         [&dialogo, &d](const QString& f) { dialogo.setDefaultSuffix(estensioneDi(d.filtro, f)); });
     // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!d.nome.isEmpty())
+        dialogo.selectFile(d.nome);
     return esegui(dialogo);
 }
 

@@ -110,9 +110,10 @@ void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
 
 void ProgrammazioneVerificata::dopoProgrammazione(bool riuscita) {
     resoconto_.programmazioneRaggiunta = riuscita || corse_.raggiunta();
-    if (!riuscita)
+    if (!riuscita) {
+        resoconto_.interruzione = corse_.interruzione();
         fine(Esito::ProgrammazioneNonRiuscita);
-    else if (passi_.verifica)
+    } else if (passi_.verifica)
         passo(Passo::Verifica);
     else
         fine(Esito::Riuscita);

@@ -49,6 +49,8 @@ public:
         image::ImmagineMemoria immagineCopia;
         image::ImmagineMemoria immagineScritta;
         image::ImmagineMemoria immagineVerifica;
+        // A programming cut short: the last block written and why (see CorsePeriferica).
+        QString interruzione;
     };
     struct Passi {
         // Where the copy goes, asked with the values read when it is saved; without it no

@@ -29,11 +29,12 @@ editor::Valori copiaConCliente(const image::ImmagineMemoria& letta, const editor
 
 bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& dove,
                    archivio::Tipo tipo, archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine) {
+                   const image::ImmagineMemoria* immagine, const QString& interruzione) {
     archivio::Registrazione r;
     r.tipo = tipo;
     r.esito = esito;
     r.autore = autoreRegistrazioni();
+    r.interruzione = interruzione;
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);
@@ -77,7 +78,7 @@ bool registraScrittura(archivio::Archivio& archivio, const archivio::Destinazion
     case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         return registraCorsa(archivio, dove, tipo, archivio::Esito::NonRiuscita, valori,
-                             &r.immagineScritta);
+                             &r.immagineScritta, r.interruzione);
     case Esito::NonAvviata:
     case Esito::CopiaImpossibile:
     case Esito::CopiaNonLetta:

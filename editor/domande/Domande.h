@@ -13,8 +13,8 @@
 namespace editor {
 
 enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
-enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
-enum class Risposta { Ok, Si, No, Annulla };
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
+enum class Risposta { Ok, Si, No, Annulla, Riprova };
 
 struct Messaggio {
     QString testo;
@@ -30,6 +30,7 @@ struct DialogoFile {
     QString filtro;           // as "Descrizione (*.ext)"
     QString cartellaIniziale; // absolute path
     QString titolo = {};      // the dialog's title; empty: "Apri" or "Salva con nome"
+    QString nome = {};        // saving: the file name offered in cartellaIniziale; empty: none
     // Saving only: the chosen file may be new; an existing one is replaced only after the
     // user has confirmed it.
 };
