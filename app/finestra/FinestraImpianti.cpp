@@ -183,6 +183,22 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     cerca();
 }
 
+// The two columns of buttons one width, that of the widest button of either, whatever buttons
+// they hold by now.
+void FinestraImpianti::showEvent(QShowEvent* evento) {
+    QList<QPushButton*> colonne;
+    for (QVBoxLayout* l : {pulsantiImpianto_, pulsantiRegistrazione_})
+        for (int k = 0; k < l->count(); ++k)
+            if (auto* p = qobject_cast<QPushButton*>(l->itemAt(k)->widget()))
+                colonne << p;
+    int larghezza = 0;
+    for (const QPushButton* p : std::as_const(colonne))
+        larghezza = std::max(larghezza, p->sizeHint().width());
+    for (QPushButton* p : std::as_const(colonne))
+        p->setMinimumWidth(larghezza);
+    DialogoModale::showEvent(evento);
+}
+
 // The size asked for, or the screen's free part when that is smaller, with room for the frame.
 QSize FinestraImpianti::entroLoSchermo(QSize voluta) const {
     const QScreen* s = parentWidget() != nullptr ? parentWidget()->screen() : screen();

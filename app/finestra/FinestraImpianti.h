@@ -40,6 +40,9 @@ public:
     // where they are still there.
     void aggiorna();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 signals:
     void scelta(const QByteArray& record);
     void ripristino(const archivio::Registrazione& registrazione);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QAction>
@@ -227,7 +228,11 @@ private slots:
             d->findChild<QLineEdit*>("txtHost")->setText(nessunServer);
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
-            d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
+            auto* tls = d->findChild<QComboBox*>("cmbTls");
+            QCOMPARE(tls->currentData().toString(), ""); // libpq's own, unless set
+            QCOMPARE(d->findChild<QSpinBox*>("txtPorta")->text(), "predefinita");
+            tls->setCurrentIndex(tls->findData("verify-full"));
+            QCOMPARE(tls->currentText(), "cifrata, server verificato (consigliata) (verify-full)");
             QMetaObject::invokeMethod(d, "accept");
         });
         b.f().esegui("mnuArchivioCondiviso");
