@@ -270,13 +270,13 @@ Stato Archivio::apriInLettura(const QString& percorso) {
     return apriConnessione(true);
 }
 
+// A check that ended before the opening took note of it is taken here too.
 bool Archivio::inControllo() {
-    if (!controlloInAttesa_)
-        return false;
-    const EsitoControllo e = esitoNoto(percorso_);
-    if (e.stato == EsitoControllo::Stato::InCorso)
-        return true;
-    controlloInAttesa_ = false;
+    if (controlloInAttesa_) {
+        if (esitoNoto(percorso_).stato == EsitoControllo::Stato::InCorso)
+            return true;
+        controlloInAttesa_ = false;
+    }
     prendiDanno();
     return false;
 }
@@ -393,6 +393,30 @@ Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
 // Inside a write transaction: the installation, unless it is there already (the first record
 // of a sequence made it).
 bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
+    // A text column of the team's server holds neither NUL nor half a UTF-16 pair: such a text
+    // is refused here, where every installation enters the archive, with its field named.
+    const DatiCliente& d = i.cliente;
+    const std::pair<const char*, const QString*> campi[] = {{"Codice periferica", &i.codice},
+                                                            {"Nome", &d.nome},
+                                                            {"Titolo", &d.titolo},
+                                                            {"Indirizzo", &d.indirizzo},
+                                                            {"Località", &d.localita},
+                                                            {"CAP", &d.cap},
+                                                            {"Telefono 1", &d.telefono1},
+                                                            {"Telefono 2", &d.telefono2},
+                                                            {"Fax", &d.fax},
+                                                            {"E-mail", &d.email},
+                                                            {"Note", &d.note},
+                                                            {"Etichetta", &i.etichetta}};
+    for (const auto& [nome, testo] : campi)
+        if (testo->contains(QChar(0)) || !QStringView(*testo).isValidUtf16()) {
+            e = QSqlError(QString(),
+                          QStringLiteral("il campo \"%1\" contiene un carattere che l'archivio "
+                                         "non può tenere (NUL o un carattere non valido)")
+                              .arg(QString::fromUtf8(nome)),
+                          QSqlError::StatementError);
+            return false;
+        }
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QAction>
@@ -169,7 +170,14 @@ private slots:
     // told there, with its path, and nothing can be removed from it.
     void danneggiatoTrovatoAccantoAllaFinestra() {
         QTemporaryDir altri;
-        const QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+        // Put back however the test ends, so that a failure here fails no other test.
+        struct Ripristina {
+            QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+            ~Ripristina() {
+                archivio::setControlloInSottofondo(false);
+                qputenv("PROGRAMMATORE_DATI", dati);
+            }
+        } ripristina;
         qputenv("PROGRAMMATORE_DATI", QFile::encodeName(altri.path()));
         const QString percorso = archivio::percorsoPredefinito();
         {
@@ -198,14 +206,13 @@ private slots:
             b.f().esegui("mnuImpianti");
             auto* finestra = b.f().findChild<app::FinestraImpianti*>();
             auto* avviso = finestra->findChild<QLabel*>("lblAvviso");
-            QTRY_VERIFY(avviso->text().contains("danneggiato"));
+            // The check's end is the event; on a busy machine it may take a while.
+            QTRY_VERIFY_WITH_TIMEOUT(avviso->text().contains("danneggiato"), 60000);
             QVERIFY(avviso->isVisible());
             QVERIFY2(avviso->text().contains(QDir::toNativeSeparators(percorso)),
                      qPrintable(avviso->text()));
             QVERIFY(!finestra->findChild<QPushButton*>("cmdElimina")->isEnabled());
         }
-        archivio::setControlloInSottofondo(false);
-        qputenv("PROGRAMMATORE_DATI", dati);
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
@@ -221,7 +228,11 @@ private slots:
             d->findChild<QLineEdit*>("txtHost")->setText(nessunServer);
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
-            d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
+            auto* tls = d->findChild<QComboBox*>("cmbTls");
+            QCOMPARE(tls->currentData().toString(), ""); // libpq's own, unless set
+            QCOMPARE(d->findChild<QSpinBox*>("txtPorta")->text(), "predefinita");
+            tls->setCurrentIndex(tls->findData("verify-full"));
+            QCOMPARE(tls->currentText(), "cifrata, server verificato (consigliata) (verify-full)");
             QMetaObject::invokeMethod(d, "accept");
         });
         b.f().esegui("mnuArchivioCondiviso");
