@@ -9,14 +9,19 @@
 #include "Lettura.h"
 #include "RicercaInSottofondo.h"
 #include "SchedaImpianto.h"
+#include "SchedaLavoro.h"
+#include "ScritturaRapporto.h"
 #include "ServerCondiviso.h"
+#include "StampaScheda.h"
 #include "TestiFile.h"
 
+#include <QDateTime>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -93,7 +98,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
       scheda_(new QPushButton(QStringLiteral("&Scheda..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
-      confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
+      confronta_(new QPushButton(QStringLiteral("Con&fronta"))),
+      rapporto_(new QPushButton(QStringLiteral("Ra&pporto"))), occupato_(new QProgressBar),
       ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
       pulsantiImpianto_(new QVBoxLayout), pulsantiRegistrazione_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmImpianti"));
@@ -134,7 +140,17 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     esporta_->setObjectName(QStringLiteral("cmdEsporta"));
     ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
     confronta_->setObjectName(QStringLiteral("cmdConfronta"));
-    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_})
+    rapporto_->setObjectName(QStringLiteral("cmdRapporto"));
+    rapporto_->setToolTip(QStringLiteral("La scheda di programmazione della registrazione"));
+    auto* menuRapporto = new QMenu(rapporto_);
+    menuRapporto->addAction(QStringLiteral("S&tampa rapporto..."), this,
+                            &FinestraImpianti::stampaRapporto);
+    menuRapporto->addAction(QStringLiteral("A&nteprima del rapporto..."), this,
+                            &FinestraImpianti::anteprimaRapporto);
+    menuRapporto->addAction(QStringLiteral("&Esporta rapporto..."), this,
+                            &FinestraImpianti::esportaRapporto);
+    rapporto_->setMenu(menuRapporto);
+    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_, rapporto_})
         pulsantiRegistrazione_->addWidget(p);
     pulsantiRegistrazione_->addStretch();
 
@@ -317,6 +333,7 @@ void FinestraImpianti::aggiornaPulsanti() {
     apri_->setEnabled(una);
     esporta_->setEnabled(una);
     ripristina_->setEnabled(una && r->conImmagine);
+    rapporto_->setEnabled(una);
     confronta_->setEnabled(!daConfrontare().isEmpty());
     elimina_->setEnabled(impiantoCorrente() != nullptr &&
                          archivio_.stato() == archivio::Stato::Scrittura);
@@ -402,6 +419,43 @@ void FinestraImpianti::esporta() {
     const files::Esito e = files::Salva_Dati(dati, percorso);
     if (e != files::Esito::Ok)
         QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
+    else
+        app::ricordaCartella(percorso);
+}
+
+std::optional<rapporto::Scheda> FinestraImpianti::schedaCorrente() const {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    return r != nullptr ? app::schedaDellaRegistrazione(archivio_, r->id) : std::nullopt;
+}
+
+void FinestraImpianti::stampaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::stampaConDialogo(*s, this);
+}
+
+void FinestraImpianti::anteprimaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::anteprimaScheda(*s, this);
+}
+
+void FinestraImpianti::esportaRapporto() {
+    const std::optional<rapporto::Scheda> s = schedaCorrente();
+    if (!s)
+        return;
+    const QString percorso = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Esporta rapporto"), app::cartellaIniziale(),
+        QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)"));
+    if (percorso.isEmpty())
+        return;
+    const files::Esito e =
+        rapporto::formatoDi(percorso) == rapporto::Formato::Sconosciuto
+            ? files::Esito::ImpossibileAprire
+            : rapporto::scriviRapporto(*s, QDateTime::currentDateTime(), percorso);
+    if (e != files::Esito::Ok)
+        QMessageBox::warning(this, windowTitle(),
+                             rapporto::formatoDi(percorso) == rapporto::Formato::Sconosciuto
+                                 ? QStringLiteral("Il rapporto si scrive in un file .pdf o .html.")
+                                 : app::testoErroreFile(e, percorso));
     else
         app::ricordaCartella(percorso);
 }

@@ -2,8 +2,11 @@
 
 #include "Archivio.h"
 #include "DialogoModale.h"
+#include "SchedaProgrammazione.h"
 
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -62,6 +65,11 @@ private:
     void elimina();
     void mostraScheda();
     void ripristina();
+    // The chosen record's programming sheet: printed, previewed, written to a file.
+    std::optional<rapporto::Scheda> schedaCorrente() const;
+    void stampaRapporto();
+    void anteprimaRapporto();
+    void esportaRapporto();
 
     archivio::Archivio& archivio_;
     archivio::RicercaInSottofondo* ricerca_;
@@ -76,6 +84,7 @@ private:
     QPushButton* scheda_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
+    QPushButton* rapporto_;
     QProgressBar* occupato_;
     QTimer* ritardoOccupato_;
     QTimer* controllo_;
