@@ -80,10 +80,20 @@ public:
     // change among its differences. Nothing is written when nothing changes.
     bool aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
                         const QString& etichetta);
+    // The records of `da` become records of `in`, through a record of kind Unione in `in`:
+    // `da` is no longer listed, its history is part of that of `in`, here and, once synced,
+    // on every laptop.
+    bool unisciImpianti(const QUuid& da, const QUuid& in);
+    // The record becomes one of `in`, through a record of kind Spostamento there.
+    bool spostaRegistrazione(const QUuid& registrazione, const QUuid& in);
     // The same, for a record of a run that touched the unit: one the archive refuses (locked
     // past the wait, disk full, read-only) is kept beside it and written at its next opening;
     // errore() then says so and where (RegistrazioniInAttesa.h).
     bool aggiungiOConserva(Registrazione& r, const Destinazione& dove);
+    // Whether a record of this opening was kept waiting so.
+    bool conRegistrazioniInAttesa() const { return inAttesa_; }
+    // What errore() tells, when a later step should not hide an earlier one's failure.
+    void setErrore(const QString& errore) { errore_ = errore; }
     // A file's record into the installation of its customer and code (the newest of several;
     // a new one, written with it, when none fits), unless that installation holds a record of
     // the same kind and bytes: one write transaction, so that imports at once never make two
@@ -144,6 +154,7 @@ private:
     bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
                   const QList<Variazione>& oltre);
     bool oraLibera(Registrazione& r, QSqlError& e);
+    bool aggiungiRiferimento(const QUuid& in, Tipo tipo, const Variazione& cosa);
 
     QString nome_;
     QSqlDatabase db_;
@@ -154,6 +165,7 @@ private:
     mutable QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
+    bool inAttesa_ = false;
     Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
 
