@@ -547,13 +547,27 @@ bool ricevi(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
 // both versions named. A server without the table of versions is at version 1.
 bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
     ConnessioneServer::Righe r;
-    int versione = 1;
-    if (server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &r))
-        versione = r.value(0).value(0).toInt();
-    else if (server.errore().sqlstate != QLatin1String("42P01")) { // undefined_table
+    if (!server.esegui(QStringLiteral("SELECT to_regclass('public.versione') IS NOT NULL, "
+                                      "to_regclass('public.impianti') IS NOT NULL"),
+                       {}, &r)) {
         errore = server.errore().causa;
         return false;
     }
+    const bool conVersione = r.value(0).value(0).toString() == QLatin1String("t");
+    if (!conVersione && r.value(0).value(1).toString() != QLatin1String("t")) {
+        errore = QStringLiteral("il database non contiene l'archivio condiviso: l'amministratore "
+                                "vi esegua archivio.sql");
+        return false;
+    }
+    int versione = 1;
+    ConnessioneServer::Righe v;
+    if (conVersione &&
+        !server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &v)) {
+        errore = server.errore().causa;
+        return false;
+    }
+    if (conVersione)
+        versione = v.value(0).value(0).toInt();
     if (versione == kVersioneServer)
         return true;
     errore = versione < kVersioneServer

@@ -308,6 +308,60 @@ private slots:
         QVERIFY(b.archivio.impianto(QUuid::fromString(id)));
     }
 
+    // Each failure told in Italian, from libpq's messages and the server's SQLSTATE.
+    void causeInItaliano_data() {
+        QTest::addColumn<QString>("modifica");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("nome sconosciuto") << "host=nessuno.invalid"
+                                          << "il server \"nessuno.invalid\" non si trova";
+        QTest::newRow("rifiutata") << "host=127.0.0.1 port=1"
+                                   << "rifiuta la connessione";
+        QTest::newRow("password") << "user=carlo"
+                                  << "autenticazione non riuscita";
+        QTest::newRow("database") << "dbname=nessuno"
+                                  << "il database indicato non esiste";
+        QTest::newRow("utente") << "user=ignoto"
+                                << "l'utente indicato non esiste";
+        QTest::newRow("nessun diritto") << "user=estraneo"
+                                        << "l'utente non ha diritti";
+        QTest::newRow("senza archivio") << "dbname=postgres"
+                                        << "non contiene l'archivio";
+    }
+    void causeInItaliano() {
+        QFETCH(QString, modifica);
+        QFETCH(QString, causa);
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        amministratore.esegui("DO $$ BEGIN CREATE ROLE estraneo LOGIN; CREATE ROLE carlo LOGIN "
+                              "IN ROLE installatori PASSWORD 'segreta'; EXCEPTION WHEN "
+                              "duplicate_object THEN NULL; END $$");
+        static const bool conPassword = server_->richiedePassword("carlo");
+        QVERIFY(conPassword);
+        ImpostazioniServer i = come("anna");
+        for (const QString& altra : modifica.split(' ')) {
+            const QString valore = altra.section('=', 1);
+            if (altra.startsWith("host="))
+                i.host = valore;
+            else if (altra.startsWith("port="))
+                i.porta = valore.toInt();
+            else if (altra.startsWith("sslmode="))
+                i.modoTls = valore;
+            else if (altra.startsWith("user="))
+                i.utente = valore;
+            else if (altra.startsWith("dbname="))
+                i.database = valore;
+        }
+        ConnessioneServer c;
+        Portatile a;
+        if (c.apri(i, QString())) {
+            const EsitoSincronizzazione e = sincronizza(a.archivio, c);
+            QVERIFY(!e.riuscita);
+            QVERIFY2(e.errore.contains(causa), qPrintable(e.errore));
+        } else {
+            QVERIFY2(c.errore().causa.contains(causa), qPrintable(c.errore().causa));
+            QCOMPARE(c.servePassword(), QString(QTest::currentDataTag()) == "password");
+        }
+    }
+
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
     // mark after the server has committed a batch: the next sync ends with every record on the
     // server exactly once and the queue empty.
