@@ -3,8 +3,8 @@
 #include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
-#include "Scheda.h"
 #include "Transazione.h"
+#include "Unioni.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -417,7 +417,8 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nu
         return false;
     }
     nuova = q.numRowsAffected() > 0;
-    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(), e))
+    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(),
+                                s.value(3).toString(), s.value(9).toString(), e))
         return false;
     QSqlQuery m(locale);
     m.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, "

@@ -140,6 +140,31 @@ private slots:
         QCOMPARE(b.archivio.storia(i.id).first().tipo, Tipo::Scheda);
     }
 
+    // A join and a move made on one laptop hold on the other once synced: the installation
+    // taken in is listed no more there, and the records are where they were put.
+    void unioneArrivaAgliAltri() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        const Impianto tenuto = *a.archivio.creaImpianto(prova::cliente("Unione Tenuto"), "8801");
+        const Impianto unito = *a.archivio.creaImpianto(prova::cliente("Unione Unito"), "8802");
+        const Impianto altro = *a.archivio.creaImpianto(prova::cliente("Unione Altro"), "8803");
+        a.registra(tenuto.id, "3");
+        const QUuid spostata = a.registra(unito.id, "4").id;
+        a.registra(unito.id, "5");
+        a.registra(altro.id, "6");
+        QVERIFY(a.archivio.unisciImpianti(unito.id, tenuto.id));
+        QVERIFY(a.archivio.spostaRegistrazione(spostata, altro.id));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(b.archivio.cerca("unione").size(), 2);
+        QCOMPARE(b.archivio.storia(tenuto.id).size(), a.archivio.storia(tenuto.id).size());
+        QCOMPARE(b.archivio.storia(tenuto.id).size(), 3); // its own, the other one's, the join
+        QCOMPARE(b.archivio.storia(altro.id).size(), 3);  // its own, the one moved, the move
+    }
+
     // Two laptops write records for the same installation at the same time, offline, and end
     // with the same history, each record signed by whoever made it.
     void dueLaptopStessoImpianto() {
