@@ -3,8 +3,8 @@
 #include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
-#include "Scheda.h"
 #include "Transazione.h"
+#include "Unioni.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,6 +40,12 @@ public:
             annulla->rollback();
         return false;
     }
+    bool operator()(const ErroreServer& errore, ConnessioneServer* annulla = nullptr) {
+        e_.errore = errore.causa;
+        if (annulla != nullptr)
+            annulla->annulla();
+        return false;
+    }
 
 private:
     EsitoSincronizzazione& e_;
@@ -52,10 +58,10 @@ QString nonNullo(const QVariant& v) {
 
 // Once the server has committed a batch, the laptop marks its rows as sent in one transaction
 // of its own: `righe` are the marking statement's values, one list per row.
-bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& segna,
+bool segnaInviati(QSqlDatabase& locale, ConnessioneServer& server, const QString& segna,
                   const QList<QVariantList>& righe, Fallimento& fallito) {
-    if (!server.commit())
-        return fallito(server.lastError(), &server);
+    if (!server.conferma())
+        return fallito(server.errore(), &server);
     if (QSqlError e; !iniziaScrittura(locale, e))
         return fallito(e);
     QSqlQuery m(locale);
@@ -128,7 +134,7 @@ bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& 
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
 // server has committed it. The server notes a removal once however often it hears of it.
-bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                        EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -140,21 +146,33 @@ bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> inviate;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
-        s.prepare(QStringLiteral("SELECT elimina_impianto(CAST(? AS uuid), "
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
+        s.prepare(QStringLiteral("SELECT public.elimina_impianto(CAST(? AS uuid), "
                                  "CAST(? AS timestamptz))"));
-        while (l.next()) {
+        // Beyond an installer's removals for the hour, the rest wait here for a later sync,
+        // and the sync goes on with the records.
+        bool limite = false;
+        while (!limite && l.next()) {
+            if (!server.esegui(QStringLiteral("SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
             s.addBindValue(l.value(0));
             s.addBindValue(l.value(1));
-            if (!s.exec())
+            if (s.exec()) {
+                inviate.append({l.value(0)});
+                continue;
+            }
+            if (s.lastError().sqlstate != QLatin1String("P5934"))
                 return fallito(s.lastError(), &server);
-            inviate.append({l.value(0)});
+            limite = true;
+            esito.avvisi << QStringLiteral("Eliminazioni rimandate: %1.").arg(s.lastError().causa);
+            if (!server.esegui(QStringLiteral("ROLLBACK TO SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
         }
         l.finish();
         if (inviate.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -163,11 +181,13 @@ bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
             return false;
         if (dopoLotto)
             dopoLotto();
+        if (limite)
+            return true;
     }
 }
 
 // The installations the server does not have, a batch at a time, then marked as sent.
-bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaImpianti(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                    EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -181,9 +201,9 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> inviati;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
         s.prepare(QStringLiteral("INSERT INTO impianti (id, %1, creato) VALUES (CAST(? AS uuid), "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS timestamptz)) "
                                  "ON CONFLICT (id) DO NOTHING")
@@ -197,7 +217,7 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         }
         l.finish();
         if (inviati.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -213,7 +233,7 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
 // The records the server does not have, a batch per transaction; each is marked as sent, with
 // the server's signature, only once the server has committed it. A record the server already
 // holds (a sync cut off after the server's commit) is not sent again, only marked.
-bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                         EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -227,16 +247,16 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> firmate;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
         s.prepare(QStringLiteral(
             "INSERT INTO registrazioni (id, impianto, quando, tipo, esito, record, immagine, "
             "differenze) VALUES (CAST(? AS uuid), CAST(? AS uuid), CAST(? AS timestamptz), ?, ?, "
             "?, ?, ?) ON CONFLICT (id) DO NOTHING RETURNING autore"));
-        QSqlQuery gia(server);
+        RichiestaServer gia(server);
         gia.prepare(QStringLiteral("SELECT autore FROM registrazioni WHERE id = CAST(? AS uuid)"));
-        QSqlQuery tolto(server);
+        RichiestaServer tolto(server);
         tolto.prepare(
             QStringLiteral("SELECT autore FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
         // Installations removed by another since this sync began, and by whom.
@@ -269,7 +289,7 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         }
         l.finish();
         if (firmate.isEmpty() && rimossi.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -292,25 +312,13 @@ struct Arrivati {
     int letti = 0; // rows read, at most the batch
 };
 
-bool leggiArrivati(QSqlDatabase& server, const QString& selezione, qint64 dopo, qint64 fino,
-                   int lotto, Arrivati& a, QSqlError& e) {
-    QSqlQuery s(server);
-    s.setForwardOnly(true);
+bool leggiArrivati(ConnessioneServer& server, const QString& selezione, qint64 dopo, qint64 fino,
+                   int lotto, Arrivati& a, ErroreServer& e) {
+    RichiestaServer s(server);
     s.prepare(selezione);
-    s.addBindValue(dopo);
-    s.addBindValue(fino);
-    s.addBindValue(lotto);
-    if (!s.exec()) {
-        e = s.lastError();
+    if (!server.esegui(s.testo(), {dopo, fino, lotto}, &a.righe)) {
+        e = server.errore();
         return false;
-    }
-    const int colonne = s.record().count();
-    while (s.next()) {
-        QVariantList valori;
-        valori.reserve(colonne);
-        for (int c = 0; c < colonne; ++c)
-            valori << s.value(c);
-        a.righe << valori;
     }
     a.letti = int(a.righe.size());
     return true;
@@ -423,7 +431,8 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nu
         return false;
     }
     nuova = q.numRowsAffected() > 0;
-    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(), e))
+    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(),
+                                s.value(3).toString(), s.value(9).toString(), e))
         return false;
     QSqlQuery m(locale);
     m.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, "
@@ -468,16 +477,17 @@ const QString& selezione(int genere) {
 // The last arrival number on the server when the fetch begins. Numbers are taken under a lock
 // held until the transaction ends, so everything up to it is committed and visible: fetching
 // up to it misses nothing, and what arrives meanwhile waits for the next sync.
-bool ultimoSulServer(QSqlDatabase& server, qint64& fino, QSqlError& e) {
-    QSqlQuery q(server);
-    q.prepare(QStringLiteral("SELECT coalesce(greatest((SELECT max(arrivo) FROM eliminazioni), "
-                             "(SELECT max(arrivo) FROM impianti), (SELECT max(arrivo) FROM "
-                             "registrazioni)), 0)"));
-    if (!q.exec() || !q.next()) {
-        e = q.lastError();
+bool ultimoSulServer(ConnessioneServer& server, qint64& fino, ErroreServer& e) {
+    ConnessioneServer::Righe r;
+    if (!server.esegui(QStringLiteral("SELECT coalesce(greatest((SELECT max(arrivo) FROM "
+                                      "public.eliminazioni), (SELECT max(arrivo) FROM "
+                                      "public.impianti), (SELECT max(arrivo) FROM "
+                                      "public.registrazioni)), 0)"),
+                       {}, &r)) {
+        e = server.errore();
         return false;
     }
-    fino = q.value(0).toLongLong();
+    fino = r.value(0).value(0).toLongLong();
     return true;
 }
 
@@ -518,19 +528,20 @@ bool aggiungiArrivati(QSqlDatabase& locale, const Arrivati (&arrivati)[Generi], 
 // start, a batch per local transaction, which also moves this laptop's mark. A batch takes
 // `lotto` rows of each kind at most and ends where the first full kind ends, so no kind's row
 // is passed over.
-bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincronizzazione& esito,
-            const std::function<void()>& dopoLotto) {
+bool ricevi(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
+            EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     QSqlError e;
+    ErroreServer es;
     qint64 fino = 0;
-    if (!ultimoSulServer(server, fino, e))
-        return fallito(e);
+    if (!ultimoSulServer(server, fino, es))
+        return fallito(es);
     for (qint64 dopo = ultimoRicevuto(locale); dopo < fino;) {
         Arrivati arrivati[Generi];
         qint64 fine = fino;
         for (int g = 0; g < Generi; ++g) {
-            if (!leggiArrivati(server, selezione(g), dopo, fino, lotto, arrivati[g], e))
-                return fallito(e);
+            if (!leggiArrivati(server, selezione(g), dopo, fino, lotto, arrivati[g], es))
+                return fallito(es);
             if (arrivati[g].letti == lotto)
                 fine = std::min(fine, arrivati[g].righe.constLast().value(0).toLongLong());
         }
@@ -549,15 +560,29 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincroni
 
 // Whether the server's tables are the version this program works with; if not, why not, with
 // both versions named. A server without the table of versions is at version 1.
-bool versioneServerGiusta(QSqlDatabase& server, QString& errore) {
-    QSqlQuery q(server);
-    int versione = 1;
-    if (q.exec(QStringLiteral("SELECT max(numero) FROM public.versione")) && q.next())
-        versione = q.value(0).toInt();
-    else if (q.lastError().nativeErrorCode() != QLatin1String("42P01")) { // undefined_table
-        errore = causa(q.lastError());
+bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
+    ConnessioneServer::Righe r;
+    if (!server.esegui(QStringLiteral("SELECT to_regclass('public.versione') IS NOT NULL, "
+                                      "to_regclass('public.impianti') IS NOT NULL"),
+                       {}, &r)) {
+        errore = server.errore().causa;
         return false;
     }
+    const bool conVersione = r.value(0).value(0).toString() == QLatin1String("t");
+    if (!conVersione && r.value(0).value(1).toString() != QLatin1String("t")) {
+        errore = QStringLiteral("il database non contiene l'archivio condiviso: l'amministratore "
+                                "vi esegua archivio.sql");
+        return false;
+    }
+    int versione = 1;
+    ConnessioneServer::Righe v;
+    if (conVersione &&
+        !server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &v)) {
+        errore = server.errore().causa;
+        return false;
+    }
+    if (conVersione)
+        versione = v.value(0).value(0).toInt();
     if (versione == kVersioneServer)
         return true;
     errore = versione < kVersioneServer
@@ -585,15 +610,17 @@ int daInviare(Archivio& locale) {
                : 0;
 }
 
-EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lotto,
+EsitoSincronizzazione sincronizza(Archivio& locale, ConnessioneServer& server, int lotto,
                                   const std::function<void()>& dopoLotto) {
     EsitoSincronizzazione esito;
     if (locale.stato() != Stato::Scrittura) {
         esito.errore = QStringLiteral("l'archivio locale non si può scrivere");
         return esito;
     }
-    if (!server.isOpen()) {
-        esito.errore = causa(server.lastError());
+    if (!server.aperta()) {
+        esito.errore = server.errore().valido()
+                           ? server.errore().causa
+                           : QStringLiteral("nessuna connessione con il server");
         return esito;
     }
     if (!versioneServerGiusta(server, esito.errore))

@@ -276,7 +276,7 @@ int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
         return RigaErrata;
     }
     archivio::Archivio locale;
-    const std::atomic<bool> fermo{false};
+    app::FermoSincronizzazione fermo;
     const app::RisultatoSincronizzazione r = app::sincronizzaCon(
         locale, archivio::percorsoPredefinito(), impostazioni, QString(), fermo);
     const QString messaggio = app::messaggioSincronizzazione(r);

@@ -1,16 +1,24 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "CartellaFile.h"
 #include "FinestraConfronto.h"
 #include "OperazioniRegistrazione.h"
 #include "RicercaInSottofondo.h"
 #include "SchedaImpianto.h"
+#include "SchedaLavoro.h"
+#include "ScritturaRapporto.h"
 #include "ServerCondiviso.h"
+#include "StampaScheda.h"
+#include "TestiFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -87,8 +95,11 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
       scheda_(new QPushButton(QStringLiteral("&Scheda..."))),
+      unisci_(new QPushButton(QStringLiteral("&Unisci impianti..."))),
+      sposta_(new QPushButton(QStringLiteral("S&posta registrazione..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
-      confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
+      confronta_(new QPushButton(QStringLiteral("Con&fronta"))),
+      rapporto_(new QPushButton(QStringLiteral("Ra&pporto"))), occupato_(new QProgressBar),
       ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
       pulsantiImpianto_(new QVBoxLayout), pulsantiRegistrazione_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmImpianti"));
@@ -121,6 +132,10 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     scheda_->setObjectName(QStringLiteral("cmdScheda"));
     scheda_->setToolTip(QStringLiteral("I dati del cliente, le note e l'etichetta dell'impianto"));
     pulsantiImpianto_->addWidget(scheda_);
+    unisci_->setObjectName(QStringLiteral("cmdUnisci"));
+    unisci_->setToolTip(
+        QStringLiteral("Le registrazioni di questo impianto passano a un altro, che resta"));
+    pulsantiImpianto_->addWidget(unisci_);
     elimina_->setObjectName(QStringLiteral("cmdElimina"));
     pulsantiImpianto_->addWidget(elimina_);
     pulsantiImpianto_->addStretch();
@@ -129,7 +144,19 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     esporta_->setObjectName(QStringLiteral("cmdEsporta"));
     ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
     confronta_->setObjectName(QStringLiteral("cmdConfronta"));
-    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_})
+    sposta_->setObjectName(QStringLiteral("cmdSposta"));
+    sposta_->setToolTip(QStringLiteral("La registrazione scelta passa a un altro impianto"));
+    rapporto_->setObjectName(QStringLiteral("cmdRapporto"));
+    rapporto_->setToolTip(QStringLiteral("La scheda di programmazione della registrazione"));
+    auto* menuRapporto = new QMenu(rapporto_);
+    menuRapporto->addAction(QStringLiteral("S&tampa rapporto..."), this,
+                            &FinestraImpianti::stampaRapporto);
+    menuRapporto->addAction(QStringLiteral("A&nteprima del rapporto..."), this,
+                            &FinestraImpianti::anteprimaRapporto);
+    menuRapporto->addAction(QStringLiteral("&Esporta rapporto..."), this,
+                            &FinestraImpianti::esportaRapporto);
+    rapporto_->setMenu(menuRapporto);
+    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_, sposta_, rapporto_})
         pulsantiRegistrazione_->addWidget(p);
     pulsantiRegistrazione_->addStretch();
 
@@ -175,12 +202,30 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
     connect(scheda_, &QPushButton::clicked, this, &FinestraImpianti::mostraScheda);
+    connect(unisci_, &QPushButton::clicked, this, &FinestraImpianti::unisci);
+    connect(sposta_, &QPushButton::clicked, this, &FinestraImpianti::sposta);
     connect(elenco_, &QTreeWidget::itemActivated, this, &FinestraImpianti::mostraScheda);
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     seguiControllo();
     cerca();
+}
+
+// The two columns of buttons one width, that of the widest button of either, whatever buttons
+// they hold by now.
+void FinestraImpianti::showEvent(QShowEvent* evento) {
+    QList<QPushButton*> colonne;
+    for (QVBoxLayout* l : {pulsantiImpianto_, pulsantiRegistrazione_})
+        for (int k = 0; k < l->count(); ++k)
+            if (auto* p = qobject_cast<QPushButton*>(l->itemAt(k)->widget()))
+                colonne << p;
+    int larghezza = 0;
+    for (const QPushButton* p : std::as_const(colonne))
+        larghezza = std::max(larghezza, p->sizeHint().width());
+    for (QPushButton* p : std::as_const(colonne))
+        p->setMinimumWidth(larghezza);
+    DialogoModale::showEvent(evento);
 }
 
 // The size asked for, or the screen's free part when that is smaller, with room for the frame.
@@ -312,10 +357,15 @@ void FinestraImpianti::aggiornaPulsanti() {
     apri_->setEnabled(una);
     esporta_->setEnabled(una);
     ripristina_->setEnabled(una && r->conImmagine);
+    rapporto_->setEnabled(una);
     confronta_->setEnabled(!daConfrontare().isEmpty());
-    elimina_->setEnabled(impiantoCorrente() != nullptr &&
-                         archivio_.stato() == archivio::Stato::Scrittura);
+    const bool scrivibile = archivio_.stato() == archivio::Stato::Scrittura;
+    elimina_->setEnabled(impiantoCorrente() != nullptr && scrivibile);
     scheda_->setEnabled(impiantoCorrente() != nullptr);
+    // Joining and moving need another installation listed to go to.
+    const bool altri = scrivibile && impianti_.size() > 1 && impiantoCorrente() != nullptr;
+    unisci_->setEnabled(altri);
+    sposta_->setEnabled(altri && una && r->tipo < archivio::Tipo::Scheda);
 }
 
 // The rows of the two records to compare, the older first (the history lists the newest
@@ -376,6 +426,43 @@ void FinestraImpianti::esporta() {
         emit esportata(*percorso);
 }
 
+std::optional<rapporto::Scheda> FinestraImpianti::schedaCorrente() const {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    return r != nullptr ? app::schedaDellaRegistrazione(archivio_, r->id) : std::nullopt;
+}
+
+void FinestraImpianti::stampaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::stampaConDialogo(*s, this);
+}
+
+void FinestraImpianti::anteprimaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::anteprimaScheda(*s, this);
+}
+
+void FinestraImpianti::esportaRapporto() {
+    const std::optional<rapporto::Scheda> s = schedaCorrente();
+    if (!s)
+        return;
+    const std::optional<QString> percorso = domande_.fileDaSalvare(
+        {QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)"),
+         app::cartellaIniziale(), QStringLiteral("Esporta rapporto")});
+    if (!percorso)
+        return;
+    const bool formatoNoto = rapporto::formatoDi(*percorso) != rapporto::Formato::Sconosciuto;
+    const files::Esito e =
+        formatoNoto ? rapporto::scriviRapporto(*s, QDateTime::currentDateTime(), *percorso)
+                    : files::Esito::ImpossibileAprire;
+    if (e == files::Esito::Ok) {
+        app::ricordaCartella(*percorso);
+        return;
+    }
+    domande_.chiedi({formatoNoto ? app::testoErroreFile(e, QDir::toNativeSeparators(*percorso))
+                                 : QStringLiteral("Il rapporto si scrive in un file .pdf o .html."),
+                     windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+}
+
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists
 // read again, keeping the installation chosen.
 void FinestraImpianti::mostraScheda() {
@@ -394,6 +481,81 @@ void FinestraImpianti::mostraScheda() {
     aggiorna();
     impiantoDaTenere_ = impianto.id;
     registrazioneDaTenere_ = QUuid(); // the card's record, the newest
+}
+
+// One of the installations listed but `escluso`, as the list shows them; nothing when the user
+// declines.
+std::optional<QUuid> FinestraImpianti::altroImpianto(const QString& testo, const QString& accetta,
+                                                     const QUuid& escluso) {
+    editor::Scelta s;
+    s.testo = testo;
+    s.titolo = windowTitle();
+    for (int c = 0; c < elenco_->columnCount(); ++c)
+        s.colonne << elenco_->headerItem()->text(c);
+    QList<QUuid> ids;
+    for (const archivio::Impianto& i : std::as_const(impianti_)) {
+        if (i.id == escluso)
+            continue;
+        s.voci << QStringList{i.codice,           i.cliente.nome, i.cliente.indirizzo,
+                              i.cliente.localita, i.etichetta,    oraLocale(i.attivita)};
+        ids << i.id;
+    }
+    s.accetta = accetta;
+    s.rifiuta = QStringLiteral("Annulla");
+    const std::optional<int> v = ids.isEmpty() ? std::nullopt : domande_.scegli(s);
+    if (!v || *v < 0 || *v >= ids.size())
+        return std::nullopt;
+    return ids[*v];
+}
+
+void FinestraImpianti::unisci() {
+    const archivio::Impianto* i = impiantoCorrente();
+    if (i == nullptr)
+        return;
+    const archivio::Impianto da = *i; // an answer may replace the list meanwhile
+    const std::optional<QUuid> in = altroImpianto(
+        QStringLiteral("In quale impianto passano le registrazioni dell'impianto %1 (periferica "
+                       "%2)?")
+            .arg(da.cliente.nome, da.codice),
+        QStringLiteral("&Unisci"), da.id);
+    if (!in)
+        return;
+    editor::Messaggio m{QStringLiteral("Le registrazioni dell'impianto %1 (periferica %2) "
+                                       "passano all'impianto scelto; l'impianto %1 non sarà più "
+                                       "elencato. L'unione non si può annullare. Continuare?")
+                            .arg(da.cliente.nome, da.codice),
+                        QStringLiteral("Unisci impianti"), editor::Icona::Domanda,
+                        editor::Pulsanti::SiNo};
+    m.predefinita = editor::Risposta::No;
+    if (domande_.chiedi(m) != editor::Risposta::Si)
+        return;
+    if (!archivio_.unisciImpianti(da.id, *in))
+        domande_.chiedi({QStringLiteral("Impianti non uniti: %1.").arg(archivio_.errore()),
+                         windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+    aggiorna();
+    impiantoDaTenere_ = *in;
+    registrazioneDaTenere_ = QUuid();
+}
+
+void FinestraImpianti::sposta() {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const archivio::Impianto* i = impiantoCorrente();
+    if (r == nullptr || i == nullptr)
+        return;
+    const QUuid registrazione = r->id;
+    const QUuid da = i->id;
+    const std::optional<QUuid> in =
+        altroImpianto(QStringLiteral("In quale impianto spostare la registrazione del %1 (%2)?")
+                          .arg(oraLocale(r->quando), archivio::testoTipo(r->tipo).toLower()),
+                      QStringLiteral("&Sposta"), da);
+    if (!in)
+        return;
+    if (!archivio_.spostaRegistrazione(registrazione, *in))
+        domande_.chiedi({QStringLiteral("Registrazione non spostata: %1.").arg(archivio_.errore()),
+                         windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+    aggiorna();
+    impiantoDaTenere_ = da;
+    registrazioneDaTenere_ = QUuid();
 }
 
 void FinestraImpianti::elimina() {

@@ -3,8 +3,11 @@
 #include "Archivio.h"
 #include "DialogoModale.h"
 #include "Domande.h"
+#include "SchedaProgrammazione.h"
 
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -40,6 +43,9 @@ public:
     // where they are still there.
     void aggiorna();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 signals:
     void scelta(const QByteArray& record);
     void ripristino(const archivio::Registrazione& registrazione);
@@ -65,7 +71,16 @@ private:
     void esporta();
     void elimina();
     void mostraScheda();
+    void unisci();
+    void sposta();
+    std::optional<QUuid> altroImpianto(const QString& testo, const QString& accetta,
+                                       const QUuid& escluso);
     void ripristina();
+    // The chosen record's programming sheet: printed, previewed, written to a file.
+    std::optional<rapporto::Scheda> schedaCorrente() const;
+    void stampaRapporto();
+    void anteprimaRapporto();
+    void esportaRapporto();
 
     archivio::Archivio& archivio_;
     editor::Domande& domande_;
@@ -79,8 +94,11 @@ private:
     QPushButton* esporta_;
     QPushButton* elimina_;
     QPushButton* scheda_;
+    QPushButton* unisci_;
+    QPushButton* sposta_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
+    QPushButton* rapporto_;
     QProgressBar* occupato_;
     QTimer* ritardoOccupato_;
     QTimer* controllo_;
