@@ -31,6 +31,7 @@
 #include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "ScorciatoieOvunque.h"
+#include "StampaScheda.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 #include <QInputDialog>
@@ -345,6 +346,15 @@ void Form1::attendiImportazioneIniziale(const QStringList& recenti) {
         offerta->deleteLater();
         offriImportazioneIniziale(domande_, recenti);
     });
+}
+
+void Form1::stampaScheda(const rapporto::Scheda& scheda) {
+    if (stampaConDialogo(scheda, this))
+        mostraNellaBarra(QStringLiteral("Rapporto inviato alla stampante"));
+}
+
+void Form1::anteprimaScheda(const rapporto::Scheda& scheda) {
+    app::anteprimaScheda(scheda, this);
 }
 
 void Form1::mostraArchivioCondiviso() {
