@@ -44,6 +44,7 @@ pseudo-terminale.")
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
   add_custom_target(registro_modifiche ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
   install(FILES ${PROJECT_SOURCE_DIR}/pacchetto/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+                ${PROJECT_SOURCE_DIR}/pacchetto/avvisi-terze-parti.txt
           DESTINATION ${doc} COMPONENT programma)
 endif()
 
@@ -58,9 +59,8 @@ if(WIN32)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_DISPLAY_NAME "Programmatore 59347")
-  # The licence page. CPack's NSIS installer always asks for the administrator (the program then
-  # goes to "Program Files" for every user); it offers no choice of a per-user installation.
-  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/pacchetto/copyright)
+  # The licence page: the program's own licence as plain text.
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/pacchetto/LICENZA.txt)
   # Built on Linux, the installer is a 64-bit program like the one it installs: Debian's NSIS has
   # the stubs, and the wine that tests it runs 64-bit programs only.
   if(CMAKE_CROSSCOMPILING)
