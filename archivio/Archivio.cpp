@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QVariant>
 
 namespace archivio {
@@ -80,7 +81,7 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
-    "r.immagine IS NOT NULL";
+    "r.immagine IS NOT NULL, r.interruzione, r.autore";
 
 Registrazione registrazioneDa(const QSqlQuery& q) {
     Registrazione r;
@@ -92,6 +93,8 @@ Registrazione registrazioneDa(const QSqlQuery& q) {
     r.esito = Esito(q.value(5).toInt());
     r.differenze = differenzeDaTesto(q.value(6).toString());
     r.conImmagine = q.value(7).toBool();
+    r.interruzione = q.value(8).toString();
+    r.tecnico = q.value(9).toString();
     return r;
 }
 
@@ -139,7 +142,10 @@ QString autoreLocale() {
         if (!u.isEmpty())
             return u;
     }
-    return QStringLiteral("sconosciuto");
+    // No account in the environment (a service, a stripped one): the computer stands for it.
+    const QString computer = QSysInfo::machineHostName();
+    return computer.isEmpty() ? QStringLiteral("questo computer")
+                              : QStringLiteral("utente di %1").arg(computer);
 }
 
 Archivio::Archivio() : nome_(QStringLiteral("archivio-") + QUuid::createUuid().toString()) {}
@@ -332,6 +338,13 @@ bool Archivio::fallito(const QSqlError& e) const {
     return false;
 }
 
+// A reading: damage it meets is taken as every failure is.
+bool Archivio::letto(QSqlQuery& q, const QString& sql) const {
+    if (sql.isEmpty() ? q.exec() : q.exec(sql))
+        return true;
+    return fallito(q.lastError());
+}
+
 bool Archivio::scrivibile() {
     prendiDanno();
     if (stato_ == Stato::Scrittura)
@@ -517,7 +530,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     QSqlQuery q(db_);
     q.prepare(
         QStringLiteral("INSERT INTO registrazioni (id, impianto, quando, autore, tipo, esito, "
-                       "record, immagine, differenze) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                       "record, immagine, differenze, interruzione) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(senzaGraffe(r.id));
     q.addBindValue(senzaGraffe(r.impianto));
     q.addBindValue(testoOra(r.quando));
@@ -528,6 +542,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
     q.addBindValue(r.immagine.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray))
                                         : QVariant(r.immagine));
     q.addBindValue(differenzeInTesto(r.differenze));
+    q.addBindValue(r.interruzione.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(r.interruzione));
     QSqlQuery o(db_);
     o.prepare(QStringLiteral("UPDATE orologio SET ultima = max(ultima, ?)"));
     o.addBindValue(testoOra(r.quando));
@@ -666,7 +682,7 @@ std::optional<Impianto> Archivio::impianto(const QUuid& id) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE id = ?")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     return impiantoDa(q);
 }
@@ -697,11 +713,11 @@ std::optional<Registrazione> Archivio::registrazione(const QUuid& id) const {
                              "WHERE r.id = ?")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(id));
-    if (!q.exec() || !q.next())
+    if (!letto(q) || !q.next())
         return std::nullopt;
     Registrazione r = registrazioneDa(q);
-    r.record = q.value(8).toByteArray();
-    r.immagine = q.value(9).toByteArray();
+    r.record = q.value(10).toByteArray();
+    r.immagine = q.value(11).toByteArray();
     return r;
 }
 
@@ -712,7 +728,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(comeSalvato(codice));
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -729,7 +745,7 @@ QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
                   .arg(QLatin1String(kColonneImpianto)));
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(impiantoDa(q));
     return r;
@@ -746,7 +762,7 @@ QList<QUuid> Archivio::risolviRegistrazione(const QString& chiave) const {
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
-    if (q.exec())
+    if (letto(q))
         while (q.next())
             r.append(QUuid::fromString(q.value(0).toString()));
     return r;
@@ -795,18 +811,19 @@ bool Archivio::contiene(const QUuid& impianto, Tipo tipo, const QByteArray& reco
     q.addBindValue(senzaGraffe(impianto));
     q.addBindValue(static_cast<int>(tipo));
     q.addBindValue(record);
-    return q.exec() && q.next();
+    return letto(q) && q.next();
 }
 
 int Archivio::numeroImpianti() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM impianti")) && q.next() ? q.value(0).toInt()
-                                                                               : 0;
+    return letto(q, QStringLiteral("SELECT count(*) FROM impianti")) && q.next()
+               ? q.value(0).toInt()
+               : 0;
 }
 
 int Archivio::numeroRegistrazioni() const {
     QSqlQuery q(db_);
-    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
+    return letto(q, QStringLiteral("SELECT count(*) FROM registrazioni")) && q.next()
                ? q.value(0).toInt()
                : 0;
 }

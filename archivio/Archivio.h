@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QUuid>
 
@@ -134,6 +135,7 @@ private:
     Stato dopoControllo(const EsitoControllo& e);
     void prendiDanno();
     bool fallito(const QSqlError& e) const;
+    bool letto(QSqlQuery& q, const QString& sql = QString()) const;
     bool scrivibile();
     bool valida(Registrazione& r);
     bool inserisciImpianto(const Impianto& i, QSqlError& e);

@@ -139,6 +139,11 @@ const QStringList& passo(int versione) {
                            " quando TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX spostamenti_impianto ON spostamenti (impianto)"),
         },
+        // 9: how a run cut short left the unit: the last block written and why it stopped
+        // (NULL for a run that was not cut short, and for every older record).
+        {
+            QStringLiteral("ALTER TABLE registrazioni ADD COLUMN interruzione TEXT"),
+        },
     };
     return kPassi[versione - 1];
 }

@@ -1,5 +1,6 @@
 #include "Sincronizzazione.h"
 
+#include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
 #include "Scheda.h"
@@ -33,6 +34,8 @@ public:
     explicit Fallimento(EsitoSincronizzazione& e) : e_(e) {}
     bool operator()(const QSqlError& errore, QSqlDatabase* annulla = nullptr) {
         e_.errore = causa(errore);
+        // Only SQLite's codes are numbers: the server's never read as damage here.
+        e_.archivioDanneggiato = e_.archivioDanneggiato || danneggiato(errore);
         if (annulla != nullptr)
             annulla->rollback();
         return false;
@@ -600,6 +603,8 @@ EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lo
                      inviaImpianti(db, server, lotto, esito, dopoLotto) &&
                      inviaRegistrazioni(db, server, lotto, esito, dopoLotto) &&
                      ricevi(db, server, lotto, esito, dopoLotto);
+    if (esito.archivioDanneggiato)
+        segnalaDanno(locale.percorso(), esito.errore);
     return esito;
 }
 

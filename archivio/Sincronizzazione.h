@@ -32,6 +32,8 @@ struct EsitoSincronizzazione {
     int scartate = 0;   // this laptop's records of those not yet sent, removed with them
     QStringList avvisi; // for the user: each installation removed with such records, and by whom
     QString errore;     // why it stopped, when it did
+    // It stopped on damage SQLite found in the laptop's file: the archive is read-only now.
+    bool archivioDanneggiato = false;
 
     // Whether what the archive shows changed: rows came or went, or records sent took the
     // server's signature. Also a sync that stopped may have changed something before.

@@ -22,6 +22,12 @@ DatiCliente datiCliente(const editor::Valori& v) {
             v.testo(Testo::txtNote)};
 }
 
+QString testoAutore(const Registrazione& r) {
+    if (r.tecnico.isEmpty() || r.tecnico == r.autore)
+        return r.autore;
+    return QStringLiteral("%1 (%2)").arg(r.tecnico, r.autore);
+}
+
 QString testoTipo(Tipo t) {
     switch (t) {
     case Tipo::Programmazione:

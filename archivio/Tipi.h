@@ -45,6 +45,12 @@ enum class Tipo {
 
 enum class Esito { Riuscita = 1, NonRiuscita = 2, Differenze = 3 };
 
+struct Registrazione;
+
+// Who did it, for the user: the technician, with the server's signature beside it when the
+// two differ ("Mario Rossi (mrossi)").
+QString testoAutore(const Registrazione& r);
+
 QString testoTipo(Tipo t);
 QString testoEsito(Esito e);
 bool tipoValido(int t);
@@ -65,13 +71,17 @@ struct Registrazione {
     QUuid id;
     QUuid impianto;
     QDateTime quando; // UTC
-    QString autore;   // who did it: the server's signature once it has it, else the local account
+    QString autore;   // who did it: the server's signature once it has it, else `tecnico`
+    QString tecnico;  // who did it as this laptop wrote it: the technician's name or the account
     Tipo tipo = Tipo::Programmazione;
     Esito esito = Esito::Riuscita;
     QByteArray record;   // the 2005-byte programming record
     QByteArray immagine; // the 27 blocks as sent or read (1354 bytes), empty when no unit took part
     QList<Variazione> differenze;
     bool conImmagine = false; // whether the archive holds its image, read or not
+    // A programming cut short: the last block written and the message it ended with; empty
+    // otherwise. Kept in this archive only: the team's server does not carry it.
+    QString interruzione;
 };
 
 // The differences as a tooltip shows them: one line each, "(vuoto)" for an empty value, at most

@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,12 +147,65 @@ bool leggiTutto(int fd, qsizetype massimo, QByteArray& dati) {
     return true;
 }
 
+// The temporary file of a save: ".NOME.salvataggio-" and a random number in base 36.
+constexpr char kMarcaTemporaneo[] = ".salvataggio-";
+
+// Whether `resto` is a random number as creaTemporaneo writes it, of `minimo` digits or more.
+bool numeroCasuale(const QByteArray& resto, qsizetype minimo) {
+    if (resto.size() < minimo || resto.size() > 7) // 2^32 takes 7 digits in base 36
+        return false;
+    for (const char c : resto)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')))
+            return false;
+    return true;
+}
+
+// Whether `nome` is a save's temporary file: of this pattern, or of the one older versions used
+// for programming files and memory images (".NOME.krl." and the number alone; at least five
+// digits, so that an editor's ".NOME.krl.swp" is not taken for one).
+bool eTemporaneoDiSalvataggio(const QByteArray& nome) {
+    if (!nome.startsWith('.'))
+        return false;
+    const qsizetype marca = nome.lastIndexOf(kMarcaTemporaneo);
+    if (marca > 1)
+        return numeroCasuale(nome.mid(marca + qsizetype(sizeof kMarcaTemporaneo) - 1), 1);
+    const qsizetype punto = nome.lastIndexOf('.');
+    const QByteArray prima = nome.left(punto); // ".NOME.krl"
+    for (const QByteArray& estensione : {QByteArrayLiteral(".krl"), QByteArrayLiteral(".immagine")})
+        if (prima.endsWith(estensione) && prima.size() > estensione.size() + 1)
+            return numeroCasuale(nome.mid(punto + 1), 5);
+    return false;
+}
+
+// A save killed between making its temporary file and renaming it leaves that file behind: a
+// hidden, whole copy of what was being saved, perhaps a customer's data. The next save in the
+// folder removes those of this user that are regular files a minute old or more; a save in
+// progress has made its own a moment ago. Links and other kinds of files are left alone.
+void togliTemporaneiAbbandonati(const QByteArray& cartella) {
+    DIR* d = ::opendir(cartella.constData());
+    if (d == nullptr)
+        return;
+    const int fd = ::dirfd(d);
+    const std::time_t limite = std::time(nullptr) - 60;
+    while (const dirent* voce = ::readdir(d)) {
+        const QByteArray nome(voce->d_name);
+        struct stat s {};
+        if (!eTemporaneoDiSalvataggio(nome) ||
+            ::fstatat(fd, voce->d_name, &s, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(s.st_mode) ||
+            s.st_uid != ::geteuid() || s.st_mtime > limite)
+            continue;
+        ::unlinkat(fd, voce->d_name, 0);
+    }
+    ::closedir(d);
+}
+
 // A new, hidden file beside `destinazione` under a name no file has; the system gives it the
 // permissions of any new file. -1, with errno set, when none can be made.
 int creaTemporaneo(const QByteArray& destinazione, QByteArray& nome) {
-    const QByteArray inizio = cartellaDi(destinazione) + "/." + nomeSenzaCartella(destinazione);
+    const QByteArray inizio =
+        cartellaDi(destinazione) + "/." + nomeSenzaCartella(destinazione) + kMarcaTemporaneo;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
-        nome = inizio + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        nome = inizio + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -284,6 +339,7 @@ Esito scriviFile(const QString& percorso, const QByteArray& contenuto) {
     const bool esiste = b.esiste;
     const struct stat& vecchio = b.stato;
 
+    togliTemporaneiAbbandonati(cartellaDi(destinazione));
     QByteArray temporaneo;
     Descrittore file(creaTemporaneo(destinazione, temporaneo));
     if (!file.aperto())

@@ -56,4 +56,11 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle);
 // has none.
 QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile = {});
 
+// Lets a pseudo-terminal open on `handle` (the simulated unit's) be opened again should this
+// program end without closing it. The serial module opens every port in exclusive mode and
+// leaves it on close; a program that is killed never does, and a pseudo-terminal keeps the mode
+// while its other end lives, so no user could open it again. The port's lock file still keeps
+// a second program away meanwhile. Real ports are left as they are.
+void senzaEsclusivaSePseudoTerminale(qintptr handle);
+
 } // namespace comunicazione

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -192,6 +193,19 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle) {
     pollfd p{int(handle), POLLIN, 0};
     return handle >= 0 && ::poll(&p, 1, 0) >= 0 &&
            (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
+}
+
+void senzaEsclusivaSePseudoTerminale(qintptr handle) {
+#ifdef __linux__
+    // The far ends of Linux's pseudo-terminals have the major numbers 136 to 143.
+    struct stat s {};
+    const int fd = int(handle);
+    if (::fstat(fd, &s) == 0 && S_ISCHR(s.st_mode) && ::major(s.st_rdev) >= 136 &&
+        ::major(s.st_rdev) <= 143)
+        ::ioctl(fd, TIOCNXCL);
+#else
+    Q_UNUSED(handle)
+#endif
 }
 
 } // namespace comunicazione

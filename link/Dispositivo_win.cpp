@@ -39,4 +39,7 @@ QString nomeStabile(const QString& dispositivo, const QString&) {
     return dispositivo;
 }
 
+// Windows has no pseudo-terminals for a port, and a port's handle goes with its process.
+void senzaEsclusivaSePseudoTerminale(qintptr) {}
+
 } // namespace comunicazione

@@ -51,6 +51,7 @@ EsitoApertura PortaSeriale::apri() {
         }
         return diagnosi_.esito;
     }
+    senzaEsclusivaSePseudoTerminale(porta_.handle());
     porta_.clearError();
     guastoSegnalato_ = false;
     return EsitoApertura::Aperta;

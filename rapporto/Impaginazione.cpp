@@ -18,13 +18,14 @@ namespace rapporto {
 
 namespace {
 
-// More rounds than a report has pages: each round moves a row or a heading onto a new page.
+// More rounds than a sheet has pages: each round moves a row or a heading onto a new page.
 constexpr int kMassimoGiri = 200;
 
-// The white border inside the pages' printable area, 2 cm, in the units of a document's margin
+// The white border inside the pages' printable area, 7 mm, in the units of a document's margin
 // (pixels at 96 dpi, which the layout scales to the pages' resolution). The lines of a page
-// stay inside it; a heading's line that the layout lets run past its page's end stands in it.
-constexpr qreal kBordo = 2.0 / 2.54 * 96;
+// stay inside it; a heading's line that the layout lets run past its page's end stands in it,
+// and so does the page's number. Narrow, so that the tables have the page's width.
+constexpr qreal kBordo = 0.7 / 2.54 * 96;
 struct Estensione {
     qreal alto = std::numeric_limits<qreal>::max();
     qreal basso = 0;
@@ -84,6 +85,8 @@ struct Pezzo {
     bool solo = false;    // a heading whose next line begins on a later page
     int titoloSopra = -1; // a table's first row: the heading right above its table
     Estensione riga;      // a row's extent
+    int indice = 0;       // a row's place among its table's body rows
+    int righe = 0;        // its table's body rows
 };
 
 // The pieces in the order of the document, which is rapportoHtml's.
@@ -108,11 +111,14 @@ std::vector<Pezzo> pezzi(const QTextDocument& documento) {
         }
         if (QTextCursor(b).position() != t->firstPosition())
             continue;
-        for (int riga = t->format().headerRowCount(); riga < t->rows(); ++riga) {
+        const int testata = t->format().headerRowCount();
+        for (int riga = testata; riga < t->rows(); ++riga) {
             Pezzo p;
             p.riga = estensioneRiga(documento, *t, riga);
-            if (riga == t->format().headerRowCount())
+            if (riga == testata)
                 p.titoloSopra = titoloSopra;
+            p.indice = riga - testata;
+            p.righe = t->rows() - testata;
             r.push_back(p);
         }
         titoloSopra = -1;
@@ -120,11 +126,72 @@ std::vector<Pezzo> pezzi(const QTextDocument& documento) {
     return r;
 }
 
+// What goes to the next page with row `i`: the heading right above its table with its first row.
+int conTitolo(const std::vector<Pezzo>& tutti, int i) {
+    return tutti[i].titoloSopra >= 0 ? tutti[i].titoloSopra : i;
+}
+
+// A piece to begin the next page; `togli`, when there is one, no longer needs to: the piece
+// that now begins that page goes over with the rows before it.
+struct Spostamento {
+    int pezzo = -1;
+    int togli = -1;
+};
+
+// Row `i` goes over with `prima`, the last row before it on the page above: `prima` begins
+// the next page, and `i` no longer need, should it already.
+std::optional<Spostamento> insieme(const std::vector<Pezzo>& tutti, int prima, int i,
+                                   const QSet<int>& spostati) {
+    const int pezzo = conTitolo(tutti, prima);
+    if (spostati.contains(pezzo))
+        return std::nullopt;
+    const int togli = conTitolo(tutti, i);
+    return Spostamento{pezzo, spostati.contains(togli) ? togli : -1};
+}
+
+// A row left alone on a page by its table: its first at a page's foot, the others on the next
+// page, or its last at the top of a page below the others. What must begin the next page
+// instead: the first row itself, or the row before the last, so that two go over together.
+std::optional<Spostamento> rigaSola(const QTextDocument& documento, const std::vector<Pezzo>& tutti,
+                                    int i, const QSet<int>& spostati) {
+    const Pezzo& p = tutti[i];
+    if (p.titolo || p.righe < 2)
+        return std::nullopt;
+    const int pagina = paginaInizio(documento, p.riga.alto);
+    if (p.indice == 0 && paginaInizio(documento, tutti[i + 1].riga.alto) != pagina &&
+        !spostati.contains(conTitolo(tutti, i)))
+        return Spostamento{conTitolo(tutti, i)};
+    if (p.indice == p.righe - 1 && paginaInizio(documento, tutti[i - 1].riga.alto) != pagina)
+        return insieme(tutti, i - 1, i, spostati);
+    return std::nullopt;
+}
+
+// The last page holding a single row below what came before: the last row before it goes over
+// too.
+std::optional<Spostamento> ultimaPaginaSola(const QTextDocument& documento,
+                                            const std::vector<Pezzo>& tutti,
+                                            const QSet<int>& spostati) {
+    std::vector<int> righe;
+    for (int i = 0; i < int(tutti.size()); ++i)
+        if (!tutti[i].titolo)
+            righe.push_back(i);
+    if (righe.size() < 2)
+        return std::nullopt;
+    const int ultima = righe.back();
+    const int prima = righe[righe.size() - 2];
+    if (paginaInizio(documento, tutti[ultima].riga.alto) ==
+        paginaInizio(documento, tutti[prima].riga.alto))
+        return std::nullopt;
+    return insieme(tutti, prima, ultima, spostati);
+}
+
 // The first piece that must begin the next page and does not yet: a row that runs from one
-// page onto the next although a page could hold it, or a heading that stands at the foot of a
-// page while what it heads begins on the next. A table's first row goes with the heading right
-// above it, lest the heading and the header row be left at the foot of the page.
-std::optional<int> primoDaSpostare(const QTextDocument& documento, const QSet<int>& spostati) {
+// page onto the next although a page could hold it, a heading that stands at the foot of a
+// page while what it heads begins on the next, or a row left alone on a page.
+// A table's first row goes with the heading right above it, lest the heading and the header
+// row be left at the foot of the page.
+std::optional<Spostamento> primoDaSpostare(const QTextDocument& documento,
+                                           const QSet<int>& spostati) {
     const qreal bordo = documento.documentLayout()->blockBoundingRect(documento.begin()).left();
     const qreal altezzaUtile = documento.pageSize().height() - 2 * bordo;
     const std::vector<Pezzo> tutti = pezzi(documento);
@@ -132,17 +199,19 @@ std::optional<int> primoDaSpostare(const QTextDocument& documento, const QSet<in
         const Pezzo& p = tutti[i];
         if (p.titolo) {
             if (p.solo && !spostati.contains(i))
-                return i;
+                return Spostamento{i};
             continue;
         }
         // A split row's extent takes in the borders of the page ends it crosses.
         const int fini = paginaFine(documento, p.riga.basso) - paginaInizio(documento, p.riga.alto);
-        const int daSpostare = p.titoloSopra >= 0 ? p.titoloSopra : i;
+        const int daSpostare = conTitolo(tutti, i);
         if (fini > 0 && p.riga.basso - p.riga.alto - fini * 2 * bordo < altezzaUtile &&
             !spostati.contains(daSpostare))
-            return daSpostare;
+            return Spostamento{daSpostare};
+        if (const std::optional<Spostamento> sola = rigaSola(documento, tutti, i, spostati))
+            return sola;
     }
-    return std::nullopt;
+    return ultimaPaginaSola(documento, tutti, spostati);
 }
 
 std::unique_ptr<QTextDocument> impagina(const QString& html, QPagedPaintDevice& pagine) {
@@ -162,18 +231,22 @@ int righeTraLePagine(const QTextDocument& documento) {
                              [&](const Estensione& e) { return traLePagine(documento, e); }));
 }
 
-std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const QString& nomeFile,
-                                                  const QDateTime& data,
+std::unique_ptr<QTextDocument> rapportoImpaginato(const Scheda& scheda, const QDateTime& data,
                                                   QPagedPaintDevice& pagine) {
     QSet<int> nuovaPagina;
-    std::unique_ptr<QTextDocument> documento = impagina(rapportoHtml(v, nomeFile, data), pagine);
+    QSet<int> tolti; // a page's beginning is taken back once at most, so that the rounds end
+    std::unique_ptr<QTextDocument> documento = impagina(rapportoHtml(scheda, data), pagine);
     // One at a time, the first: moving it moves everything after it.
     for (int giro = 0; giro < kMassimoGiri; ++giro) {
-        const std::optional<int> pezzo = primoDaSpostare(*documento, nuovaPagina);
-        if (!pezzo)
+        const std::optional<Spostamento> spostamento = primoDaSpostare(*documento, nuovaPagina);
+        if (!spostamento)
             break;
-        nuovaPagina.insert(*pezzo);
-        documento = impagina(rapportoHtml(v, nomeFile, data, nuovaPagina), pagine);
+        nuovaPagina.insert(spostamento->pezzo);
+        if (spostamento->togli >= 0 && !tolti.contains(spostamento->togli)) {
+            nuovaPagina.remove(spostamento->togli);
+            tolti.insert(spostamento->togli);
+        }
+        documento = impagina(rapportoHtml(scheda, data, nuovaPagina), pagine);
     }
     return documento;
 }

@@ -4,7 +4,7 @@
 // resolution, so that what is checked is what is painted, with no table row across a page end
 // whatever the fonts make of the rows' heights.
 
-#include "Valori.h"
+#include "SchedaProgrammazione.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,9 +19,10 @@ namespace rapporto {
 // The report laid out on the pages of `pagine`. Each table row that would run from one page
 // onto the next begins the next page instead, under its table's header repeated, and so does
 // a heading that would stand alone at a page's foot; only a row taller than a page is left
-// split.
-std::unique_ptr<QTextDocument> rapportoImpaginato(const editor::Valori& v, const QString& nomeFile,
-                                                  const QDateTime& data, QPagedPaintDevice& pagine);
+// split. A table of several rows never leaves one of them alone on a page, at its foot or at its
+// top, and the last page never holds a single row.
+std::unique_ptr<QTextDocument> rapportoImpaginato(const Scheda& scheda, const QDateTime& data,
+                                                  QPagedPaintDevice& pagine);
 
 // How many of the tables' rows below their headers run from one page of the laid-out document
 // onto the next.

@@ -48,6 +48,18 @@ QString riga(const QStringList& celle, const char* tag = "td") {
     return r + QStringLiteral("</tr>\n");
 }
 
+// A parameter's row: its name in a column wide enough for the longest name on one line, its
+// value in the rest of the page's width.
+constexpr int kLarghezzaNome = 55;
+
+QString rigaCornice(const QString& nome, const QString& valore) {
+    return QStringLiteral("<tr><td width=\"%1%\">%2</td><td width=\"%3%\">%4</td></tr>\n")
+        .arg(kLarghezzaNome)
+        .arg(html(nome))
+        .arg(100 - kLarghezzaNome)
+        .arg(html(valore));
+}
+
 // A table's header row, repeated at the top of every page the table runs onto. The columns'
 // shares of the width are fixed, so that a table that goes on under a new page's heading
 // looks as it did.
@@ -205,14 +217,62 @@ QString tabellaCodici(const Valori& v, Pezzi& pezzi) {
     return t + QStringLiteral("</table>\n");
 }
 
+// A parameter's name under its frame's caption, which heads its table: "Numero Centrale 1" under
+// "Numeri telefonici di centrale".
+QString nomeSottoCornice(const Controllo& c, const QString& cornice) {
+    const QString nome = nomeNellaPagina(c);
+    const QString prefisso = cornice + QStringLiteral(" \u203a ");
+    return !cornice.isEmpty() && nome.startsWith(prefisso) ? nome.mid(prefisso.size()) : nome;
+}
+
+QString primaCornice(const Controllo& c) {
+    const NomeUmano n = partiParametro(c);
+    return n.cornici.isEmpty() ? QString() : n.cornici.first();
+}
+
+// A page's parameters at the page's whole width: a frame of several parameters as a table under
+// the frame's caption (repeated on every page the table runs onto), each parameter by its name
+// in the frame; the parameters alone in their frames together in a table, by their whole names.
+QString tabelleCornici(const Valori& v, const QList<Controllo>& controlli, Pezzi& pezzi) {
+    QList<QList<Controllo>> gruppi;
+    for (const Controllo& c : controlli) {
+        if (gruppi.isEmpty() || primaCornice(gruppi.last().first()) != primaCornice(c) ||
+            primaCornice(c).isEmpty())
+            gruppi.append(QList<Controllo>());
+        gruppi.last().append(c);
+    }
+    QString s;
+    bool sparsi = false; // a table of parameters alone in their frames is open
+    for (const QList<Controllo>& gruppo : std::as_const(gruppi)) {
+        if (gruppo.size() == 1) {
+            if (!sparsi)
+                s += pezzi.apri(kTabella);
+            sparsi = true;
+            s += pezzi.corpo(
+                rigaCornice(nomeNellaPagina(gruppo.first()), valore(v, gruppo.first())));
+            continue;
+        }
+        if (sparsi)
+            s += QStringLiteral("</table>\n");
+        sparsi = false;
+        const QString cornice = primaCornice(gruppo.first());
+        s += pezzi.apri(kTabella, QStringLiteral("<thead><tr><th colspan=\"2\">%1</th></tr>"
+                                                 "</thead>\n")
+                                      .arg(html(cornice)));
+        for (const Controllo& c : gruppo)
+            s += pezzi.corpo(rigaCornice(nomeSottoCornice(c, cornice), valore(v, c)));
+        s += QStringLiteral("</table>\n");
+    }
+    return sparsi ? s + QStringLiteral("</table>\n") : s;
+}
+
 QString sezione(const Valori& v, int pagina, Pezzi& pezzi) {
     QString s = pezzi.titolo("h2", nomePagina(pagina));
-    s += pezzi.apri(kTabella,
-                    testata({QStringLiteral("Parametro"), QStringLiteral("Valore")}, {60, 40}));
+    QList<Controllo> controlli;
     for (const Controllo& c : perCornice(pagina))
         if (!eCodiceEvento(c) && !eAssociazione(c))
-            s += pezzi.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
-    s += QStringLiteral("</table>\n");
+            controlli << c;
+    s += tabelleCornici(v, controlli, pezzi);
     if (pagina == partiNome(Testo::txtAllarme).pagina)
         s += tabellaCodici(v, pezzi);
     if (pagina == partiNome(Spunta::chkF1, 0).pagina)
@@ -220,33 +280,97 @@ QString sezione(const Valori& v, int pagina, Pezzi& pezzi) {
     return s;
 }
 
-QString intestazione(const Valori& v, const QString& nomeFile, const QDateTime& data,
-                     Pezzi& pezzi) {
-    const QString nome = nomeFile.isEmpty() ? QStringLiteral("(senza nome)") : nomeFile;
-    QString s =
-        pezzi.titolo("h1", QStringLiteral("Rapporto di programmazione")) + pezzi.apri(kTabella);
-    s += pezzi.corpo(riga({QStringLiteral("File"), nome}));
-    s += pezzi.corpo(
-        riga({QStringLiteral("Data"), QLocale(QLocale::Italian, QLocale::Italy)
-                                          .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"))}));
+// The customer's data of page 0, whole.
+QString datiCliente(const Valori& v, Pezzi& pezzi) {
+    QString s = pezzi.titolo("h2", QStringLiteral("Dati del cliente")) + pezzi.apri(kTabella);
     for (const Controllo& c : parametri())
         if (paginaDi(c) == 0)
-            s += pezzi.corpo(riga({nomeNellaPagina(c), valore(v, c)}));
+            s += pezzi.corpo(rigaCornice(nomeNellaPagina(c), valore(v, c)));
+    return s + QStringLiteral("</table>\n");
+}
+
+QString testoData(const QDateTime& data) {
+    return QLocale(QLocale::Italian, QLocale::Italy)
+        .toString(data, QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+// The job: who the customer is, which unit, when and by whom, where the values come from.
+QString intestazione(const Scheda& scheda, const QDateTime& data, Pezzi& pezzi) {
+    const Valori& v = scheda.valori;
+    QString s =
+        pezzi.titolo("h1", QStringLiteral("Scheda di programmazione")) + pezzi.apri(kTabella);
+    const auto voce = [&](const QString& nome, const QString& valore) {
+        s += pezzi.corpo(rigaCornice(nome, valoreMostrato(valore)));
+    };
+    voce(QStringLiteral("Cliente"), v.testo(Testo::txtNome));
+    voce(nomeNellaPagina({Controllo::Tipo::Testo, std::uint8_t(Testo::txtCodice), 0})
+             .section(QStringLiteral(" \u203a "), -1),
+         v.testo(Testo::txtCodice));
+    if (scheda.quando.isValid())
+        voce(QStringLiteral("Data e ora del lavoro"), testoData(scheda.quando));
+    else
+        voce(QStringLiteral("Data"), testoData(data));
+    voce(QStringLiteral("Tecnico"), scheda.tecnico);
+    voce(QStringLiteral("Programmazione"), scheda.origine);
+    s += QStringLiteral("</table>\n");
+    if (!scheda.passi.isEmpty()) {
+        s += pezzi.titolo("h2", QStringLiteral("Operazioni sulla periferica"));
+        s += pezzi.apri(kTabella, testata({QStringLiteral("Operazione"), QStringLiteral("Esito")},
+                                          {kLarghezzaNome, 100 - kLarghezzaNome}));
+        for (const Passo& p : scheda.passi)
+            s += pezzi.corpo(rigaCornice(p.operazione, p.esito));
+        s += QStringLiteral("</table>\n");
+    }
+    return s;
+}
+
+// The lines the technician and the customer sign on, side by side, as one row that a page
+// never splits. The heading is the table's header, so that it never stands alone at the foot
+// of a page.
+QString firme(const Scheda& scheda, Pezzi& pezzi) {
+    QString s = pezzi.apri(
+        QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">\n"),
+        QStringLiteral("<thead><tr><th colspan=\"2\" align=\"left\" style=\"background: "
+                       "white; border-style: none; font-size: 13pt\">Firme</th></tr></thead>\n"));
+    const auto firma = [](const QString& chi, const QString& nome) {
+        return QStringLiteral("<td width=\"50%\" style=\"border-style: none\"><br><br><br>"
+                              "______________________________<br>%1%2</td>")
+            .arg(html(chi), nome.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(html(nome)));
+    };
+    s += pezzi.corpo(
+        QStringLiteral("<tr>") + firma(QStringLiteral("Firma del tecnico"), scheda.tecnico) +
+        firma(QStringLiteral("Firma del cliente"), scheda.valori.testo(Testo::txtNome)) +
+        QStringLiteral("</tr>\n"));
     return s + QStringLiteral("</table>\n");
 }
 
 } // namespace
 
-QString rapportoHtml(const Valori& v, const QString& nomeFile, const QDateTime& data,
-                     const QSet<int>& nuovaPagina) {
+Scheda schedaDelFile(const Valori& valori, const QString& nomeFile) {
+    Scheda s;
+    s.valori = valori;
+    s.origine = nomeFile.isEmpty() ? QStringLiteral("(senza nome)")
+                                   : QStringLiteral("File %1").arg(nomeFile);
+    return s;
+}
+
+QString titoloScheda(const Scheda& scheda) {
+    const QString cliente = scheda.valori.testo(Testo::txtNome).trimmed();
+    return cliente.isEmpty() ? QStringLiteral("Scheda di programmazione")
+                             : QStringLiteral("Scheda di programmazione - %1").arg(cliente);
+}
+
+QString rapportoHtml(const Scheda& scheda, const QDateTime& data, const QSet<int>& nuovaPagina) {
     Pezzi pezzi(nuovaPagina);
     QString s = QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta "
-                               "charset=\"utf-8\">\n<title>Rapporto di programmazione %1</title>\n"
+                               "charset=\"utf-8\">\n<title>%1</title>\n"
                                "<style>%2</style>\n</head>\n<body>\n")
-                    .arg(html(nomeFile), QLatin1String(kStile));
-    s += intestazione(v, nomeFile, data, pezzi);
+                    .arg(html(titoloScheda(scheda)), QLatin1String(kStile));
+    s += intestazione(scheda, data, pezzi);
+    s += datiCliente(scheda.valori, pezzi);
     for (int p = 1; p < kNumeroPagineParametri; ++p)
-        s += sezione(v, p, pezzi);
+        s += sezione(scheda.valori, p, pezzi);
+    s += firme(scheda, pezzi);
     return s + QStringLiteral("</body>\n</html>\n");
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
-// The report of a whole programming for the customer's folder: a header with the file's name,
-// the date and the user data, then one section per page with every parameter by its human name
-// and its value as the page shows it, the event codes as a table.
+// The programming sheet for the customer's folder: the job (customer, unit, when, by whom, each
+// step on the unit with its outcome), the customer's data, then one section per page with every
+// parameter by its human name under its frame and its value as the page shows it, the event
+// codes as a table, the associations as a matrix, and the lines for the signatures.
 
-#include "Valori.h"
+#include "SchedaProgrammazione.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -12,11 +13,11 @@
 
 namespace rapporto {
 
-// `nomeFile` is the programming's file name as the title shows it, empty for an unsaved one.
-// Each piece counted in `nuovaPagina` begins a new page of a printed copy: the headings and the
-// tables' rows below their headers are counted together from 0 in the report's order, and a
-// row's table goes on there under its header repeated.
-QString rapportoHtml(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
+// `data` is when the sheet is made, shown when it tells no job. Each piece counted in
+// `nuovaPagina` begins a new page of a printed copy: the headings and the tables' rows below
+// their headers are counted together from 0 in the sheet's order, and a row's table goes on
+// there under its header repeated.
+QString rapportoHtml(const Scheda& scheda, const QDateTime& data,
                      const QSet<int>& nuovaPagina = {});
 
 } // namespace rapporto

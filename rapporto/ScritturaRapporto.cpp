@@ -21,7 +21,7 @@ Formato formatoDi(const QString& percorso) {
     return Formato::Sconosciuto;
 }
 
-QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const QDateTime& data) {
+QByteArray rapportoPdf(const Scheda& scheda, const QDateTime& data) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -29,23 +29,22 @@ QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const Q
         QPdfWriter scrittore(&buffer);
         scrittore.setPageSize(QPageSize(QPageSize::A4));
         scrittore.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        scrittore.setTitle(QStringLiteral("Rapporto di programmazione %1").arg(nomeFile));
+        scrittore.setTitle(titoloScheda(scheda));
         scrittore.setCreator(QStringLiteral("Programmatore 59347"));
-        stampa(*rapportoImpaginato(v, nomeFile, data, scrittore), scrittore);
+        stampa(*rapportoImpaginato(scheda, data, scrittore), scrittore);
     }
     return pdf;
 }
 
-files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
-                            const QString& percorso) {
+files::Esito scriviRapporto(const Scheda& scheda, const QDateTime& data, const QString& percorso) {
     // A name the system would take for another one is refused, as programming files refuse it.
     if (!files::nomeRappresentabile(percorso))
         return files::Esito::NomeNonValido;
     const Formato formato = formatoDi(percorso);
     if (formato == Formato::Sconosciuto)
         return files::Esito::ImpossibileAprire;
-    const QByteArray contenuto = formato == Formato::Pdf ? rapportoPdf(v, nomeFile, data)
-                                                         : rapportoHtml(v, nomeFile, data).toUtf8();
+    const QByteArray contenuto =
+        formato == Formato::Pdf ? rapportoPdf(scheda, data) : rapportoHtml(scheda, data).toUtf8();
     // The programming files' writer: a new file beside the target replaces it once whole, and
     // a target that is no regular file (a device behind a link) is refused, not replaced.
     return files::scriviFile(percorso, contenuto);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Esito.h"
-#include "Valori.h"
+#include "SchedaProgrammazione.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -15,13 +15,12 @@ enum class Formato : std::uint8_t { Html, Pdf, Sconosciuto };
 Formato formatoDi(const QString& percorso);
 
 // The report as a PDF document of A4 pages. Needs a QGuiApplication, for the fonts.
-QByteArray rapportoPdf(const editor::Valori& v, const QString& nomeFile, const QDateTime& data);
+QByteArray rapportoPdf(const Scheda& scheda, const QDateTime& data);
 
 // Writes the report in the format of the target's extension, as programming files are written:
 // an existing target is replaced only once the whole report is written, and on failure it stays
 // as it was. A target without a report's extension gives ImpossibileAprire, a name the system
 // would take for another one (see files::nomeRappresentabile) NomeNonValido.
-files::Esito scriviRapporto(const editor::Valori& v, const QString& nomeFile, const QDateTime& data,
-                            const QString& percorso);
+files::Esito scriviRapporto(const Scheda& scheda, const QDateTime& data, const QString& percorso);
 
 } // namespace rapporto

@@ -5,6 +5,7 @@
 #include "FileProgrammazione.h"
 #include "Importazione.h"
 #include "Lettura.h"
+#include "SchedaLavoro.h"
 #include "ServerCondiviso.h"
 #include "SincronizzaArchivio.h"
 #include "TestiFile.h"
@@ -66,6 +67,7 @@ QJsonObject registrazioneJson(const Registrazione& r) {
     return {{QStringLiteral("id"), uuid(r.id)},
             {QStringLiteral("quando"), archivio::testoOra(r.quando)},
             {QStringLiteral("autore"), r.autore},
+            {QStringLiteral("tecnico"), r.tecnico},
             {QStringLiteral("tipo"), archivio::testoTipo(r.tipo)},
             {QStringLiteral("esito"), archivio::testoEsito(r.esito)},
             {QStringLiteral("differenze"), differenze}};
@@ -145,7 +147,7 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     }
     out << rigaImpianto(*i) << '\n';
     for (const Registrazione& r : storia) {
-        out << riga({oraLocale(r.quando), r.autore, archivio::testoTipo(r.tipo),
+        out << riga({oraLocale(r.quando), archivio::testoAutore(r), archivio::testoTipo(r.tipo),
                      archivio::testoEsito(r.esito), uuid(r.id)})
             << '\n';
         for (const archivio::Variazione& v : r.differenze)
@@ -157,8 +159,13 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
 }
 
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
-    if (!QFileInfo(c.file).isDir()) {
-        err << QStringLiteral("La cartella %1 non esiste.\n").arg(c.file);
+    // A file where a folder is wanted is named as such: "it does not exist" would be false.
+    if (const QFileInfo cartella(c.file); !cartella.isDir()) {
+        err << (cartella.exists()
+                    ? QStringLiteral("%1 non \u00e8 una cartella: --archivio-importa prende la "
+                                     "cartella in cui cercare i file .krl.\n")
+                    : QStringLiteral("La cartella %1 non esiste.\n"))
+                   .arg(c.file);
         return NonRiuscito;
     }
     Archivio a;
@@ -182,20 +189,32 @@ int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     return esito.illeggibili.isEmpty() ? Riuscito : NonRiuscito;
 }
 
+namespace {
+
+// The one record a command-line key names; nothing, told on err, when none or several do.
+std::optional<QUuid> unicaRegistrazione(const Archivio& a, const QString& chiave,
+                                        QTextStream& err) {
+    const QList<QUuid> trovate = a.risolviRegistrazione(chiave);
+    if (trovate.size() == 1)
+        return trovate.first();
+    err << (trovate.isEmpty()
+                ? QStringLiteral("Nessuna registrazione corrisponde a \u00ab%1\u00bb.\n")
+                : QStringLiteral("Pi\u00f9 registrazioni corrispondono a \u00ab%1\u00bb: "
+                                 "indicarne pi\u00f9 cifre.\n"))
+               .arg(chiave);
+    return std::nullopt;
+}
+
+} // namespace
+
 int esportaArchivio(const Comando& c, QTextStream& err) {
     Archivio a;
     if (!apriArchivio(a, false, err))
         return NonRiuscito;
-    const QList<QUuid> trovate = a.risolviRegistrazione(c.file);
-    if (trovate.size() != 1) {
-        err << (trovate.isEmpty()
-                    ? QStringLiteral("Nessuna registrazione corrisponde a \u00ab%1\u00bb.\n")
-                    : QStringLiteral("Pi\u00f9 registrazioni corrispondono a \u00ab%1\u00bb: "
-                                     "indicarne pi\u00f9 cifre.\n"))
-                   .arg(c.file);
+    const std::optional<QUuid> trovata = unicaRegistrazione(a, c.file, err);
+    if (!trovata)
         return NonRiuscito;
-    }
-    const std::optional<Registrazione> r = a.registrazione(trovate.first());
+    const std::optional<Registrazione> r = a.registrazione(*trovata);
     editor::DatiProgrammazione dati;
     if (!r || files::leggiRecord(dati, r->record) != files::Esito::Ok) {
         err << QStringLiteral("La registrazione non si legge dall'archivio.\n");
@@ -207,6 +226,19 @@ int esportaArchivio(const Comando& c, QTextStream& err) {
         return NonRiuscito;
     }
     return Riuscito;
+}
+
+std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStream& err) {
+    Archivio a;
+    if (!apriArchivio(a, false, err))
+        return std::nullopt;
+    const std::optional<QUuid> trovata = unicaRegistrazione(a, chiave, err);
+    if (!trovata)
+        return std::nullopt;
+    std::optional<rapporto::Scheda> scheda = app::schedaDellaRegistrazione(a, *trovata);
+    if (!scheda)
+        err << QStringLiteral("La registrazione non si legge dall'archivio.\n");
+    return scheda;
 }
 
 int verificaArchivio(QTextStream& out, QTextStream& err) {

@@ -5,9 +5,12 @@
 
 #include "Archivio.h"
 #include "RigaDiComando.h"
+#include "SchedaProgrammazione.h"
 #include "Valori.h"
 
 #include <QTextStream>
+
+#include <optional>
 
 namespace cli {
 
@@ -15,6 +18,9 @@ int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int esportaArchivio(const Comando& c, QTextStream& err);
+// The programming sheet of the record a key names (a UUID or a unique prefix); nothing, told on
+// err, when the archive cannot be read or the key names no single readable record.
+std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStream& err);
 // The whole file's integrity check: 0 intact, 1 damaged (SQLite's first findings on out) or
 // not readable.
 int verificaArchivio(QTextStream& out, QTextStream& err);

@@ -307,17 +307,28 @@ int confronta(const Comando& c, QTextStream& out, QTextStream& err) {
     return differenze.isEmpty() ? Riuscito : NonRiuscito;
 }
 
+// The sheet of a programming file, or of the archive's record a key names when no such file
+// exists.
+std::optional<rapporto::Scheda> schedaDellaRiga(const QString& origine, QTextStream& err) {
+    if (!QFileInfo::exists(origine))
+        return schedaDaArchivio(origine, err);
+    editor::DatiProgrammazione dati;
+    if (!leggi(origine, dati, err))
+        return std::nullopt;
+    return rapporto::schedaDelFile(dati.valori(), QFileInfo(origine).fileName());
+}
+
 int rapporto(const Comando& c, QTextStream& err) {
     if (rapporto::formatoDi(c.fileUscita) == rapporto::Formato::Sconosciuto) {
         err << QStringLiteral("Il rapporto si scrive in un file .pdf o .html: %1\n")
                    .arg(c.fileUscita);
         return RigaErrata;
     }
-    editor::DatiProgrammazione dati;
-    if (!leggi(c.file, dati, err))
+    const std::optional<rapporto::Scheda> scheda = schedaDellaRiga(c.file, err);
+    if (!scheda)
         return NonRiuscito;
-    const files::Esito e = rapporto::scriviRapporto(dati.valori(), QFileInfo(c.file).fileName(),
-                                                    QDateTime::currentDateTime(), c.fileUscita);
+    const files::Esito e =
+        rapporto::scriviRapporto(*scheda, QDateTime::currentDateTime(), c.fileUscita);
     if (e != files::Esito::Ok) {
         err << app::testoErroreFile(e, c.fileUscita) << '\n';
         return NonRiuscito;

@@ -5,6 +5,7 @@
 #include "ComandiFile.h"
 #include "Contesto.h"
 #include "Documento.h"
+#include "SchedaLavoro.h"
 #include "ScritturaRapporto.h"
 
 #include <QDateTime>
@@ -36,8 +37,9 @@ void copieSicurezza(Contesto& c) {
     c.superficie.mostraCopie();
 }
 
-// The report names the programming by the file the title shows; its format follows the
-// extension the user gives the target.
+// The window's sheet: of its last job while it holds that job's values, otherwise of its values,
+// named by the file the title shows or as unsaved. Its format follows the extension the user
+// gives the target.
 void esportaRapporto(Contesto& c) {
     c.superficie.inizioComando();
     c.superficie.correggiCampoConFuoco();
@@ -51,11 +53,9 @@ void esportaRapporto(Contesto& c) {
                           Pulsanti::Ok});
         return;
     }
-    const Documento& d = c.documento;
     const files::Esito esito = [&] {
         const Attesa occupato;
-        return rapporto::scriviRapporto(d.dati().valori(),
-                                        d.fileSenzaNome() ? QString() : d.nomeFile(),
+        return rapporto::scriviRapporto(schedaDellaFinestra(c.documento),
                                         QDateTime::currentDateTime(), *scelto);
     }();
     if (esito != files::Esito::Ok) {

@@ -285,9 +285,9 @@ void FinestraImpianti::mostraLetta(const QList<archivio::Registrazione>& storia,
     }
     registrazioni_->clear();
     for (const archivio::Registrazione& r : std::as_const(storia_)) {
-        auto* voce = new QTreeWidgetItem(registrazioni_, {oraLocale(r.quando), r.autore,
-                                                          archivio::testoTipo(r.tipo),
-                                                          archivio::testoEsito(r.esito)});
+        auto* voce = new QTreeWidgetItem(
+            registrazioni_, {oraLocale(r.quando), archivio::testoAutore(r),
+                             archivio::testoTipo(r.tipo), archivio::testoEsito(r.esito)});
         // The first differences; "Confronta" shows them all.
         const QString differenze = archivio::testoDifferenze(r.differenze);
         for (int c = 0; c < registrazioni_->columnCount(); ++c)

@@ -14,6 +14,8 @@
 #include "ProgrammazioneVerificata.h"
 #include "RegistrazioneArchivio.h"
 #include "RegistroComunicazione.h"
+#include "SchedaLavoro.h"
+#include "Tecnico.h"
 #include "TestiFile.h"
 #include "TestiTagliati.h"
 #include "statoFrm.h"
@@ -108,6 +110,7 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
+        segnaLavoro(passiSequenza(archivio::Tipo::ProgrammazioneVerificata, r));
         avvisaNonRegistrato(registraNellArchivio(
             finestra_.dati().valori(), archivio::Tipo::ProgrammazioneVerificata, r, domande_));
     };
@@ -296,10 +299,26 @@ void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
     if (!corsaSemplice_ || !immagineCorsa_ ||
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
+    segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)});
     avvisaNonRegistrato(registraCorsaNellArchivio(finestra_.dati().valori(), *corsaSemplice_,
                                                   riuscita ? archivio::Esito::Riuscita
                                                            : archivio::Esito::NonRiuscita,
                                                   *immagineCorsa_, domande_));
+}
+
+// The window's sheet tells this job while the window holds its values. A restore writes a
+// copy's values, not the window's: its sheet is its record's.
+void PerifericaCollegata::segnaLavoro(QList<rapporto::Passo> passi) {
+    if (passi.isEmpty())
+        return;
+    Documento& documento = finestra_.documento();
+    rapporto::Scheda lavoro;
+    lavoro.valori = documento.dati().valori();
+    lavoro.origine = origineFinestra(documento);
+    lavoro.quando = QDateTime::currentDateTime();
+    lavoro.tecnico = nomeTecnico();
+    lavoro.passi = std::move(passi);
+    documento.setUltimoLavoro(std::move(lavoro));
 }
 
 // What was done goes into the installation's history, told only when it cannot.

@@ -3,6 +3,7 @@
 #include "ComandiPeriferica.h"
 #include "CorsePeriferica.h"
 #include "Domande.h"
+#include "SchedaProgrammazione.h"
 #include "Tipi.h"
 
 #include <QObject>
@@ -65,6 +66,7 @@ private:
     bool testiAccettati();
     // A plain "Programma" or "Carica" that has ended goes into the installations archive.
     void registraCorsaSemplice(bool riuscita);
+    void segnaLavoro(QList<rapporto::Passo> passi);
     void avvisaNonRegistrato(const QString& errore);
 
     Form1& finestra_;

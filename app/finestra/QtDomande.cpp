@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTreeView>
@@ -147,6 +148,18 @@ std::optional<int> QtDomande::scegli(const Scelta& s) {
     const finestre::Freccia attesa;
     dialogo.exec();
     return dialogo.voceScelta();
+}
+
+std::optional<QString> QtDomande::chiediTesto(const editor::RichiestaTesto& r) {
+    QInputDialog dialogo(genitore_);
+    dialogo.setWindowTitle(r.titolo);
+    dialogo.setLabelText(r.testo);
+    dialogo.setTextValue(r.valore);
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    const finestre::Freccia attesa;
+    if (dialogo.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.textValue();
 }
 
 } // namespace app

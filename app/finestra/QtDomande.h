@@ -19,6 +19,7 @@ public:
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
     std::optional<int> scegli(const editor::Scelta& s) override;
+    std::optional<QString> chiediTesto(const editor::RichiestaTesto& r) override;
 
 private:
     QPointer<QWidget> genitore_;

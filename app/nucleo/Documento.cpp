@@ -32,4 +32,10 @@ void Documento::setTitolo(const QString& titolo) {
     emit titoloCambiato(titolo);
 }
 
+std::optional<rapporto::Scheda> Documento::ultimoLavoro() const {
+    if (!ultimoLavoro_ || !(ultimoLavoro_->valori == dati_.valori()))
+        return std::nullopt;
+    return ultimoLavoro_;
+}
+
 } // namespace app

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "DatiProgrammazione.h"
+#include "SchedaProgrammazione.h"
 
 #include <QObject>
 #include <QString>
+
+#include <optional>
 
 namespace app {
 
@@ -29,6 +32,11 @@ public:
     // The parameter set has just been read from this file or written into it.
     void legaAlFile(const QString& percorso);
 
+    // The sheet of the job just done on the unit with the window's values.
+    void setUltimoLavoro(rapporto::Scheda lavoro) { ultimoLavoro_ = std::move(lavoro); }
+    // That sheet while the window still holds the values of the job; nothing once they changed.
+    std::optional<rapporto::Scheda> ultimoLavoro() const;
+
 signals:
     void titoloCambiato(const QString& titolo);
     // A file has been read or written as the document's file.
@@ -41,6 +49,7 @@ private:
     bool fileSenzaNome_ = true;
     QString percorso_;
     QString titolo_;
+    std::optional<rapporto::Scheda> ultimoLavoro_;
 };
 
 } // namespace app

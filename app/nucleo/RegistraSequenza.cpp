@@ -4,6 +4,7 @@
 #include "DatiProgrammazione.h"
 #include "ImmagineArchiviata.h"
 #include "Scrittura.h"
+#include "Tecnico.h"
 
 namespace app {
 
@@ -32,6 +33,7 @@ bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& d
     archivio::Registrazione r;
     r.tipo = tipo;
     r.esito = esito;
+    r.autore = autoreRegistrazioni();
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);

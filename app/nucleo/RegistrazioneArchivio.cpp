@@ -6,6 +6,7 @@
 #include "RegistraSequenza.h"
 #include "SceltaImpianto.h"
 #include "Scrittura.h"
+#include "Tecnico.h"
 
 #include <functional>
 #include <optional>
@@ -48,6 +49,7 @@ QString registraInImpianto(const editor::Valori& valori, bool soloCodice, const 
     const ImpiantoScelto scelto = scegliImpianto(a, valori, soloCodice, operazione, domande);
     if (scelto.id.isNull())
         return scelto.errore; // empty when the user chose not to record
+    chiediTecnicoUnaVolta(domande);
     return registra(a, scelto.destinazione()) ? QString() : a.errore();
 }
 

@@ -20,6 +20,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -133,6 +134,27 @@ void aperturaPerLaFinestra(const QString& percorso) {
              QStringLiteral("ms"), 0);
     }
     archivio::setControlloInSottofondo(false);
+}
+
+// A whole `programmatore --archivio-elenco` finding nothing, from the process's start to its end
+// (Qt's start-up included): the fastest of five.
+double elencoDaRigaDiComando(const QString& dati) {
+    double migliore = -1;
+    for (int n = 0; n < 5; ++n) {
+        QProcess p;
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("PROGRAMMATORE_DATI"), dati);
+        p.setProcessEnvironment(ambiente);
+        QElapsedTimer t;
+        t.start();
+        p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE),
+                {QStringLiteral("--archivio-elenco"), QStringLiteral("zzzz")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return -1;
+        const double ms = millisecondi(t);
+        migliore = migliore < 0 ? ms : std::min(migliore, ms);
+    }
+    return migliore;
 }
 
 double storiaPiuLenta(archivio::Archivio& a, const QList<QUuid>& impianti, double& registrazioni) {
@@ -259,7 +281,10 @@ int main(int argc, char* argv[]) {
                  .arg(kImpianti)
                  .arg(kRegistrazioni);
     out().flush();
-    const QString percorso = cartella.filePath(QStringLiteral("azienda.sqlite"));
+    // The program's own archive in a data folder of its own, for the command line's runs.
+    const QString dati = cartella.filePath(QStringLiteral("dati"));
+    QDir().mkpath(dati);
+    const QString percorso = QDir(dati).filePath(QStringLiteral("archivio.sqlite"));
     {
         archivio::Archivio a;
         a.apri(percorso);
@@ -293,6 +318,8 @@ int main(int argc, char* argv[]) {
         ok &= riga(QStringLiteral("riga di comando, dall'apertura alla prima risposta"),
                    millisecondi(t), QStringLiteral("ms"), 100);
     }
+    riga(QStringLiteral("riga di comando, --archivio-elenco intero (processo)"),
+         elencoDaRigaDiComando(dati), QStringLiteral("ms"), 0);
     {
         QElapsedTimer t;
         t.start();

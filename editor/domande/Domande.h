@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -41,6 +42,13 @@ struct Scelta {
     QString rifiuta;         // the button that takes none, with its access key
 };
 
+// A line of text the user types.
+struct RichiestaTesto {
+    QString testo; // what is asked, above the field
+    QString titolo;
+    QString valore; // what the field holds when shown
+};
+
 class Domande {
 public:
     virtual ~Domande() = default;
@@ -52,6 +60,12 @@ public:
     virtual std::optional<QString> fileDaSalvare(const DialogoFile& d) = 0;
     // The row of `s.voci` the user took, or nothing when the user declined.
     virtual std::optional<int> scegli(const Scelta& s) = 0;
+    // The text the user typed, or nothing when the user cancelled; where nobody can type (the
+    // command line) nothing.
+    virtual std::optional<QString> chiediTesto(const RichiestaTesto& r) {
+        Q_UNUSED(r);
+        return std::nullopt;
+    }
 };
 
 } // namespace editor

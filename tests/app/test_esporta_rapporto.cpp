@@ -49,8 +49,12 @@ private slots:
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray scritto = f.readAll();
             QVERIFY(scritto.startsWith(inizio));
-            if (nome.endsWith(".html"))
-                QVERIFY(scritto.contains("<td>4321</td>"));
+            // The window's values, edited and not saved, say so.
+            if (nome.endsWith(".html")) {
+                QVERIFY(scritto.contains("<td width=\"45%\">4321</td>"));
+                QVERIFY(scritto.contains("Valori della finestra non salvati"));
+                QVERIFY(!scritto.contains(">File "));
+            }
         } else {
             QCOMPARE(b.domande.messaggi.size(), 1);
             QCOMPARE(b.domande.messaggi[0].testo, messaggio);

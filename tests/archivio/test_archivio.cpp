@@ -55,6 +55,8 @@ private slots:
                                                   Tipo::ProgrammazioneVerificata);
         dopo.immagine = immagineInByte(image::costruisciImmagine(dati));
         dopo.quando = QDateTime::fromString("2026-03-02T10:00:00Z", Qt::ISODate);
+        dopo.interruzione =
+            QStringLiteral("Ultimo blocco scritto: 8 di 27. Errore di comunicazione.");
         QVERIFY(a_->aggiungi(dopo));
         QCOMPARE(dopo.differenze.size(), 1);
         QVERIFY(dopo.differenze[0].nome.contains("squilli"));
@@ -68,6 +70,8 @@ private slots:
         QCOMPARE(storia[0].autore, autoreLocale());
         QCOMPARE(storia[0].quando, dopo.quando);
         QCOMPARE(storia[0].differenze, dopo.differenze);
+        QCOMPARE(storia[0].interruzione, dopo.interruzione);
+        QVERIFY(storia[1].interruzione.isEmpty());
 
         const std::optional<Registrazione> letta = a_->registrazione(dopo.id);
         QVERIFY(letta);

@@ -39,6 +39,11 @@ void impostazioniProprie(QProcess& p) {
 
 } // namespace
 
+void avvia(QProcess& p, const QStringList& argomenti) {
+    impostazioniProprie(p);
+    p.start(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), argomenti);
+}
+
 Esecuzione esegui(const QStringList& argomenti, const QString& erroreSu) {
     QProcess p;
     impostazioniProprie(p);

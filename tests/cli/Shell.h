@@ -5,6 +5,7 @@
 #include "DatiProgrammazione.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ struct Esecuzione {
 // Runs programmatore with these arguments to its end; its standard error goes to the file
 // `erroreSu` (a terminal's device, say) when one is named, and `err` stays empty.
 Esecuzione esegui(const QStringList& argomenti, const QString& erroreSu = {});
+
+// Starts programmatore with these arguments in `p`, as esegui does, and returns at once.
+void avvia(QProcess& p, const QStringList& argomenti);
 
 // The state an Esecuzione gives where the system has no POSIX shell.
 constexpr int kShellAssente = -2;

@@ -89,6 +89,27 @@ private slots:
         QCOMPARE(esegui({"--archivio-esporta", registrazione.left(13), esportato}).stato, 0);
         QCOMPARE(contenuto(esportato), contenuto(dir.filePath("krl/sotto/b.krl")));
         QCOMPARE(esegui({"--archivio-esporta", "ffffffff", esportato}).stato, 1);
+
+        // The record's programming sheet, by the record's key as by a file's name.
+        const QString scheda = dir.filePath("scheda.html");
+        QCOMPARE(esegui({"--rapporto", registrazione.left(13), scheda}).stato, 0);
+        const QString html = QString::fromUtf8(contenuto(scheda));
+        QVERIFY(html.contains("Registrazione " + registrazione.left(8) + " dell'archivio"));
+        QVERIFY(html.contains("Nicolò Rossi"));
+        QVERIFY(html.contains(">Importazione</td><td width=\"45%\">riuscita<"));
+        QVERIFY(html.contains("Data e ora del lavoro"));
+        const Esecuzione nessuna = esegui({"--rapporto", "ffffffff", scheda});
+        QCOMPARE(nessuna.stato, 1);
+        QVERIFY(nessuna.err.contains("Nessuna registrazione corrisponde"));
+
+        // A file given for the folder is named as a file, a missing folder as missing.
+        const Esecuzione suUnFile = esegui({"--archivio-importa", esportato});
+        QCOMPARE(suUnFile.stato, 1);
+        QCOMPARE(suUnFile.err, esportato.toUtf8() + " non \u00e8 una cartella: --archivio-importa "
+                                                    "prende la cartella in cui cercare i file "
+                                                    ".krl.\n");
+        const Esecuzione assente = esegui({"--archivio-importa", dir.filePath("nessuna")});
+        QCOMPARE(assente.err, "La cartella " + dir.filePath("nessuna").toUtf8() + " non esiste.\n");
     }
 
     // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty

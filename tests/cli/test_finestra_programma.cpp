@@ -233,9 +233,10 @@ private slots:
         QCOMPARE(c.dispositivo(), programma.simulatore()->dispositivo());
         QTRY_COMPARE(f.focusWidget(), campo);
 
-        // Nothing of the simulated unit is stored.
+        // Nothing of the simulated unit is stored (that the technician's name was asked for,
+        // at the first recorded run, is).
         QSettings archivio = impostazioni::archivioUtente();
-        QVERIFY(archivio.allKeys().isEmpty());
+        QCOMPARE(archivio.allKeys(), QStringList{"Programmatore59347/TecnicoChiesto"});
         QCOMPARE(testoPorta(f), QStringLiteral(" Porta seriale COM1 (periferica simulata)"));
     }
 

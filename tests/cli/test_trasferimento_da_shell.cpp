@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -187,6 +188,36 @@ private slots:
                                          QStringLiteral("--porta"), unita.dispositivo()},
                                         QStringLiteral("/dev/full"));
         QCOMPARE(pieno.stato, 1);
+    }
+
+    // A program killed mid-run leaves the simulated port free for the next: the serial module's
+    // exclusive mode, which the pseudo-terminal would keep and which only root gets past, is off.
+    void portaLiberaDopoUnProgrammaUcciso() {
+        QTemporaryDir dir;
+        Simulatore unita;
+        QVERIFY(unita.avvia(dir.filePath(QStringLiteral("memoria.bin"))));
+        QProcess ucciso;
+        avvia(ucciso, {QStringLiteral("--carica"), dir.filePath(QStringLiteral("a.krl")),
+                       QStringLiteral("--porta"), unita.dispositivo()});
+        ucciso.setReadChannel(QProcess::StandardError);
+        QByteArray visto;
+        while (!visto.contains("LETTURA DATI IN CORSO") && ucciso.waitForReadyRead(10000))
+            visto += ucciso.readAllStandardError();
+        QVERIFY2(visto.contains("LETTURA DATI IN CORSO"), visto.constData());
+        ucciso.kill();
+        QVERIFY(ucciso.waitForFinished());
+
+        const int fd = ::open(QFile::encodeName(unita.dispositivo()).constData(),
+                              O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        int esclusivo = -1;
+        const bool letto = ::ioctl(fd, TIOCGEXCL, &esclusivo) == 0;
+        ::close(fd);
+        QVERIFY(letto);
+        QCOMPARE(esclusivo, 0);
+        const Esecuzione dopo = esegui({QStringLiteral("--carica"), dir.filePath("b.krl"),
+                                        QStringLiteral("--porta"), unita.dispositivo()});
+        QVERIFY2(dopo.stato == 0, dopo.err.constData());
     }
 
     // The port is not there: the message tells which device and why, at once rather than

@@ -9,6 +9,7 @@
 #include "TestiFile.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -151,6 +152,55 @@ private slots:
         QCOMPARE(files::Carica_Dati(letti, percorso), Esito::Ok);
         QCOMPARE(letti.valori(), variati());
         QCOMPARE(QDir(cartella_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{nome});
+    }
+
+    // A killed save's temporary file, of this program's patterns, a minute old or more, goes at
+    // the next save in its folder; everything else there stays: a save in progress, an editor's
+    // swap file, other files, a link and a folder that look like one.
+    void temporaneiAbbandonatiTolti() {
+#ifdef Q_OS_WIN
+        QSKIP("the Windows save replaces the file through the system's own call");
+#else
+        const QDir d(cartella_->path());
+        const auto crea = [&d](const QString& nome, qint64 secondiFa) {
+            QFile f(d.filePath(nome));
+            return f.open(QIODevice::WriteOnly) && f.write("copia di un cliente") > 0 &&
+                   f.flush() &&
+                   f.setFileTime(QDateTime::currentDateTime().addSecs(-secondiFa),
+                                 QFileDevice::FileModificationTime);
+        };
+        const QStringList abbandonati{QStringLiteral(".vecchio.krl.salvataggio-1k3jz9"),
+                                      QStringLiteral(".nome qualsiasi.salvataggio-a"),
+                                      QStringLiteral(".vecchio.krl.k3j9x2"),
+                                      QStringLiteral(".copia.immagine.0zz81")};
+        const QStringList restano{QStringLiteral(".in corso.krl.salvataggio-abc12"),
+                                  QStringLiteral(".impianto.krl.swp"),
+                                  QStringLiteral(".rapporto.pdf.k3j9x2"),
+                                  QStringLiteral(".krl.k3j9x2"),
+                                  QStringLiteral("appunti.krl.k3j9x2"),
+                                  QStringLiteral(".vecchio.krl.K3J9X2")};
+        for (const QString& nome : abbandonati)
+            QVERIFY(crea(nome, 120));
+        for (const QString& nome : restano)
+            QVERIFY(crea(nome, nome.startsWith(QStringLiteral(".in corso")) ? 0 : 120));
+        QVERIFY(d.mkdir(QStringLiteral(".cartella.krl.salvataggio-aa")));
+        QVERIFY(crea(QStringLiteral("bersaglio"), 120));
+        const bool link = creaLinkSimbolico(d.filePath(QStringLiteral("bersaglio")),
+                                            d.filePath(QStringLiteral(".l.krl.salvataggio-bb")));
+
+        DatiProgrammazione dati;
+        dati.assegna(variati());
+        QCOMPARE(files::Salva_Dati(dati, d.filePath(QStringLiteral("nuovo.krl"))), Esito::Ok);
+        QStringList attesi = restano;
+        attesi << QStringLiteral(".cartella.krl.salvataggio-aa") << QStringLiteral("bersaglio")
+               << QStringLiteral("nuovo.krl");
+        if (link)
+            attesi << QStringLiteral(".l.krl.salvataggio-bb");
+        attesi.sort();
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                             QDir::Name),
+                 attesi);
+#endif
     }
 
     void fileEstraneo() {
@@ -345,7 +395,9 @@ private:
                permessi;
     }
 
-    QString percorso(const QString& nome) const { return cartella_->filePath(nome); }
+    QString percorso(const QString& nome) const {
+        return cartella_->filePath(nome);
+    }
 
     bool vecchio(const QString& nome, QFile::Permissions permessi = QFile::ReadOwner |
                                                                     QFile::WriteOwner |

@@ -43,6 +43,22 @@ QString riga(const QStringList& celle) {
     return r + "</tr>";
 }
 
+// A parameter's row: its name in the narrower column, its value in the wider.
+QString rigaParametro(const QString& nome, const QString& valore) {
+    return QStringLiteral("<tr><td width=\"55%\">%1</td><td width=\"45%\">%2</td></tr>")
+        .arg(nome, valore);
+}
+
+rapporto::Scheda lavoro() {
+    rapporto::Scheda s = rapporto::schedaDelFile(programmazione(), "impianto.krl");
+    s.quando = QDateTime(QDate(2026, 3, 5), QTime(14, 7));
+    s.tecnico = "Anna Bianchi";
+    s.passi = {{"Copia di sicurezza", "riuscita"},
+               {"Programmazione", "riuscita"},
+               {"Verifica", "2 differenze"}};
+    return s;
+}
+
 // The cells of the tables whose text runs from one page of the laid-out document onto the next.
 int righeSpezzate(const QTextDocument& documento) {
     const qreal pagina = documento.pageSize().height();
@@ -79,6 +95,41 @@ int titoliInFondo(const QTextDocument& documento) {
     return soli;
 }
 
+// The rows left alone on a page: a table's first row at a page's foot with the others on the
+// next, its last at a page's top below the others, or the one row of the last page.
+QStringList righeSole(const QTextDocument& documento) {
+    const qreal pagina = documento.pageSize().height();
+    QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
+    const auto paginaRiga = [&](const QTextTable& t, int r) {
+        return int(
+            (impaginazione->blockBoundingRect(documento.findBlock(t.cellAt(r, 0).firstPosition()))
+                 .top() +
+             0.5) /
+            pagina);
+    };
+    QStringList sole;
+    QList<int> pagineRighe;
+    for (QTextBlock b = documento.begin(); b.isValid(); b = b.next()) {
+        QTextTable* t = QTextCursor(b).currentTable();
+        if (t == nullptr || QTextCursor(b).position() != t->firstPosition())
+            continue;
+        const int prima = t->format().headerRowCount();
+        const int ultima = t->rows() - 1;
+        if (ultima < prima)
+            continue;
+        for (int r = prima; r <= ultima; ++r)
+            pagineRighe << paginaRiga(*t, r);
+        const QString nome = documento.findBlock(t->cellAt(prima, 0).firstPosition()).text();
+        if (ultima - prima >= 1 && paginaRiga(*t, prima) != paginaRiga(*t, prima + 1))
+            sole << "prima: " + nome;
+        if (ultima - prima >= 1 && paginaRiga(*t, ultima) != paginaRiga(*t, ultima - 1))
+            sole << "ultima: " + nome;
+    }
+    if (pagineRighe.size() >= 2 && pagineRighe.last() != pagineRighe[pagineRighe.size() - 2])
+        sole << "sola nell'ultima pagina";
+    return sole;
+}
+
 // The pages on which some line begins; a page break pushed twice leaves a page empty.
 int pagineScritte(const QTextDocument& documento) {
     QSet<int> pagine;
@@ -102,16 +153,23 @@ int righeSpezzate(const QString& html, qreal altezza) {
 class TestRapporto : public QObject {
     Q_OBJECT
 private slots:
-    // Every parameter with its name and value, page by page, escaped; the event codes as one
-    // table of twelve rows.
+    // The job first (customer, unit, when, who, from where, each step with its outcome), then
+    // every parameter with its name and value, page by page under its frame, escaped; the event
+    // codes as one table of twelve rows; the lines to sign last.
     void contenuto() {
         const Valori v = programmazione();
-        const QString html =
-            rapporto::rapportoHtml(v, "impianto.krl", QDateTime(QDate(2026, 3, 5), QTime(14, 7)));
-        QVERIFY(html.contains(riga({"File", "impianto.krl"})));
-        QVERIFY(html.contains(riga({"Data", "05/03/2026 14:07"})));
-        QVERIFY(html.contains(riga({"Cognome e Nome", "Rossi &lt;Mario&gt; &amp; figli"})));
-        QVERIFY(html.contains(riga({"Note", "scala B<br>terzo piano"})));
+        const QString html = rapporto::rapportoHtml(lavoro(), QDateTime(QDate(2026, 4, 1), {}));
+        QVERIFY(html.contains(rigaParametro("Cliente", "Rossi &lt;Mario&gt; &amp; figli")));
+        QVERIFY(html.contains(rigaParametro("Codice periferica", "0000")));
+        QVERIFY(html.contains(rigaParametro("Data e ora del lavoro", "05/03/2026 14:07")));
+        QVERIFY(!html.contains("01/04/2026"));
+        QVERIFY(html.contains(rigaParametro("Tecnico", "Anna Bianchi")));
+        QVERIFY(html.contains(rigaParametro("Programmazione", "File impianto.krl")));
+        QVERIFY(html.contains(rigaParametro("Copia di sicurezza", "riuscita") + "\n" +
+                              rigaParametro("Programmazione", "riuscita") + "\n" +
+                              rigaParametro("Verifica", "2 differenze")));
+        QVERIFY(html.contains(rigaParametro("Cognome e Nome", "Rossi &lt;Mario&gt; &amp; figli")));
+        QVERIFY(html.contains(rigaParametro("Note", "scala B<br>terzo piano")));
         for (const Controllo& c : parametri()) {
             // The codes and the associations have their tables; the notes' line breaks are
             // checked above.
@@ -122,12 +180,23 @@ private slots:
                 (c.tipo == Controllo::Tipo::Spunta && Spunta(c.id) != Spunta::chkScarsoCredito);
             if (aParte)
                 continue;
-            const QString r = riga({nomeNellaPagina(c).toHtmlEscaped(),
-                                    valoreInRiga(valoreLeggibile(v, c)).toHtmlEscaped()});
-            QVERIFY2(html.count(r) == 1, qPrintable(r));
+            // Under its frame's caption a parameter goes by the rest of its name; alone in its
+            // frame, by its whole name.
+            const QString intero = nomeNellaPagina(c);
+            const QString valore = valoreInRiga(valoreLeggibile(v, c)).toHtmlEscaped();
+            const QString r = rigaParametro(intero.toHtmlEscaped(), valore);
+            const QString sotto =
+                rigaParametro(intero.section(" \u203a ", 1).toHtmlEscaped(), valore);
+            QVERIFY2(html.contains(r) || (intero.contains(" \u203a ") && html.contains(sotto)),
+                     qPrintable(r));
         }
-        QVERIFY(html.contains("Tipo selezione linea urbana</td><td>Decadica</td>"));
-        QVERIFY(html.contains("Formato dati</td><td>Scantronic</td>"));
+        QVERIFY(html.contains("<th colspan=\"2\">Numeri telefonici di centrale</th>"));
+        QVERIFY(html.contains(rigaParametro("Numero Centrale 1", "(vuoto)")));
+        QVERIFY(html.contains("Firma del tecnico (Anna Bianchi)"));
+        QVERIFY(html.contains("Firma del cliente (Rossi &lt;Mario&gt; &amp; figli)"));
+        QVERIFY(html.indexOf("Firma del tecnico") > html.indexOf("Numero 8"));
+        QVERIFY(html.contains("Tipo selezione linea urbana</td><td width=\"45%\">Decadica</td>"));
+        QVERIFY(html.contains("Formato dati</td><td width=\"45%\">Scantronic</td>"));
         QVERIFY(html.contains(riga({"Ingresso 3", "3A", "3B"})));
         QVERIFY(html.contains(riga({"Test periodico di sopravvivenza", "602", ""})));
         QVERIFY(html.contains(riga({"Ingresso 4", "(vuoto)", "(vuoto)"})));
@@ -138,8 +207,8 @@ private slots:
                                                   : "<td align=\"center\"></td>";
         QVERIFY2(html.contains(numero8 + "</tr>"), qPrintable(numero8));
         QVERIFY(html.contains("<th>F1</th><th>F2</th>"));
-        QCOMPARE(html.count("<h2>"), 6);
-        QVERIFY(!html.contains("<h2>Dati utente</h2>"));
+        QCOMPARE(html.count("<h2>"), 8); // the steps, the customer, six pages
+        QVERIFY(html.contains("<h2>Dati del cliente</h2>"));
     }
 
     // On the PDF's pages no table row runs onto the next page and no heading stands alone at a
@@ -154,38 +223,48 @@ private slots:
         d.setTesto(Testo::txtNote, note.left(300));
         for (int i = 0; i < kNumeroSms; ++i)
             d.setTesto(Testo::txtSMS, i, QString(80, QChar(u'a' + i)));
-        const QString html = rapporto::rapportoHtml(d.valori(), "lungo.krl", QDateTime());
+        const rapporto::Scheda scheda = rapporto::schedaDelFile(d.valori(), "lungo.krl");
+        const QString html = rapporto::rapportoHtml(scheda, QDateTime());
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));
         QPdfWriter pagine(&buffer);
         int spezzateDaQt = 0;
-        // From A4 down to pages a few rows high (the margins and the border take 70 mm), so
+        // From A4 down to pages a few rows high (the margins and the border take 44 mm), so
         // that some page ends cross rows.
         for (const qreal millimetri : {297.0, 275.0, 255.0, 235.0, 215.0, 195.0}) {
             pagine.setPageSize(QPageSize(QSizeF(210, millimetri), QPageSize::Millimeter));
             pagine.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
             const std::unique_ptr<QTextDocument> documento =
-                rapporto::rapportoImpaginato(d.valori(), "lungo.krl", QDateTime(), pagine);
+                rapporto::rapportoImpaginato(scheda, QDateTime(), pagine);
             QVERIFY(documento->pageCount() > 1);
             QVERIFY2(rapporto::righeTraLePagine(*documento) == 0,
                      qPrintable(QString::number(millimetri)));
             QCOMPARE(righeSpezzate(*documento), 0);
             QCOMPARE(titoliInFondo(*documento), 0);
+            QVERIFY2(righeSole(*documento).isEmpty(),
+                     qPrintable(QString::number(millimetri) + righeSole(*documento).join(", ")));
             QCOMPARE(pagineScritte(*documento), documento->pageCount());
             spezzateDaQt += righeSpezzate(html, documento->pageSize().height() * 595 /
                                                     documento->pageSize().width());
         }
         QVERIFY(spezzateDaQt > 0);
         // The notes' row is taller than these pages: it alone is left split.
-        pagine.setPageSize(QPageSize(QSizeF(210, 120), QPageSize::Millimeter));
+        pagine.setPageSize(QPageSize(QSizeF(210, 100), QPageSize::Millimeter));
         const std::unique_ptr<QTextDocument> basse =
-            rapporto::rapportoImpaginato(d.valori(), "lungo.krl", QDateTime(), pagine);
+            rapporto::rapportoImpaginato(scheda, QDateTime(), pagine);
         QCOMPARE(rapporto::righeTraLePagine(*basse), 1);
     }
 
-    void senzaNome() {
-        QVERIFY(rapporto::rapportoHtml(valoriIniziali(), QString(), QDateTime::currentDateTime())
-                    .contains(riga({"File", "(senza nome)"})));
+    // Without a job the sheet is dated when it is made, names no steps and no technician.
+    void senzaLavoro() {
+        const QString html =
+            rapporto::rapportoHtml(rapporto::schedaDelFile(valoriIniziali(), QString()),
+                                   QDateTime(QDate(2026, 4, 1), QTime(9, 30)));
+        QVERIFY(html.contains(rigaParametro("Programmazione", "(senza nome)")));
+        QVERIFY(html.contains(rigaParametro("Data", "01/04/2026 09:30")));
+        QVERIFY(html.contains(rigaParametro("Tecnico", "(vuoto)")));
+        QVERIFY(!html.contains("Operazioni sulla periferica"));
+        QVERIFY(html.contains("Firma del tecnico<"));
     }
 
     void formatoDallEstensione_data() {
@@ -201,8 +280,7 @@ private slots:
         QFETCH(QByteArray, inizio);
         QTemporaryDir dir;
         const QString percorso = dir.filePath(nome);
-        QCOMPARE(rapporto::scriviRapporto(programmazione(), "impianto.krl",
-                                          QDateTime::currentDateTime(), percorso),
+        QCOMPARE(rapporto::scriviRapporto(lavoro(), QDateTime::currentDateTime(), percorso),
                  files::Esito::Ok);
         QFile f(percorso);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -224,9 +302,9 @@ private slots:
         QFETCH(files::Esito, esito);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("cartella.html"));
-        QCOMPARE(rapporto::scriviRapporto(programmazione(), "impianto.krl",
-                                          QDateTime::currentDateTime(), dir.filePath(nome)),
-                 esito);
+        QCOMPARE(
+            rapporto::scriviRapporto(lavoro(), QDateTime::currentDateTime(), dir.filePath(nome)),
+            esito);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"cartella.html"});
     }

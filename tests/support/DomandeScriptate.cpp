@@ -64,10 +64,24 @@ std::optional<int> DomandeScriptate::scegli(const Scelta& s) {
     return voce;
 }
 
+std::optional<QString> DomandeScriptate::chiediTesto(const RichiestaTesto& r) {
+    richiesteTesto.append(r);
+    if (testi_.empty())
+        return std::nullopt;
+    const bool annullato = !testi_.front().has_value();
+    const QString testo = testi_.front().value_or(QString());
+    testi_.pop_front();
+    if (annullato)
+        return std::nullopt;
+    return testo;
+}
+
 void DomandeScriptate::azzera() {
     risposte_.clear();
     file_.clear();
     voci_.clear();
+    testi_.clear();
+    richiesteTesto.clear();
     messaggi.clear();
     dialoghi.clear();
     scelte.clear();

@@ -22,17 +22,26 @@ public:
     std::optional<QString> fileDaAprire(const editor::DialogoFile& d) override;
     std::optional<QString> fileDaSalvare(const editor::DialogoFile& d) override;
     std::optional<int> scegli(const editor::Scelta& s) override;
+    // The text typed into the next text field asked; nothing cancels it. A text field the
+    // script has no answer for is cancelled without failing the test: the only one the program
+    // asks for (the technician's name, once) is one the user may well leave.
+    void scriviTesto(std::optional<QString> testo) { testi_.push_back(std::move(testo)); }
+    std::optional<QString> chiediTesto(const editor::RichiestaTesto& r) override;
 
-    QList<editor::Messaggio> messaggi;   // every message shown, in order
-    QList<editor::DialogoFile> dialoghi; // every file dialog opened, in order
-    QList<editor::Scelta> scelte;        // every list's choice asked, in order
-    int domandeSenzaRisposta = 0;        // questions the script had no answer for
+    QList<editor::Messaggio> messaggi;            // every message shown, in order
+    QList<editor::DialogoFile> dialoghi;          // every file dialog opened, in order
+    QList<editor::Scelta> scelte;                 // every list's choice asked, in order
+    QList<editor::RichiestaTesto> richiesteTesto; // every text field asked, in order
+    int domandeSenzaRisposta = 0;                 // questions the script had no answer for
 
-    bool tuttoRisposto() const { return risposte_.empty() && file_.empty() && voci_.empty(); }
+    bool tuttoRisposto() const {
+        return risposte_.empty() && file_.empty() && voci_.empty() && testi_.empty();
+    }
     void azzera();
 
 private:
     std::deque<editor::Risposta> risposte_;
     std::deque<std::optional<QString>> file_;
     std::deque<std::optional<int>> voci_;
+    std::deque<std::optional<QString>> testi_;
 };
