@@ -51,7 +51,8 @@ EsitoApertura PortaSeriale::apri() {
         }
         return diagnosi_.esito;
     }
-    senzaEsclusivaSePseudoTerminale(porta_.handle());
+    // The handle is a descriptor on POSIX systems and a HANDLE on Windows.
+    senzaEsclusivaSePseudoTerminale(qintptr(porta_.handle()));
     porta_.clearError();
     guastoSegnalato_ = false;
     return EsitoApertura::Aperta;
