@@ -19,8 +19,7 @@ if [ -z "${TEMP_WINE:-}" ]; then
 fi
 unset WINEPATH
 export PATH=/usr/bin:/bin
-uscita=$TEMP_WINE/uscita
-mkdir -p "$uscita"
+uscita=$(mktemp -d -p "$TEMP_WINE") # a folder of its own for each check of one run
 
 # The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
 for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
