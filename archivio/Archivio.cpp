@@ -195,6 +195,7 @@ Stato Archivio::apri(const QString& percorso) {
     percorso_ = QFileInfo(percorso).absoluteFilePath();
     avviso_.clear();
     copiaAggiornamento_.clear();
+    inAttesa_ = false;
     const QFileInfo info(percorso_);
     if (info.exists() && !info.isFile()) {
         avviso_ = QStringLiteral("L'archivio %1 non è un file: non viene aperto.")
@@ -246,13 +247,13 @@ Stato Archivio::apriInLettura(const QString& percorso) {
     return apriConnessione(true);
 }
 
+// A check that ended before the opening took note of it is taken here too.
 bool Archivio::inControllo() {
-    if (!controlloInAttesa_)
-        return false;
-    const EsitoControllo e = esitoNoto(percorso_);
-    if (e.stato == EsitoControllo::Stato::InCorso)
-        return true;
-    controlloInAttesa_ = false;
+    if (controlloInAttesa_) {
+        if (esitoNoto(percorso_).stato == EsitoControllo::Stato::InCorso)
+            return true;
+        controlloInAttesa_ = false;
+    }
     prendiDanno();
     return false;
 }
@@ -369,6 +370,30 @@ Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
 // Inside a write transaction: the installation, unless it is there already (the first record
 // of a sequence made it).
 bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
+    // A text column of the team's server holds neither NUL nor half a UTF-16 pair: such a text
+    // is refused here, where every installation enters the archive, with its field named.
+    const DatiCliente& d = i.cliente;
+    const std::pair<const char*, const QString*> campi[] = {{"Codice periferica", &i.codice},
+                                                            {"Nome", &d.nome},
+                                                            {"Titolo", &d.titolo},
+                                                            {"Indirizzo", &d.indirizzo},
+                                                            {"Località", &d.localita},
+                                                            {"CAP", &d.cap},
+                                                            {"Telefono 1", &d.telefono1},
+                                                            {"Telefono 2", &d.telefono2},
+                                                            {"Fax", &d.fax},
+                                                            {"E-mail", &d.email},
+                                                            {"Note", &d.note},
+                                                            {"Etichetta", &i.etichetta}};
+    for (const auto& [nome, testo] : campi)
+        if (testo->contains(QChar(0)) || !QStringView(*testo).isValidUtf16()) {
+            e = QSqlError(QString(),
+                          QStringLiteral("il campo \"%1\" contiene un carattere che l'archivio "
+                                         "non può tenere (NUL o un carattere non valido)")
+                              .arg(QString::fromUtf8(nome)),
+                          QSqlError::StatementError);
+            return false;
+        }
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -489,9 +514,11 @@ Archivio::Importato Archivio::importa(Registrazione& r, const DatiCliente& clien
 bool Archivio::aggiungiOConserva(Registrazione& r, const Destinazione& dove) {
     r.impianto = dove.impianto;
     QString messaggio;
-    if (registraOConserva(*this, r, dove.nuovo, messaggio))
+    bool conservata = false;
+    if (registraOConserva(*this, r, dove.nuovo, messaggio, &conservata))
         return true;
     errore_ = messaggio;
+    inAttesa_ = inAttesa_ || conservata;
     return false;
 }
 

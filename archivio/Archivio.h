@@ -84,6 +84,10 @@ public:
     // past the wait, disk full, read-only) is kept beside it and written at its next opening;
     // errore() then says so and where (RegistrazioniInAttesa.h).
     bool aggiungiOConserva(Registrazione& r, const Destinazione& dove);
+    // Whether a record of this opening was kept waiting so.
+    bool conRegistrazioniInAttesa() const { return inAttesa_; }
+    // What errore() tells, when a later step should not hide an earlier one's failure.
+    void setErrore(const QString& errore) { errore_ = errore; }
     // A file's record into the installation of its customer and code (the newest of several;
     // a new one, written with it, when none fits), unless that installation holds a record of
     // the same kind and bytes: one write transaction, so that imports at once never make two
@@ -154,6 +158,7 @@ private:
     mutable QString avviso_;
     QString copiaAggiornamento_;
     mutable QString errore_;
+    bool inAttesa_ = false;
     Orologio orologio_ = &QDateTime::currentDateTimeUtc;
 };
 

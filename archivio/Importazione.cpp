@@ -7,7 +7,6 @@
 #include "Scrittura.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -25,18 +24,6 @@ QDateTime oraDellaCopia(const QString& nome) {
     if (!m.hasMatch())
         return QDateTime();
     return QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-}
-
-QStringList fileKrl(const QString& cartella) {
-    QStringList r;
-    QDirIterator it(cartella, {QStringLiteral("*.krl"), QStringLiteral("*.KRL")},
-                    QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        r.append(it.next());
-    r.removeDuplicates();
-    r.sort();
-    return r;
 }
 
 // A copy the program made was recorded when it was made, into the installation of the
@@ -88,7 +75,9 @@ bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione&
 EsitoImportazione importaCartella(Archivio& archivio, const QString& cartella,
                                   const std::function<void(int, int)>& avanzamento) {
     EsitoImportazione esito;
-    const QStringList elenco = fileKrl(cartella);
+    CartellaDaImportare trovati = fileDaImportare(cartella);
+    esito.saltate = std::move(trovati.saltate);
+    const QStringList& elenco = trovati.file;
     for (int n = 0; n < elenco.size(); ++n) {
         importaFile(archivio, elenco[n], esito);
         if (!esito.errore.isEmpty())

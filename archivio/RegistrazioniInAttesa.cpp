@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 
 namespace archivio {
@@ -62,6 +64,8 @@ QByteArray contenuto(const Registrazione& r, const std::optional<Impianto>& nuov
                   {QStringLiteral("esito"), static_cast<int>(r.esito)},
                   {QStringLiteral("record"), testo(r.record)},
                   {QStringLiteral("immagine"), testo(r.immagine)}};
+    if (!r.interruzione.isEmpty())
+        o.insert(QStringLiteral("interruzione"), r.interruzione);
     if (nuovo)
         o.insert(QStringLiteral("nuovo_impianto"), impiantoJson(*nuovo));
     return QJsonDocument(o).toJson(QJsonDocument::Indented);
@@ -77,6 +81,7 @@ bool leggi(const QByteArray& b, Registrazione& r, std::optional<Impianto>& nuovo
     const int esito = o.value(QStringLiteral("esito")).toInt();
     r.record = byte(o.value(QStringLiteral("record")));
     r.immagine = byte(o.value(QStringLiteral("immagine")));
+    r.interruzione = o.value(QStringLiteral("interruzione")).toString();
     if (o.contains(QStringLiteral("nuovo_impianto")))
         nuovo = impiantoDa(o.value(QStringLiteral("nuovo_impianto")).toObject());
     if (r.id.isNull() || r.impianto.isNull() || !r.quando.isValid() || !tipoValido(tipo) ||
@@ -85,6 +90,19 @@ bool leggi(const QByteArray& b, Registrazione& r, std::optional<Impianto>& nuovo
     r.tipo = Tipo(tipo);
     r.esito = Esito(esito);
     return true;
+}
+
+// The time of a record kept waiting: the clock's, after the one kept before it, so that the
+// records of one sequence keep their order.
+QDateTime oraDiConservazione() {
+    static QMutex guardia;
+    static QDateTime ultima;
+    const QMutexLocker chiuso(&guardia);
+    QDateTime ora = QDateTime::currentDateTimeUtc();
+    if (ultima.isValid() && ora <= ultima)
+        ora = ultima.addMSecs(1);
+    ultima = ora;
+    return ora;
 }
 
 // A record the archive refuses by what it is, not by the state of the file: never to keep.
@@ -100,8 +118,10 @@ QString cartellaInAttesa(const QString& percorsoArchivio) {
 }
 
 bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional<Impianto>& nuovo,
-                       QString& messaggio) {
+                       QString& messaggio, bool* conservata) {
     messaggio.clear();
+    if (conservata != nullptr)
+        *conservata = false;
     // The record is what it was when the unit was touched, also when it is written later.
     if (r.id.isNull())
         r.id = QUuid::createUuid();
@@ -112,7 +132,7 @@ bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional
     if (archivio.aggiungi(r, nuovo))
         return true;
     if (!r.quando.isValid())
-        r.quando = QDateTime::currentDateTimeUtc();
+        r.quando = oraDiConservazione();
     const QString motivo = archivio.errore();
     if (rifiutataPerContenuto(motivo) || archivio.percorso().isEmpty()) {
         messaggio = motivo;
@@ -122,8 +142,11 @@ bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional
     const QString file = QDir(cartella).filePath(uuid(r.id) + QStringLiteral(".json"));
     QSaveFile f(file);
     const QByteArray b = contenuto(r, nuovo);
-    if (QDir().mkpath(cartella) && f.open(QIODevice::WriteOnly) && f.write(b) == b.size() &&
-        f.commit())
+    const bool scritta = QDir().mkpath(cartella) && f.open(QIODevice::WriteOnly) &&
+                         f.write(b) == b.size() && f.commit();
+    if (conservata != nullptr)
+        *conservata = scritta;
+    if (scritta)
         messaggio = QStringLiteral("%1; la registrazione è conservata in %2 e sarà scritta "
                                    "nell'archivio alla sua prossima apertura")
                         .arg(motivo, QDir::toNativeSeparators(file));

@@ -18,9 +18,10 @@ QString cartellaInAttesa(const QString& percorsoArchivio);
 
 // Writes the record (with `nuovo`, the installation it creates); when the archive refuses it,
 // keeps it waiting. False when it was not written now; `messaggio` then tells the user why and
-// whether it waits, and where. A record that is no programming record is refused, not kept.
+// whether it waits, and where (`conservata`, when given, tells whether it does). A record that
+// is no programming record is refused, not kept.
 bool registraOConserva(Archivio& archivio, Registrazione& r, const std::optional<Impianto>& nuovo,
-                       QString& messaggio);
+                       QString& messaggio, bool* conservata = nullptr);
 
 // Writes into the open archive the records waiting beside it; gives how many went in now.
 int scriviRegistrazioniInAttesa(Archivio& archivio);

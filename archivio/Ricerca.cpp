@@ -15,7 +15,9 @@ QString perRicerca(const QString& testo) {
             continue;
         r += c;
     }
-    return r.toCaseFolded();
+    // The compatibility decomposition has already split the ligatures ("ﬁ" into "fi"); the
+    // simple case folding leaves the one letter that folds into two: "ß" (and "ẞ") is "ss".
+    return r.toCaseFolded().replace(QChar(0x00DF), QLatin1String("ss"));
 }
 
 QString testoRicercabile(const Impianto& i) {

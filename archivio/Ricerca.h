@@ -6,8 +6,8 @@
 
 namespace archivio {
 
-// A text as the search compares it: accents taken off and case folded, so "Località" and
-// "localita" meet.
+// A text as the search compares it: accents taken off, ligatures split and case folded fully,
+// so "Località" and "localita" meet, and so do "Straße" and "STRASSE".
 QString perRicerca(const QString& testo);
 
 // What a search looks in: name, company, address, locality, phone and fax numbers, e-mail,

@@ -138,6 +138,9 @@ const QStringList& passo(int versione) {
                            " registrazione TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL,"
                            " quando TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX spostamenti_impianto ON spostamenti (impianto)"),
+            // The search folds "ß" into "ss" as well: the searchable texts kept follow.
+            QStringLiteral("UPDATE impianti SET ricerca = replace(ricerca, '\u00df', 'ss') "
+                           "WHERE instr(ricerca, '\u00df') > 0"),
         },
         // 9: how a run cut short left the unit: the last block written and why it stopped
         // (NULL for a run that was not cut short, and for every older record).

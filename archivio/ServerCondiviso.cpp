@@ -3,7 +3,6 @@
 #include "ArchivioImpostazioni.h"
 
 #include <QRegularExpression>
-#include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -12,14 +11,6 @@ namespace archivio {
 namespace {
 
 constexpr QLatin1String kSezione("ArchivioCondiviso");
-
-// A value of libpq's connection string, quoted as libpq reads it.
-QString valoreConnessione(const QString& v) {
-    QString r = v;
-    r.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    r.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    return QLatin1Char('\'') + r + QLatin1Char('\'');
-}
 
 // One setting of a connection string into the settings.
 bool impostaDaConnessione(const QString& nome, const QString& valore, ImpostazioniServer& i,
@@ -33,11 +24,6 @@ bool impostaDaConnessione(const QString& nome, const QString& valore, Impostazio
     }
     if (!kNome.match(nome).hasMatch()) {
         errore = QStringLiteral("impostazione sconosciuta nella connessione: %1").arg(nome);
-        return false;
-    }
-    // The driver reads ";" as the end of a setting.
-    if (valore.contains(QLatin1Char(';'))) {
-        errore = QStringLiteral("il valore di %1 non può contenere \";\"").arg(nome);
         return false;
     }
     bool ok = true;
@@ -54,7 +40,7 @@ bool impostaDaConnessione(const QString& nome, const QString& valore, Impostazio
     else if (nome == QLatin1String("sslmode") && (ok = modiTls().contains(valore)))
         i.modoTls = valore;
     else if (nome != QLatin1String("sslmode"))
-        i.altre << nome + QLatin1Char('=') + valoreConnessione(valore);
+        i.altre << nome + QLatin1Char('=') + valore;
     if (!ok)
         errore = QStringLiteral("valore non valido per %1: %2").arg(nome, valore);
     return ok;
@@ -163,7 +149,7 @@ ImpostazioniServer caricaImpostazioniServer() {
     s.beginGroup(kSezione);
     ImpostazioniServer i;
     i.host = s.value(QStringLiteral("host")).toString();
-    i.porta = s.value(QStringLiteral("porta"), 5432).toInt();
+    i.porta = s.value(QStringLiteral("porta"), 0).toInt();
     i.database = s.value(QStringLiteral("database")).toString();
     i.utente = s.value(QStringLiteral("utente")).toString();
     i.servizio = s.value(QStringLiteral("servizio")).toString();
@@ -182,33 +168,6 @@ void salvaImpostazioniServer(const ImpostazioniServer& i) {
     s.setValue(QStringLiteral("utente"), i.utente);
     s.setValue(QStringLiteral("tls"), i.modoTls);
     s.setValue(QStringLiteral("servizio"), i.servizio);
-}
-
-QSqlDatabase connettiServer(const ImpostazioniServer& i, const QString& password,
-                            const QString& nome) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-    db.setHostName(i.host);
-    if (i.porta > 0)
-        db.setPort(i.porta);
-    db.setDatabaseName(i.database);
-    db.setUserName(i.utente);
-    db.setPassword(password);
-    // A server that does not answer is given up after a few seconds, not minutes.
-    QStringList opzioni{QStringLiteral("connect_timeout=5")};
-    if (modiTls().contains(i.modoTls))
-        opzioni << QStringLiteral("sslmode=") + i.modoTls;
-    if (!i.servizio.isEmpty())
-        opzioni << QStringLiteral("service=") + valoreConnessione(i.servizio);
-    opzioni += i.altre;
-    db.setConnectOptions(opzioni.join(QLatin1Char(';')));
-    db.open();
-    return db;
-}
-
-bool servePassword(const QSqlError& e) {
-    const QString t = e.databaseText() + e.driverText();
-    return t.contains(QLatin1String("no password supplied")) ||
-           t.contains(QLatin1String("password authentication failed"));
 }
 
 } // namespace archivio

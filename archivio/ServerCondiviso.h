@@ -4,18 +4,17 @@
 // is ever stored: libpq finds one in ~/.pgpass, in the file PGPASSFILE names or through a
 // service file, or the program asks for it and keeps it in memory until it ends.
 
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
 namespace archivio {
 
 struct ImpostazioniServer {
-    QString host; // a name, an address, or a folder holding the server's Unix socket
-    int porta = 5432;
+    QString host;  // a name, an address, or a folder holding the server's Unix socket
+    int porta = 0; // 0: libpq's (the service's, PGPORT's, or its default)
     QString database;
     QString utente;
-    QString modoTls = QStringLiteral("prefer"); // libpq's sslmode
+    QString modoTls;   // libpq's sslmode; empty: libpq's (the service's, PGSSLMODE's, or prefer)
     QString servizio;  // a service of pg_service.conf; its values fill in what is left empty
     QStringList altre; // libpq's other settings of a connection string, as "nome=valore"
 
@@ -33,13 +32,5 @@ QStringList modiTls();
 
 ImpostazioniServer caricaImpostazioniServer();
 void salvaImpostazioniServer(const ImpostazioniServer& impostazioni);
-
-// A connection to the server named `nome` (removed with QSqlDatabase::removeDatabase by the
-// caller once closed). `password` may be empty: libpq then looks for one itself.
-QSqlDatabase connettiServer(const ImpostazioniServer& impostazioni, const QString& password,
-                            const QString& nome);
-
-// Whether the server refused the login for want of a password, which the user may then give.
-bool servePassword(const QSqlError& errore);
 
 } // namespace archivio

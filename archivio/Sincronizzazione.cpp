@@ -40,6 +40,12 @@ public:
             annulla->rollback();
         return false;
     }
+    bool operator()(const ErroreServer& errore, ConnessioneServer* annulla = nullptr) {
+        e_.errore = errore.causa;
+        if (annulla != nullptr)
+            annulla->annulla();
+        return false;
+    }
 
 private:
     EsitoSincronizzazione& e_;
@@ -52,10 +58,10 @@ QString nonNullo(const QVariant& v) {
 
 // Once the server has committed a batch, the laptop marks its rows as sent in one transaction
 // of its own: `righe` are the marking statement's values, one list per row.
-bool segnaInviati(QSqlDatabase& locale, QSqlDatabase& server, const QString& segna,
+bool segnaInviati(QSqlDatabase& locale, ConnessioneServer& server, const QString& segna,
                   const QList<QVariantList>& righe, Fallimento& fallito) {
-    if (!server.commit())
-        return fallito(server.lastError(), &server);
+    if (!server.conferma())
+        return fallito(server.errore(), &server);
     if (QSqlError e; !iniziaScrittura(locale, e))
         return fallito(e);
     QSqlQuery m(locale);
@@ -128,7 +134,7 @@ bool togliImpianti(QSqlDatabase& locale, const QList<QPair<QVariant, QString>>& 
 
 // This laptop's removals, a batch per server transaction; each leaves the queue once the
 // server has committed it. The server notes a removal once however often it hears of it.
-bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                        EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -140,9 +146,9 @@ bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> inviate;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
         s.prepare(QStringLiteral("SELECT elimina_impianto(CAST(? AS uuid), "
                                  "CAST(? AS timestamptz))"));
         while (l.next()) {
@@ -154,7 +160,7 @@ bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         }
         l.finish();
         if (inviate.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -167,7 +173,7 @@ bool inviaEliminazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
 }
 
 // The installations the server does not have, a batch at a time, then marked as sent.
-bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaImpianti(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                    EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -181,9 +187,9 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> inviati;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
         s.prepare(QStringLiteral("INSERT INTO impianti (id, %1, creato) VALUES (CAST(? AS uuid), "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS timestamptz)) "
                                  "ON CONFLICT (id) DO NOTHING")
@@ -197,7 +203,7 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         }
         l.finish();
         if (inviati.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -213,7 +219,7 @@ bool inviaImpianti(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
 // The records the server does not have, a batch per transaction; each is marked as sent, with
 // the server's signature, only once the server has committed it. A record the server already
 // holds (a sync cut off after the server's commit) is not sent again, only marked.
-bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
+bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
                         EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     for (;;) {
@@ -227,16 +233,16 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         if (!l.exec())
             return fallito(l.lastError());
         QList<QVariantList> firmate;
-        if (!server.transaction())
-            return fallito(server.lastError());
-        QSqlQuery s(server);
+        if (!server.inizia())
+            return fallito(server.errore());
+        RichiestaServer s(server);
         s.prepare(QStringLiteral(
             "INSERT INTO registrazioni (id, impianto, quando, tipo, esito, record, immagine, "
             "differenze) VALUES (CAST(? AS uuid), CAST(? AS uuid), CAST(? AS timestamptz), ?, ?, "
             "?, ?, ?) ON CONFLICT (id) DO NOTHING RETURNING autore"));
-        QSqlQuery gia(server);
+        RichiestaServer gia(server);
         gia.prepare(QStringLiteral("SELECT autore FROM registrazioni WHERE id = CAST(? AS uuid)"));
-        QSqlQuery tolto(server);
+        RichiestaServer tolto(server);
         tolto.prepare(
             QStringLiteral("SELECT autore FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
         // Installations removed by another since this sync began, and by whom.
@@ -269,7 +275,7 @@ bool inviaRegistrazioni(QSqlDatabase& locale, QSqlDatabase& server, int lotto,
         }
         l.finish();
         if (firmate.isEmpty() && rimossi.isEmpty()) {
-            server.rollback();
+            server.annulla();
             return true;
         }
         if (!segnaInviati(locale, server,
@@ -292,25 +298,13 @@ struct Arrivati {
     int letti = 0; // rows read, at most the batch
 };
 
-bool leggiArrivati(QSqlDatabase& server, const QString& selezione, qint64 dopo, qint64 fino,
-                   int lotto, Arrivati& a, QSqlError& e) {
-    QSqlQuery s(server);
-    s.setForwardOnly(true);
+bool leggiArrivati(ConnessioneServer& server, const QString& selezione, qint64 dopo, qint64 fino,
+                   int lotto, Arrivati& a, ErroreServer& e) {
+    RichiestaServer s(server);
     s.prepare(selezione);
-    s.addBindValue(dopo);
-    s.addBindValue(fino);
-    s.addBindValue(lotto);
-    if (!s.exec()) {
-        e = s.lastError();
+    if (!server.esegui(s.testo(), {dopo, fino, lotto}, &a.righe)) {
+        e = server.errore();
         return false;
-    }
-    const int colonne = s.record().count();
-    while (s.next()) {
-        QVariantList valori;
-        valori.reserve(colonne);
-        for (int c = 0; c < colonne; ++c)
-            valori << s.value(c);
-        a.righe << valori;
     }
     a.letti = int(a.righe.size());
     return true;
@@ -468,16 +462,17 @@ const QString& selezione(int genere) {
 // The last arrival number on the server when the fetch begins. Numbers are taken under a lock
 // held until the transaction ends, so everything up to it is committed and visible: fetching
 // up to it misses nothing, and what arrives meanwhile waits for the next sync.
-bool ultimoSulServer(QSqlDatabase& server, qint64& fino, QSqlError& e) {
-    QSqlQuery q(server);
-    q.prepare(QStringLiteral("SELECT coalesce(greatest((SELECT max(arrivo) FROM eliminazioni), "
-                             "(SELECT max(arrivo) FROM impianti), (SELECT max(arrivo) FROM "
-                             "registrazioni)), 0)"));
-    if (!q.exec() || !q.next()) {
-        e = q.lastError();
+bool ultimoSulServer(ConnessioneServer& server, qint64& fino, ErroreServer& e) {
+    ConnessioneServer::Righe r;
+    if (!server.esegui(QStringLiteral("SELECT coalesce(greatest((SELECT max(arrivo) FROM "
+                                      "public.eliminazioni), (SELECT max(arrivo) FROM "
+                                      "public.impianti), (SELECT max(arrivo) FROM "
+                                      "public.registrazioni)), 0)"),
+                       {}, &r)) {
+        e = server.errore();
         return false;
     }
-    fino = q.value(0).toLongLong();
+    fino = r.value(0).value(0).toLongLong();
     return true;
 }
 
@@ -518,19 +513,20 @@ bool aggiungiArrivati(QSqlDatabase& locale, const Arrivati (&arrivati)[Generi], 
 // start, a batch per local transaction, which also moves this laptop's mark. A batch takes
 // `lotto` rows of each kind at most and ends where the first full kind ends, so no kind's row
 // is passed over.
-bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincronizzazione& esito,
-            const std::function<void()>& dopoLotto) {
+bool ricevi(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
+            EsitoSincronizzazione& esito, const std::function<void()>& dopoLotto) {
     Fallimento fallito(esito);
     QSqlError e;
+    ErroreServer es;
     qint64 fino = 0;
-    if (!ultimoSulServer(server, fino, e))
-        return fallito(e);
+    if (!ultimoSulServer(server, fino, es))
+        return fallito(es);
     for (qint64 dopo = ultimoRicevuto(locale); dopo < fino;) {
         Arrivati arrivati[Generi];
         qint64 fine = fino;
         for (int g = 0; g < Generi; ++g) {
-            if (!leggiArrivati(server, selezione(g), dopo, fino, lotto, arrivati[g], e))
-                return fallito(e);
+            if (!leggiArrivati(server, selezione(g), dopo, fino, lotto, arrivati[g], es))
+                return fallito(es);
             if (arrivati[g].letti == lotto)
                 fine = std::min(fine, arrivati[g].righe.constLast().value(0).toLongLong());
         }
@@ -549,13 +545,13 @@ bool ricevi(QSqlDatabase& locale, QSqlDatabase& server, int lotto, EsitoSincroni
 
 // Whether the server's tables are the version this program works with; if not, why not, with
 // both versions named. A server without the table of versions is at version 1.
-bool versioneServerGiusta(QSqlDatabase& server, QString& errore) {
-    QSqlQuery q(server);
+bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
+    ConnessioneServer::Righe r;
     int versione = 1;
-    if (q.exec(QStringLiteral("SELECT max(numero) FROM public.versione")) && q.next())
-        versione = q.value(0).toInt();
-    else if (q.lastError().nativeErrorCode() != QLatin1String("42P01")) { // undefined_table
-        errore = causa(q.lastError());
+    if (server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &r))
+        versione = r.value(0).value(0).toInt();
+    else if (server.errore().sqlstate != QLatin1String("42P01")) { // undefined_table
+        errore = server.errore().causa;
         return false;
     }
     if (versione == kVersioneServer)
@@ -585,15 +581,17 @@ int daInviare(Archivio& locale) {
                : 0;
 }
 
-EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lotto,
+EsitoSincronizzazione sincronizza(Archivio& locale, ConnessioneServer& server, int lotto,
                                   const std::function<void()>& dopoLotto) {
     EsitoSincronizzazione esito;
     if (locale.stato() != Stato::Scrittura) {
         esito.errore = QStringLiteral("l'archivio locale non si può scrivere");
         return esito;
     }
-    if (!server.isOpen()) {
-        esito.errore = causa(server.lastError());
+    if (!server.aperta()) {
+        esito.errore = server.errore().valido()
+                           ? server.errore().causa
+                           : QStringLiteral("nessuna connessione con il server");
         return esito;
     }
     if (!versioneServerGiusta(server, esito.errore))

@@ -11,6 +11,7 @@
 // takes a row of a removed installation again, so the removal holds for everybody.
 
 #include "Archivio.h"
+#include "ConnessioneServer.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -46,7 +47,7 @@ int daInviare(Archivio& locale);
 // Sends, then fetches, `lotto` rows per transaction on each side: removals first, then
 // installations and records. `dopoLotto` hears of every
 // batch done on both sides.
-EsitoSincronizzazione sincronizza(Archivio& locale, QSqlDatabase& server, int lotto = 500,
+EsitoSincronizzazione sincronizza(Archivio& locale, ConnessioneServer& server, int lotto = 500,
                                   const std::function<void()>& dopoLotto = {});
 
 // The status bar's words for the shared archive.

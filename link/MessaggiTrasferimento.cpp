@@ -1,5 +1,7 @@
 #include "MessaggiTrasferimento.h"
 
+#include "TabellaBlocchi.h"
+
 namespace comunicazione {
 
 namespace {
@@ -55,6 +57,13 @@ editor::Messaggio messaggioPortaInaccessibile() {
 
 editor::Messaggio messaggioErrorePeriferica() {
     return attenzione(QStringLiteral("Errore di comunicazione con la periferica. ") + kVerifica);
+}
+
+QString testoProgrammazioneParziale(int ultimo) {
+    return QStringLiteral("La periferica è stata programmata solo in parte (blocchi 1–%1 di %2): "
+                          "ripetere la programmazione.")
+        .arg(ultimo)
+        .arg(image::kNumeroBlocchi);
 }
 
 } // namespace comunicazione

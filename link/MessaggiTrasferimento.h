@@ -18,5 +18,7 @@ editor::Messaggio messaggioNessunaPeriferica(const QStringList& servizi = {});
 editor::Messaggio messaggioAltroLettore(const QString& dispositivo,
                                         const Detentori& detentori = {});
 editor::Messaggio messaggioErrorePeriferica();
+// The line added to the message of a programming cut short after block `ultimo` (1..26).
+QString testoProgrammazioneParziale(int ultimo);
 
 } // namespace comunicazione

@@ -63,7 +63,12 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
                                                           : QStringLiteral("Lettura")))
         return;
     cambiaStato(StatoComunicazione::Avvio, "avvio della corsa");
+    raggiunta_ = false;
     percentuale_ = 0;
+    bloccoConfermato_ = 0;
+    ultimoBloccoScritto_ = 0;
+    causaInterruzione_.clear();
+    riprovaChiesta_ = false;
     bufferRicezione_.clear();
     statoFrm_.mostra();
     statoFrm_.setTesto(QStringLiteral("ATTENDERE..."));
@@ -124,6 +129,7 @@ void MotoreTrasferimento::primaRisposta() {
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
     cambiaStato(StatoComunicazione::Pronto, "prima \"A\" della periferica");
+    raggiunta_ = true;
     bloccoCorrente_ = 0;
     contatoreErrori_ = 0;
     const bool programmazione = tipoOperazione() == Operazione::Programmazione;
@@ -147,6 +153,7 @@ QByteArray MotoreTrasferimento::passiProgrammazione(const QByteArray& dati) {
         return dati.mid(1);
     }
     if (statoComunicazione_ == StatoComunicazione::Risposta && testa(dati) == kConfermaScrittura) {
+        bloccoConfermato_ = bloccoCorrente_;
         AggiornaIndicatore(bloccoCorrente_);
         fermaTimer();
         cambiaStato(StatoComunicazione::Pronto, "228: blocco confermato");
@@ -300,6 +307,15 @@ void MotoreTrasferimento::Timer2_Timer() {
     timer1_.avvia();
 }
 
+QString MotoreTrasferimento::interruzione() const {
+    if (ultimoBloccoScritto_ == 0)
+        return {};
+    return QStringLiteral("Ultimo blocco scritto: %1 di %2. %3")
+        .arg(ultimoBloccoScritto_)
+        .arg(image::kNumeroBlocchi)
+        .arg(causaInterruzione_);
+}
+
 void MotoreTrasferimento::Annulla() {
     if (!inCorso() || statoComunicazione_ != StatoComunicazione::Avvio)
         return;
@@ -368,8 +384,18 @@ void MotoreTrasferimento::interrompi(const editor::Messaggio& messaggio) {
                                        .arg(messaggio.testo.section(QLatin1Char('.'), 0, 0));
     fermaTimer();
     linea_.chiudi();
+    editor::Messaggio detto = messaggio;
+    if (tipoOperazione() == Operazione::Programmazione && bloccoConfermato_ > 0 &&
+        bloccoConfermato_ < image::kNumeroBlocchi) {
+        // The unit keeps the blocks written so far: half a programming is no programming.
+        ultimoBloccoScritto_ = bloccoConfermato_;
+        causaInterruzione_ = messaggio.testo;
+        detto.testo += QLatin1Char('\n') + testoProgrammazioneParziale(bloccoConfermato_);
+        if (riprovaOfferta_)
+            detto.pulsanti = editor::Pulsanti::RiprovaAnnulla;
+    }
     terminaCorsa();
-    domande_.chiedi(messaggio);
+    riprovaChiesta_ = domande_.chiedi(detto) == editor::Risposta::Riprova;
     statoFrm_.chiudi();
     emit corsaTerminata(false);
 }

@@ -55,6 +55,18 @@ public:
     void Leggi();
     // "Annulla" of the progress window; acts only before the unit's first "A".
     void Annulla();
+    // Whether the message of a programming cut short offers "Riprova" (off unless set): the
+    // window's plain "Programma" does, and then starts the run again when it is chosen.
+    void setRiprovaOfferta(bool offerta) { riprovaOfferta_ = offerta; }
+    // True when the last run ended cut short and the user chose "Riprova".
+    bool riprovaChiesta() const { return riprovaChiesta_; }
+    // How a programming run that failed left the unit: the blocks acknowledged (1 to that one
+    // were written) and the message it ended with; 0 and empty after any other run.
+    int ultimoBloccoScritto() const { return ultimoBloccoScritto_; }
+    QString causaInterruzione() const { return causaInterruzione_; }
+    // Both in one line, for the installations archive; empty after any other run.
+    QString interruzione() const;
+
     // How long the progress window keeps the closing text of a run that went well before it
     // closes (kTempoChiusura unless set): a sequence of runs keeps it once, after its last.
     void setTempoChiusura(int millisecondi) { tempoChiusura_ = millisecondi; }
@@ -65,6 +77,9 @@ public:
     StatoComunicazione statoComunicazione() const { return statoComunicazione_; }
     int bloccoCorrente() const { return bloccoCorrente_; }
     int contatoreErrori() const { return contatoreErrori_; }
+    // Whether the unit answered the last run at all (its first "A" came): a run that never
+    // reached it (no port, a silent unit) left it as it was.
+    bool perifericaRaggiunta() const { return raggiunta_; }
 
     Linea& linea() { return linea_; }
     // Looked at whenever a run ends for want of the unit: a program that holds the port and
@@ -135,6 +150,12 @@ private:
     bool rispostaNonAdatta_ = false; // the unit answered the frame out with something else
     image::ImmagineMemoria immagine_;
     bool inChiusura_ = false; // FineComunicazione is running the bar up
+    bool raggiunta_ = false;
+    bool riprovaOfferta_ = false;
+    bool riprovaChiesta_ = false;
+    int bloccoConfermato_ = 0; // the last block the unit acknowledged in this programming run
+    int ultimoBloccoScritto_ = 0;
+    QString causaInterruzione_;
     int tempoChiusura_ = kTempoChiusura;
 };
 

@@ -34,6 +34,9 @@ fotografa 1280x1024 "$programma" "$cartella" || esito=1
 # scroll, with the whole tab row in sight.
 QT_SCALE_FACTOR=1.25 fotografa 1024x768 "$programma" "$cartella" piccolo || esito=1
 QT_SCALE_FACTOR=1.5 fotografa 1024x768 "$programma" "$cartella" piccolo150 || esito=1
+# "Impianti..." on a wide low screen at 125 % and 150 %, every button on the screen.
+QT_SCALE_FACTOR=1.25 fotografa 1366x768 "$programma" "$cartella" largo125 || esito=1
+QT_SCALE_FACTOR=1.5 fotografa 1366x768 "$programma" "$cartella" largo150 || esito=1
 # The comparison window on a 1024×768 screen, every name whole.
 fotografa 1024x768 "$programma" "$cartella" confronto || esito=1
 controlla_attese "$cartella" || esito=1

@@ -1,6 +1,7 @@
 #include "ArchivioRiga.h"
 
 #include "DatiProgrammazione.h"
+#include "ElencoValori.h"
 #include "Esegui.h"
 #include "FileProgrammazione.h"
 #include "Importazione.h"
@@ -174,19 +175,22 @@ int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     const archivio::EsitoImportazione esito = archivio::importaCartella(a, c.file);
     for (const archivio::FileRifiutato& f : esito.illeggibili) {
         // Each line names its file, also where the reason's words do not.
-        const QString motivo = app::testoErroreFile(f.motivo, f.percorso);
-        err << (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo)
-            << '\n';
+        const QString nome = editor::testoEscapato(f.percorso);
+        const QString motivo = app::testoErroreFile(f.motivo, nome);
+        err << (motivo.contains(nome) ? motivo : nome + QStringLiteral(": ") + motivo) << '\n';
     }
-    out << QStringLiteral("Registrati: %1; gi\u00e0 presenti: %2; illeggibili: %3.\n")
+    for (const archivio::VoceSaltata& v : esito.saltate)
+        err << QStringLiteral("%1: %2; saltato.\n").arg(v.nome, v.motivo);
+    out << QStringLiteral("Registrati: %1; gi\u00e0 presenti: %2; illeggibili: %3; saltati: %4.\n")
                .arg(esito.registrati)
                .arg(esito.giaPresenti)
-               .arg(esito.illeggibili.size());
+               .arg(esito.illeggibili.size())
+               .arg(esito.saltate.size());
     if (!esito.errore.isEmpty()) {
         err << QStringLiteral("Importazione interrotta: %1.\n").arg(esito.errore);
         return NonRiuscito;
     }
-    return esito.illeggibili.isEmpty() ? Riuscito : NonRiuscito;
+    return esito.illeggibili.isEmpty() && esito.saltate.isEmpty() ? Riuscito : NonRiuscito;
 }
 
 namespace {
@@ -272,7 +276,7 @@ int sincronizzaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
         return RigaErrata;
     }
     archivio::Archivio locale;
-    const std::atomic<bool> fermo{false};
+    app::FermoSincronizzazione fermo;
     const app::RisultatoSincronizzazione r = app::sincronizzaCon(
         locale, archivio::percorsoPredefinito(), impostazioni, QString(), fermo);
     const QString messaggio = app::messaggioSincronizzazione(r);
@@ -315,6 +319,7 @@ bool RegistroRiga::scegliImpianto(const editor::Valori& valori, bool soloCodice,
     return true;
 }
 
+// A record kept waiting beside the archive is not lost: the run's own outcome stands.
 bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     if (registrati)
         err << QStringLiteral("Registrato nell'archivio, impianto %1.\n")
@@ -322,7 +327,7 @@ bool RegistroRiga::riferisci(bool registrati, QTextStream& err) const {
     else
         err << QStringLiteral("Registrazione nell'archivio non riuscita: %1.\n")
                    .arg(archivio_.errore());
-    return registrati;
+    return registrati || archivio_.conRegistrazioniInAttesa();
 }
 
 } // namespace cli

@@ -18,7 +18,8 @@ namespace {
 // on a silent line, so the loop always ends.
 bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*operazione)(),
             comunicazione::MotoreTrasferimento::CostruisciImmagine costruisci,
-            comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err) {
+            comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err,
+            QString* interruzione = nullptr) {
     QEventLoop ciclo;
     IndicatoreRiga indicatore(err, linea.avanzamento, [&ciclo] { ciclo.quit(); });
     comunicazione::Linea* sullaLinea = nullptr;
@@ -45,6 +46,8 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
         ciclo.exec();
     apparato.linea().chiudi();
     traccia.scrivi();
+    if (interruzione)
+        *interruzione = motore.interruzione();
     // The run's own outcome stays what it was.
     if (const QString motivo = traccia.incompleta(); !motivo.isEmpty())
         err << QStringLiteral("La traccia in %1 non è stata scritta per intero: %2\n")
@@ -54,10 +57,11 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
 
 } // namespace
 
-bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err) {
+bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err,
+                    QString* interruzione) {
     return esegui(
         linea, &comunicazione::MotoreTrasferimento::Programma, [&immagine] { return immagine; }, {},
-        err);
+        err, interruzione);
 }
 
 bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err) {
@@ -84,7 +88,7 @@ bool CorseRiga::leggiPer(Ricevi ricevi, Fine fine) {
 }
 
 bool CorseRiga::programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) {
-    fine(scriviImmagine(linea_, immagine, err_));
+    fine(scriviImmagine(linea_, immagine, err_, &interruzione_));
     return true;
 }
 

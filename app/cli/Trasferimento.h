@@ -22,8 +22,10 @@ struct Linea {
     Avanzamento avanzamento = Avanzamento::Passi;
 };
 
-// Writes the image into the unit exactly as it stands (a restore). True when the unit took it.
-bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err);
+// Writes the image into the unit exactly as it stands (a restore). True when the unit took it;
+// when the run was cut short, `interruzione` (if given) gets the last block written and why.
+bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err,
+                    QString* interruzione = nullptr);
 
 // Reads the unit on the line into the parameter set. True when every block came in; on failure
 // the parameter set may hold part of the unit's programming.
@@ -41,10 +43,12 @@ public:
     bool leggiPer(Ricevi ricevi, Fine fine) override;
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
     void setPassaggio(const QString&) override {}
+    QString interruzione() const override { return interruzione_; }
 
 private:
     Linea linea_;
     QTextStream& err_;
+    QString interruzione_;
 };
 
 } // namespace cli

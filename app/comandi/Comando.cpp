@@ -28,12 +28,6 @@ Comando Comando::conPulsante(int indice, const char* didascaliaPulsante,
     return c;
 }
 
-Comando Comando::conTooltip(const char* testo) const {
-    Comando c = *this;
-    c.tooltip = testo;
-    return c;
-}
-
 Comando Comando::abilitatoSe(Regola regola) const {
     Comando c = *this;
     c.abilitato = regola;

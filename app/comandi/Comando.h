@@ -32,7 +32,6 @@ struct Comando {
     int pulsante = -1;                  // its command button, Command1(pulsante); -1: none
     const char* didascalia = nullptr;   // the button's caption
     const char* suggerimento = nullptr; // the status-bar hint while the pointer rests on it
-    const char* tooltip = nullptr;      // nullptr: the hint without its leading blank
     Regola abilitato = nullptr;         // nullptr: always enabled; asked as a menu opens
     bool separatorePrima = false;       // a separator line above the item
     bool (*spuntato)() = nullptr;       // a ticked item: its state, kept where it belongs...
@@ -41,7 +40,6 @@ struct Comando {
     Comando conScorciatoia(int tasti) const;
     Comando conPulsante(int indice, const char* didascaliaPulsante,
                         const char* suggerimentoStato) const;
-    Comando conTooltip(const char* testo) const;
     Comando abilitatoSe(Regola regola) const;
     Comando dopoSeparatore() const;
     Comando spuntabile(bool (*stato)(), void (*imposta)(bool)) const;

@@ -34,7 +34,7 @@ BarraPulsanti::BarraPulsanti(QWidget* genitore) : QFrame(genitore) {
         // that the last ones are not cut off.
         b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + kMarginePulsante);
         // The status bar shows the hint too; the tooltip is where the eye is.
-        b->setToolTip(c.tooltip ? QString::fromUtf8(c.tooltip) : suggerimento(i).trimmed());
+        b->setToolTip(suggerimento(i).trimmed());
         pulsanti_[i] = b;
     }
     auto* h = new QHBoxLayout(this);

@@ -10,6 +10,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -19,6 +22,18 @@ QLineEdit* campo(const char* nome, const QString& valore) {
     c->setObjectName(QString::fromLatin1(nome));
     return c;
 }
+
+// libpq's TLS modes as the user weighs them; the first leaves the choice to libpq (its default,
+// the service's or PGSSLMODE).
+const std::pair<const char*, const char*> kModiTls[] = {
+    {"", "predefinito (di libpq, del servizio o di PGSSLMODE)"},
+    {"disable", "in chiaro, mai cifrata"},
+    {"allow", "in chiaro, cifrata solo se il server la esige"},
+    {"prefer", "cifrata se il server può, server non verificato"},
+    {"require", "cifrata, server non verificato"},
+    {"verify-ca", "cifrata, certificato del server verificato"},
+    {"verify-full", "cifrata, server verificato (consigliata)"},
+};
 
 } // namespace
 
@@ -31,11 +46,19 @@ DialogoArchivioCondiviso::DialogoArchivioCondiviso(const archivio::ImpostazioniS
     setWindowTitle(QStringLiteral("Archivio condiviso"));
     setFont(fontNormale());
     porta_->setObjectName(QStringLiteral("txtPorta"));
-    porta_->setRange(1, 65535);
+    // 0: libpq's port (the service's, PGPORT's, or 5432).
+    porta_->setRange(0, 65535);
+    porta_->setSpecialValueText(QStringLiteral("predefinita"));
     porta_->setValue(i.porta);
     tls_->setObjectName(QStringLiteral("cmbTls"));
-    tls_->addItems(archivio::modiTls());
-    tls_->setCurrentText(i.modoTls);
+    for (const auto& [modo, descrizione] : kModiTls) {
+        const QString m = QString::fromLatin1(modo);
+        tls_->addItem(m.isEmpty()
+                          ? QString::fromUtf8(descrizione)
+                          : QStringLiteral("%1 (%2)").arg(QString::fromUtf8(descrizione), m),
+                      m);
+    }
+    tls_->setCurrentIndex(std::max(0, tls_->findData(i.modoTls)));
 
     auto* modulo = new QFormLayout;
     modulo->addRow(QStringLiteral("&Server:"), host_);
@@ -67,7 +90,7 @@ archivio::ImpostazioniServer DialogoArchivioCondiviso::impostazioni() const {
     i.database = database_->text().trimmed();
     i.utente = utente_->text().trimmed();
     i.servizio = servizio_->text().trimmed();
-    i.modoTls = tls_->currentText();
+    i.modoTls = tls_->currentData().toString();
     return i;
 }
 

@@ -1,18 +1,12 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
-#include "CartellaFile.h"
-#include "Confronto.h"
-#include "DatiProgrammazione.h"
-#include "FileProgrammazione.h"
 #include "FinestraConfronto.h"
-#include "Lettura.h"
+#include "OperazioniRegistrazione.h"
 #include "RicercaInSottofondo.h"
 #include "SchedaImpianto.h"
 #include "ServerCondiviso.h"
-#include "TestiFile.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -78,8 +72,9 @@ template <typename T> int rigaDi(const QList<T>& voci, const QUuid& id) {
 
 } // namespace
 
-FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore)
-    : DialogoModale(genitore), archivio_(archivio),
+FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande& domande,
+                                   QWidget* genitore)
+    : DialogoModale(genitore), archivio_(archivio), domande_(domande),
       ricerca_(new archivio::RicercaInSottofondo(archivio.percorso(), this)), cerca_(new QLineEdit),
       elenco_(elencoCon("lstImpianti",
                         {QStringLiteral("Periferica"), QStringLiteral("Cliente"),
@@ -186,6 +181,22 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, QWidget* genito
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
     seguiControllo();
     cerca();
+}
+
+// The two columns of buttons one width, that of the widest button of either, whatever buttons
+// they hold by now.
+void FinestraImpianti::showEvent(QShowEvent* evento) {
+    QList<QPushButton*> colonne;
+    for (QVBoxLayout* l : {pulsantiImpianto_, pulsantiRegistrazione_})
+        for (int k = 0; k < l->count(); ++k)
+            if (auto* p = qobject_cast<QPushButton*>(l->itemAt(k)->widget()))
+                colonne << p;
+    int larghezza = 0;
+    for (const QPushButton* p : std::as_const(colonne))
+        larghezza = std::max(larghezza, p->sizeHint().width());
+    for (QPushButton* p : std::as_const(colonne))
+        p->setMinimumWidth(larghezza);
+    DialogoModale::showEvent(evento);
 }
 
 // The size asked for, or the screen's free part when that is smaller, with room for the frame.
@@ -341,16 +352,11 @@ void FinestraImpianti::confronta() {
     const QList<int> righe = daConfrontare();
     if (righe.isEmpty())
         return;
-    editor::DatiProgrammazione a;
-    editor::DatiProgrammazione b;
-    const std::optional<archivio::Registrazione> ra = archivio_.registrazione(storia_[righe[0]].id);
-    const std::optional<archivio::Registrazione> rb = archivio_.registrazione(storia_[righe[1]].id);
-    if (!ra || !rb || files::leggiRecord(a, ra->record) != files::Esito::Ok ||
-        files::leggiRecord(b, rb->record) != files::Esito::Ok)
+    const std::optional<ConfrontoRegistrazioni> c =
+        confrontaRegistrazioni(archivio_, storia_[righe[0]].id, storia_[righe[1]].id);
+    if (!c)
         return;
-    auto* finestra = new FinestraConfronto(
-        editor::confronta(a.valori(), b.valori()),
-        latoRegistrazioni(oraLocale(ra->quando), oraLocale(rb->quando)), this);
+    auto* finestra = new FinestraConfronto(c->differenze, c->lato, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->show();
 }
@@ -359,7 +365,7 @@ void FinestraImpianti::apri() {
     const archivio::Registrazione* r = registrazioneCorrente();
     if (r == nullptr)
         return;
-    const std::optional<archivio::Registrazione> intera = archivio_.registrazione(r->id);
+    const std::optional<archivio::Registrazione> intera = registrazioneIntera(archivio_, r->id);
     if (!intera)
         return;
     accept();
@@ -371,39 +377,19 @@ void FinestraImpianti::apri() {
 void FinestraImpianti::ripristina() {
     const archivio::Registrazione* r = registrazioneCorrente();
     const std::optional<archivio::Registrazione> intera =
-        r != nullptr ? archivio_.registrazione(r->id) : std::nullopt;
-    if (!intera)
+        r != nullptr ? registrazioneIntera(archivio_, r->id) : std::nullopt;
+    if (!intera || !ripristinabile(*intera, domande_))
         return;
-    if (intera->immagine.isEmpty()) {
-        QMessageBox::information(this, windowTitle(),
-                                 QStringLiteral("Questa registrazione non contiene l'immagine "
-                                                "della memoria della periferica: si può aprire, "
-                                                "non ripristinare byte per byte."));
-        return;
-    }
     accept();
     emit ripristino(*intera);
 }
 
 void FinestraImpianti::esporta() {
     const archivio::Registrazione* r = registrazioneCorrente();
-    const std::optional<archivio::Registrazione> intera =
-        r != nullptr ? archivio_.registrazione(r->id) : std::nullopt;
-    editor::DatiProgrammazione dati;
-    if (!intera || files::leggiRecord(dati, intera->record) != files::Esito::Ok)
+    if (r == nullptr)
         return;
-    // Where every file dialog of the program starts, never the working folder (a shortcut's
-    // is the installed program's).
-    const QString percorso = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Esporta la programmazione"), app::cartellaIniziale(),
-        QStringLiteral("File di programmazione (*.krl)"));
-    if (percorso.isEmpty())
-        return;
-    const files::Esito e = files::Salva_Dati(dati, percorso);
-    if (e != files::Esito::Ok)
-        QMessageBox::warning(this, windowTitle(), app::testoErroreFile(e, percorso));
-    else
-        app::ricordaCartella(percorso);
+    if (const std::optional<QString> percorso = esportaRegistrazione(archivio_, r->id, domande_))
+        emit esportata(*percorso);
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

@@ -2,6 +2,7 @@
 
 #include "Archivio.h"
 #include "DialogoModale.h"
+#include "Domande.h"
 
 #include <QList>
 
@@ -31,16 +32,22 @@ namespace app {
 class FinestraImpianti : public finestre::DialogoModale {
     Q_OBJECT
 public:
-    // The window reads `archivio`, which must outlive it.
-    explicit FinestraImpianti(archivio::Archivio& archivio, QWidget* genitore = nullptr);
+    // The window reads `archivio`, which must outlive it, and asks through `domande`.
+    FinestraImpianti(archivio::Archivio& archivio, editor::Domande& domande,
+                     QWidget* genitore = nullptr);
 
     // The search and the history shown read again, the installation and the record chosen kept
     // where they are still there.
     void aggiorna();
 
+protected:
+    void showEvent(QShowEvent* evento) override;
+
 signals:
     void scelta(const QByteArray& record);
     void ripristino(const archivio::Registrazione& registrazione);
+    // A record's programming was written to this file.
+    void esportata(const QString& percorso);
 
 private:
     void cerca();
@@ -64,6 +71,7 @@ private:
     void ripristina();
 
     archivio::Archivio& archivio_;
+    editor::Domande& domande_;
     archivio::RicercaInSottofondo* ricerca_;
     QList<archivio::Impianto> impianti_;
     QList<archivio::Registrazione> storia_;

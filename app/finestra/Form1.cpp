@@ -24,6 +24,7 @@
 #include "Lettura.h"
 #include "MostraInformazioni.h"
 #include "Navigazione.h"
+#include "OperazioniRegistrazione.h"
 #include "Pagine.h"
 #include "PortaCom.h"
 #include "Puntatore.h"
@@ -36,6 +37,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -291,21 +293,22 @@ void Form1::mostraImpianti() {
                          Icona::Esclamazione, Pulsanti::Ok});
     if (archivio->stato() == archivio::Stato::Chiuso)
         return;
-    auto* finestra = new FinestraImpianti(*archivio, this);
+    auto* finestra = new FinestraImpianti(*archivio, domande_, this);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     connect(finestra, &QObject::destroyed, this, [archivio] {});
     connect(
         finestra, &FinestraImpianti::scelta, this,
         [this](const QByteArray& record) {
-            if (!file_->domandaSalvataggio())
-                return;
-            documento_->ricomincia();
-            dopoNuovo();
-            files::leggiRecord(documento_->dati(), record);
+            if (file_->apriRegistrazione(record))
+                dopoNuovo();
         },
         Qt::QueuedConnection);
     connect(finestra, &FinestraImpianti::ripristino, this, &Form1::ripristinaRegistrazione,
             Qt::QueuedConnection);
+    connect(finestra, &FinestraImpianti::esportata, this, [this](const QString& percorso) {
+        mostraNellaBarra(QStringLiteral("Programmazione esportata in %1")
+                             .arg(QDir::toNativeSeparators(percorso)));
+    });
     connect(sincronizzazione_, &SincronizzazioneInSottofondo::archivioCambiato, finestra,
             &FinestraImpianti::aggiorna);
     finestra->show();
@@ -314,23 +317,14 @@ void Form1::mostraImpianti() {
 // The question first, then the record's exact image written and verified, and the restore
 // recorded into the record's installation.
 void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
-    const std::optional<image::ImmagineMemoria> immagine = archivio::immagineDaByte(r.immagine);
-    editor::DatiProgrammazione valori;
-    if (periferica_ == nullptr || !immagine ||
-        files::leggiRecord(valori, r.record) != files::Esito::Ok)
+    if (periferica_ == nullptr)
         return;
-    if (domande_.chiedi(
-            {QStringLiteral("La programmazione attuale della periferica sarà "
-                            "sostituita da quella registrata il %1 (%2), scritta "
-                            "byte per byte e poi verificata. Continuare?")
-                 .arg(r.quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")),
-                      archivio::testoTipo(r.tipo).toLower()),
-             QStringLiteral("Ripristina nella periferica"), Icona::Domanda, Pulsanti::SiNo}) !=
-        Risposta::Si)
+    const std::optional<RipristinoRegistrazione> chiesto = ripristinoChiesto(r, domande_);
+    if (!chiesto)
         return;
     periferica_->ripristinaImmagine(
-        *immagine, [this, impianto = r.impianto,
-                    v = valori.valori()](const ProgrammazioneVerificata::Resoconto& resoconto) {
+        chiesto->immagine, [this, impianto = chiesto->impianto, v = chiesto->valori](
+                               const ProgrammazioneVerificata::Resoconto& resoconto) {
             if (const QString errore = registraRipristino(impianto, v, resoconto);
                 !errore.isEmpty())
                 domande_.chiedi(

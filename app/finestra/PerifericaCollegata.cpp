@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QTimer>
 
 namespace app {
 
@@ -71,12 +72,21 @@ bool PerifericaCollegata::testiAccettati() {
 }
 
 void PerifericaCollegata::programma() {
-    if (!testiAccettati())
-        return;
+    if (testiAccettati())
+        avviaProgrammazione();
+}
+
+void PerifericaCollegata::avviaProgrammazione() {
     preparaRegistro(QStringLiteral("programmazione"));
     corsaSemplice_ = archivio::Tipo::Programmazione;
     immagineCorsa_.reset();
+    // A plain programming cut short offers to start again at once.
+    collegamento_->motore().setRiprovaOfferta(true);
     collegamento_->programma();
+}
+
+QString PerifericaCollegata::interruzione() const {
+    return collegamento_->motore().interruzione();
 }
 
 void PerifericaCollegata::carica() {
@@ -132,15 +142,10 @@ void PerifericaCollegata::ripristina(const Copia& copia) {
              QStringLiteral("Attenzione!"), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
         return;
     }
-    const QString codice =
-        copia.codice.isEmpty() ? QString() : QStringLiteral(" %1").arg(copia.codice);
-    if (domande_.chiedi({QStringLiteral("La programmazione attuale della periferica sarà "
-                                        "sostituita da quella della copia di sicurezza del %1 "
-                                        "(periferica%2), scritta byte per byte e poi verificata. "
-                                        "Continuare?")
-                             .arg(testoDataOra(copia.quando), codice),
-                         QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
-                         editor::Pulsanti::SiNo}) != editor::Risposta::Si)
+    if (domande_.chiedi(domandaRipristino(QStringLiteral("quella della copia di sicurezza del %1")
+                                              .arg(testoDataOra(copia.quando)),
+                                          QString(), copia.cliente, copia.codice)) !=
+        editor::Risposta::Si)
         return;
     // The copy's file holds the unit's values with the customer of the programming written over
     // them: its installation.
@@ -289,21 +294,29 @@ void PerifericaCollegata::corsaTerminata(bool riuscita) {
         fine(riuscita);
     else
         registraCorsaSemplice(riuscita);
+    comunicazione::MotoreTrasferimento& motore = collegamento_->motore();
+    const bool riprova =
+        !fine && corsaSemplice_ == archivio::Tipo::Programmazione && motore.riprovaChiesta();
+    motore.setRiprovaOfferta(false);
     corsaSemplice_.reset();
     immagineCorsa_.reset();
+    // Once the ended run's window has gone: the next run opens its own.
+    if (riprova)
+        QTimer::singleShot(0, this, &PerifericaCollegata::avviaProgrammazione);
 }
 
-// A programming is recorded whenever its image was sent, a reading only once the whole image
-// came in: a reading cut short holds no programming of the unit.
+// A programming is recorded whenever the unit was reached, a reading only once the whole image
+// came in: a reading cut short holds no programming of the unit, and a run that never reached
+// the unit (no port, a silent unit) did nothing to it.
 void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
-    if (!corsaSemplice_ || !immagineCorsa_ ||
+    if (!corsaSemplice_ || !immagineCorsa_ || !raggiunta() ||
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
     segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)});
-    avvisaNonRegistrato(registraCorsaNellArchivio(finestra_.dati().valori(), *corsaSemplice_,
-                                                  riuscita ? archivio::Esito::Riuscita
-                                                           : archivio::Esito::NonRiuscita,
-                                                  *immagineCorsa_, domande_));
+    avvisaNonRegistrato(registraCorsaNellArchivio(
+        finestra_.dati().valori(), *corsaSemplice_,
+        riuscita ? archivio::Esito::Riuscita : archivio::Esito::NonRiuscita, *immagineCorsa_,
+        domande_, riuscita ? QString() : collegamento_->motore().interruzione()));
 }
 
 // The window's sheet tells this job while the window holds its values. A restore writes a
@@ -329,6 +342,10 @@ void PerifericaCollegata::avvisaNonRegistrato(const QString& errore) {
         {QStringLiteral("Operazione non registrata nell'archivio degli impianti: %1").arg(errore),
          QStringLiteral("Archivio degli impianti"), editor::Icona::Esclamazione,
          editor::Pulsanti::Ok});
+}
+
+bool PerifericaCollegata::raggiunta() const {
+    return collegamento_->motore().perifericaRaggiunta();
 }
 
 void PerifericaCollegata::setPassaggio(const QString& testo) {

@@ -48,9 +48,11 @@ public:
     // the image it is given.
     bool leggiPer(Ricevi ricevi, Fine fine) override;
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
+    bool raggiunta() const override;
     void setPassaggio(const QString& testo) override;
     void preparaCorsa(const QString& passo, bool ultima) override;
     void fineSequenza(const QString& esito) override;
+    QString interruzione() const override;
 
     ProgrammazioneVerificata& verifica() { return *verifica_; }
 
@@ -64,6 +66,8 @@ private:
     void corsaTerminata(bool riuscita);
     void corsaCompletata();
     bool testiAccettati();
+    // "Programma" once the texts are accepted; again after "Riprova".
+    void avviaProgrammazione();
     // A plain "Programma" or "Carica" that has ended goes into the installations archive.
     void registraCorsaSemplice(bool riuscita);
     void segnaLavoro(QList<rapporto::Passo> passi);

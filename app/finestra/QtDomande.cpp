@@ -5,6 +5,7 @@
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -52,6 +53,7 @@ const Pulsante kPulsanti[] = {
     {QMessageBox::Yes, "&S\u00ec", Risposta::Si},
     {QMessageBox::No, "&No", Risposta::No},
     {QMessageBox::Cancel, "&Annulla", Risposta::Annulla},
+    {QMessageBox::Retry, "&Riprova", Risposta::Riprova},
 };
 
 QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
@@ -60,6 +62,8 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti p) {
         return QMessageBox::Yes | QMessageBox::No;
     case Pulsanti::SiNoAnnulla:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Pulsanti::RiprovaAnnulla:
+        return QMessageBox::Retry | QMessageBox::Cancel;
     case Pulsanti::Ok:
         break;
     }
@@ -98,12 +102,28 @@ QString estensioneDi(const QString& filtri, const QString& scelto = QString()) {
 
 } // namespace
 
+// The window the user is in: a box stands over the dialog that asks, not over the main window
+// that the dialog disables, so that closing the box gives the keyboard back to the dialog.
+QWidget* QtDomande::genitoreAttuale() const {
+    if (QWidget* modale = QApplication::activeModalWidget())
+        return modale;
+    QWidget* attiva = QApplication::activeWindow();
+    if (qobject_cast<QDialog*>(attiva) != nullptr && attiva->isEnabled())
+        return attiva;
+    return genitore_;
+}
+
 Risposta QtDomande::chiedi(const Messaggio& m) {
     QMessageBox box(iconaQt(m.icona), m.titolo.isEmpty() ? titoloApplicazione() : m.titolo, m.testo,
-                    pulsantiQt(m.pulsanti), genitore_);
-    for (const Pulsante& p : kPulsanti)
-        if (QAbstractButton* b = box.button(p.qt))
-            b->setText(QString::fromUtf8(p.testo));
+                    pulsantiQt(m.pulsanti), genitoreAttuale());
+    for (const Pulsante& p : kPulsanti) {
+        QAbstractButton* b = box.button(p.qt);
+        if (b == nullptr)
+            continue;
+        b->setText(QString::fromUtf8(p.testo));
+        if (m.predefinita == p.risposta)
+            box.setDefaultButton(p.qt);
+    }
     const auto premuto = [&box] {
         const finestre::Freccia attesa; // also over a box that a busy command shows
         return QMessageBox::StandardButton(box.exec());
@@ -118,7 +138,7 @@ Risposta QtDomande::chiedi(const Messaggio& m) {
 }
 
 std::optional<QString> QtDomande::fileDaAprire(const DialogoFile& d) {
-    QFileDialog dialogo(genitore_, d.titolo.isEmpty() ? QStringLiteral("Apri") : d.titolo,
+    QFileDialog dialogo(genitoreAttuale(), d.titolo.isEmpty() ? QStringLiteral("Apri") : d.titolo,
                         d.cartellaIniziale, d.filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptOpen);
     dialogo.setFileMode(QFileDialog::ExistingFile);
@@ -127,7 +147,8 @@ std::optional<QString> QtDomande::fileDaAprire(const DialogoFile& d) {
 }
 
 std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
-    QFileDialog dialogo(genitore_, d.titolo.isEmpty() ? QStringLiteral("Salva con nome") : d.titolo,
+    QFileDialog dialogo(genitoreAttuale(),
+                        d.titolo.isEmpty() ? QStringLiteral("Salva con nome") : d.titolo,
                         d.cartellaIniziale, d.filtro);
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
@@ -140,11 +161,13 @@ std::optional<QString> QtDomande::fileDaSalvare(const DialogoFile& d) {
         [&dialogo, &d](const QString& f) { dialogo.setDefaultSuffix(estensioneDi(d.filtro, f)); });
     // The replacement of an existing file is confirmed by the dialog (Qt asks by default).
     dialogo.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!d.nome.isEmpty())
+        dialogo.selectFile(d.nome);
     return esegui(dialogo);
 }
 
 std::optional<int> QtDomande::scegli(const Scelta& s) {
-    DialogoScelta dialogo(s, genitore_);
+    DialogoScelta dialogo(s, genitoreAttuale());
     const finestre::Freccia attesa;
     dialogo.exec();
     return dialogo.voceScelta();

@@ -22,6 +22,8 @@ public:
     std::optional<QString> chiediTesto(const editor::RichiestaTesto& r) override;
 
 private:
+    QWidget* genitoreAttuale() const;
+
     QPointer<QWidget> genitore_;
 };
 

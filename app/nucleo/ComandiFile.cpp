@@ -4,6 +4,7 @@
 #include "Attesa.h"
 #include "CartellaFile.h"
 #include "CopieSicurezza.h"
+#include "Lettura.h"
 #include "TestiFile.h"
 
 #include <QFileInfo>
@@ -35,6 +36,7 @@ bool ComandiFile::domandaSalvataggio() {
         return true;
     case Risposta::Ok:
     case Risposta::Annulla:
+    case Risposta::Riprova:
         break;
     }
     return false;
@@ -53,6 +55,13 @@ bool ComandiFile::nuovo() {
         return false;
     const Attesa occupato;
     documento_.ricomincia();
+    return true;
+}
+
+bool ComandiFile::apriRegistrazione(const QByteArray& record) {
+    if (!nuovo())
+        return false;
+    files::leggiRecord(dati_, record);
     return true;
 }
 

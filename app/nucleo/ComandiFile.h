@@ -35,6 +35,9 @@ public:
     bool apriFile(const QString& percorso);
     bool salva();
     bool salvaCome();
+    // "Apri" on an archive's record: the save question, then the record's programming as a new
+    // untitled document.
+    bool apriRegistrazione(const QByteArray& record);
 
     // Another programming file, for a comparison: chosen with the dialog of "Apri..." and read
     // into `altro`, while the current file, the title and the flags stay as they are. A file the

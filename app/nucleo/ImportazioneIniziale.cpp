@@ -40,6 +40,11 @@ QString resoconto(const archivio::EsitoImportazione& esito) {
                 (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo);
         }
     }
+    if (!esito.saltate.isEmpty()) {
+        testo += QStringLiteral("\n\nElementi saltati:");
+        for (const archivio::VoceSaltata& v : esito.saltate)
+            testo += QStringLiteral("\n%1: %2").arg(v.nome, v.motivo);
+    }
     if (!esito.errore.isEmpty())
         testo += QStringLiteral("\n\nImportazione interrotta: %1.").arg(esito.errore);
     return testo;
@@ -81,7 +86,8 @@ bool offriImportazioneIniziale(editor::Domande& domande, const QStringList& rece
         return true;
     }
     const archivio::EsitoImportazione esito = importa(a, presenti);
-    const bool pulito = esito.illeggibili.isEmpty() && esito.errore.isEmpty();
+    const bool pulito =
+        esito.illeggibili.isEmpty() && esito.saltate.isEmpty() && esito.errore.isEmpty();
     domande.chiedi({resoconto(esito), titolo(),
                     pulito ? editor::Icona::Informazione : editor::Icona::Esclamazione,
                     editor::Pulsanti::Ok});

@@ -1,6 +1,7 @@
 #include "MessaggiVerifica.h"
 
 #include <QDir>
+#include <QStringList>
 
 using namespace editor;
 
@@ -74,6 +75,30 @@ std::optional<Messaggio> messaggioRipristino(const ProgrammazioneVerificata::Res
     default:
         return std::nullopt;
     }
+}
+
+editor::Messaggio domandaRipristino(const QString& origine, const QString& dettaglio,
+                                    const QString& cliente, const QString& codice) {
+    QStringList chi;
+    if (!cliente.trimmed().isEmpty())
+        chi << QStringLiteral("cliente %1").arg(cliente.trimmed());
+    if (!codice.trimmed().isEmpty())
+        chi << QStringLiteral("periferica %1").arg(codice.trimmed());
+    QStringList parti;
+    if (!dettaglio.isEmpty())
+        parti << dettaglio;
+    if (!chi.isEmpty())
+        parti << chi.join(QStringLiteral(", "));
+    const QString di =
+        parti.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(parti.join(QStringLiteral("; ")));
+    editor::Messaggio m{QStringLiteral("La programmazione attuale della periferica sarà "
+                                       "sostituita da %1%2, scritta byte per byte e poi "
+                                       "verificata. Continuare?")
+                            .arg(origine, di),
+                        QStringLiteral("Ripristina nella periferica"), editor::Icona::Domanda,
+                        editor::Pulsanti::SiNo};
+    m.predefinita = editor::Risposta::No;
+    return m;
 }
 
 } // namespace app

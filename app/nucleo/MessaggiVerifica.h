@@ -17,4 +17,10 @@ messaggioVerifica(const ProgrammazioneVerificata::Resoconto& resoconto, const QS
 std::optional<editor::Messaggio>
 messaggioRipristino(const ProgrammazioneVerificata::Resoconto& resoconto);
 
+// The question before a restore writes over the unit: what will be written (`origine`, "quella
+// della copia di sicurezza del ...", with a `dettaglio` such as the record's kind), whose and
+// which unit, as far as they are known. "No" is its default: "Sì" cannot be undone.
+editor::Messaggio domandaRipristino(const QString& origine, const QString& dettaglio,
+                                    const QString& cliente, const QString& codice);
+
 } // namespace app

@@ -109,9 +109,11 @@ void ProgrammazioneVerificata::dopoCopia(bool riuscita) {
 }
 
 void ProgrammazioneVerificata::dopoProgrammazione(bool riuscita) {
-    if (!riuscita)
+    resoconto_.programmazioneRaggiunta = riuscita || corse_.raggiunta();
+    if (!riuscita) {
+        resoconto_.interruzione = corse_.interruzione();
         fine(Esito::ProgrammazioneNonRiuscita);
-    else if (passi_.verifica)
+    } else if (passi_.verifica)
         passo(Passo::Verifica);
     else
         fine(Esito::Riuscita);

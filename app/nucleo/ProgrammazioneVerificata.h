@@ -42,11 +42,15 @@ public:
         QString fileNonSalvato;               // which of its two files that was
         QString copia;                        // the copy saved; empty until then
         QStringList differenze;               // with VerificaDiversa, by human name
+        // Whether the programming's run reached the unit; one that did not changed nothing.
+        bool programmazioneRaggiunta = false;
         // The memory images of the runs that went through, for the installations archive:
         // the unit as the copy read it, as the programming sent it, as the check read it.
         image::ImmagineMemoria immagineCopia;
         image::ImmagineMemoria immagineScritta;
         image::ImmagineMemoria immagineVerifica;
+        // A programming cut short: the last block written and why (see CorsePeriferica).
+        QString interruzione;
     };
     struct Passi {
         // Where the copy goes, asked with the values read when it is saved; without it no

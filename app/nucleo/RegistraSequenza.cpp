@@ -29,11 +29,12 @@ editor::Valori copiaConCliente(const image::ImmagineMemoria& letta, const editor
 
 bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& dove,
                    archivio::Tipo tipo, archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine) {
+                   const image::ImmagineMemoria* immagine, const QString& interruzione) {
     archivio::Registrazione r;
     r.tipo = tipo;
     r.esito = esito;
     r.autore = autoreRegistrazioni();
+    r.interruzione = interruzione;
     r.record = files::recordDa(valori);
     if (immagine != nullptr)
         r.immagine = archivio::immagineInByte(*immagine);
@@ -47,22 +48,23 @@ bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& r) {
     case Esito::CopiaNonLetta:
     case Esito::CopiaNonSalvata:
         return !r.copia.isEmpty();
+    case Esito::ProgrammazioneNonRiuscita:
+        // A run that never reached the unit is no work done on it.
+        return r.programmazioneRaggiunta || !r.copia.isEmpty();
     case Esito::Riuscita:
     case Esito::VerificaDiversa:
-    case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         break;
     }
     return true;
 }
 
-bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione& dove,
-                      const editor::Valori& valori, archivio::Tipo tipo,
-                      const ProgrammazioneVerificata::Resoconto& r) {
-    if (!r.copia.isEmpty() &&
-        !registraCorsa(archivio, dove, archivio::Tipo::CopiaSicurezza, archivio::Esito::Riuscita,
-                       copiaConCliente(r.immagineCopia, valori), &r.immagineCopia))
-        return false;
+namespace {
+
+// The writing's record, after the copy's.
+bool registraScrittura(archivio::Archivio& archivio, const archivio::Destinazione& dove,
+                       const editor::Valori& valori, archivio::Tipo tipo,
+                       const ProgrammazioneVerificata::Resoconto& r) {
     const bool verifica = tipo != archivio::Tipo::Programmazione;
     switch (r.esito) {
     case Esito::Riuscita:
@@ -76,7 +78,7 @@ bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione
     case Esito::ProgrammazioneNonRiuscita:
     case Esito::VerificaNonCompletata:
         return registraCorsa(archivio, dove, tipo, archivio::Esito::NonRiuscita, valori,
-                             &r.immagineScritta);
+                             &r.immagineScritta, r.interruzione);
     case Esito::NonAvviata:
     case Esito::CopiaImpossibile:
     case Esito::CopiaNonLetta:
@@ -84,6 +86,25 @@ bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione
         break; // nothing was written into the unit
     }
     return true;
+}
+
+} // namespace
+
+// A record refused is kept waiting beside the archive: the next one is tried all the same,
+// so that none of the sequence is lost.
+bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione& dove,
+                      const editor::Valori& valori, archivio::Tipo tipo,
+                      const ProgrammazioneVerificata::Resoconto& r) {
+    bool tutte = true;
+    if (!r.copia.isEmpty())
+        tutte =
+            registraCorsa(archivio, dove, archivio::Tipo::CopiaSicurezza, archivio::Esito::Riuscita,
+                          copiaConCliente(r.immagineCopia, valori), &r.immagineCopia);
+    const QString erroreCopia = tutte ? QString() : archivio.errore();
+    const bool scrittura = registraScrittura(archivio, dove, valori, tipo, r);
+    if (!erroreCopia.isEmpty() && scrittura)
+        archivio.setErrore(erroreCopia); // the copy's refusal is what is told
+    return tutte && scrittura;
 }
 
 } // namespace app

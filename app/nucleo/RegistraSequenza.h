@@ -22,11 +22,12 @@ bool registraSequenza(archivio::Archivio& archivio, const archivio::Destinazione
 // Whether the sequence touched the unit, so that registraSequenza() has something to record.
 bool sequenzaDaRegistrare(const ProgrammazioneVerificata::Resoconto& resoconto);
 
-// The record of one run, with the image as sent or read. The unit was touched: a record the
-// archive refuses is kept beside it for its next opening (Archivio::aggiungiOConserva()).
-// A new installation of `dove` goes in with the first record.
+// The record of one run, with the image as sent or read, and for a programming cut short the
+// last block written and why. The unit was touched: a record the archive refuses is kept
+// beside it for its next opening (Archivio::aggiungiOConserva()). A new installation of `dove`
+// goes in with the first record.
 bool registraCorsa(archivio::Archivio& archivio, const archivio::Destinazione& dove,
                    archivio::Tipo tipo, archivio::Esito esito, const editor::Valori& valori,
-                   const image::ImmagineMemoria* immagine);
+                   const image::ImmagineMemoria* immagine, const QString& interruzione = {});
 
 } // namespace app

@@ -104,12 +104,12 @@ QString registraRipristinoCopia(const editor::Valori& valori,
 
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                                   archivio::Esito esito, const image::ImmagineMemoria& immagine,
-                                  editor::Domande& domande) {
-    return registraInImpianto(valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo),
-                              domande,
-                              [&](archivio::Archivio& a, const archivio::Destinazione& dove) {
-                                  return registraCorsa(a, dove, tipo, esito, valori, &immagine);
-                              });
+                                  editor::Domande& domande, const QString& interruzione) {
+    return registraInImpianto(
+        valori, tipo == archivio::Tipo::Lettura, testoOperazione(tipo), domande,
+        [&](archivio::Archivio& a, const archivio::Destinazione& dove) {
+            return registraCorsa(a, dove, tipo, esito, valori, &immagine, interruzione);
+        });
 }
 
 QString registraRipristino(const QUuid& impianto, const editor::Valori& valori,

@@ -35,7 +35,7 @@ QString registraRipristinoCopia(const editor::Valori& valori,
 // read. A reading's installation is found by the unit's code alone: a unit holds no customer.
 QString registraCorsaNellArchivio(const editor::Valori& valori, archivio::Tipo tipo,
                                   archivio::Esito esito, const image::ImmagineMemoria& immagine,
-                                  editor::Domande& domande);
+                                  editor::Domande& domande, const QString& interruzione = {});
 
 // A restore of a record's image, recorded into the record's own installation whether recording
 // is on or not: it was asked from the archive.

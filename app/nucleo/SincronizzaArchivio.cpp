@@ -2,25 +2,13 @@
 
 #include "Archivio.h"
 
+#include "ConnessioneServer.h"
 #include <QFileInfo>
 #include <QLocale>
-#include <QSqlError>
-#include <QUuid>
 
 namespace app {
 
 namespace {
-
-// The server's connection, made and closed on the thread that syncs.
-struct Connessione {
-    QString nome = QStringLiteral("server-") + QUuid::createUuid().toString();
-    QSqlDatabase db;
-    ~Connessione() {
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nome);
-    }
-};
 
 using Come = RisultatoSincronizzazione::Come;
 
@@ -30,9 +18,21 @@ QString registrazioni(int n) {
 
 } // namespace
 
+void FermoSincronizzazione::ferma() {
+    const std::lock_guard<std::mutex> l(guardia_);
+    fermo_ = true;
+    if (connessione_ != nullptr)
+        connessione_->interrompi();
+}
+
+void FermoSincronizzazione::collega(archivio::ConnessioneServer* connessione) {
+    const std::lock_guard<std::mutex> l(guardia_);
+    connessione_ = connessione;
+}
+
 RisultatoSincronizzazione sincronizzaCon(archivio::Archivio& locale, const QString& percorso,
                                          const archivio::ImpostazioniServer& impostazioni,
-                                         const QString& password, const std::atomic<bool>& fermo) {
+                                         const QString& password, FermoSincronizzazione& fermo) {
     RisultatoSincronizzazione r;
     if (!impostazioni.configurato())
         return r;
@@ -49,27 +49,27 @@ RisultatoSincronizzazione sincronizzaCon(archivio::Archivio& locale, const QStri
                       : locale.avviso();
         return r;
     }
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        r.come = Come::NonRaggiungibile;
-        r.causa = QStringLiteral("questa installazione del programma non ha il driver di "
-                                 "PostgreSQL (QPSQL)");
+    archivio::ConnessioneServer c;
+    // Named before it connects, so that a stop during the attempt waits for no timeout.
+    fermo.collega(&c);
+    struct Scollega {
+        FermoSincronizzazione& f;
+        ~Scollega() { f.collega(nullptr); }
+    } scollega{fermo};
+    if (fermo.fermato() || !c.apri(impostazioni, password)) {
+        r.come = c.servePassword() ? Come::ServePassword : Come::NonRaggiungibile;
+        r.causa = fermo.fermato() ? QStringLiteral("sincronizzazione interrotta dall'utente")
+                                  : c.errore().causa;
         r.daInviare = archivio::daInviare(locale);
         return r;
     }
-    Connessione c;
-    c.db = archivio::connettiServer(impostazioni, password, c.nome);
-    if (!c.db.isOpen()) {
-        r.come = archivio::servePassword(c.db.lastError()) ? Come::ServePassword
-                                                           : Come::NonRaggiungibile;
-        r.causa = c.db.lastError().text().trimmed();
-        r.daInviare = archivio::daInviare(locale);
-        return r;
-    }
-    // Closing the connection fails what the sync does next, at the end of a batch, which is
+    r.cifrata = c.cifrata();
+    r.verificata = c.verificata();
+    // A stop asked between two statements ends the sync at the end of its batch too, which is
     // where a sync may stop with nothing lost or doubled.
-    r.esito = archivio::sincronizza(locale, c.db, 500, [&fermo, &c] {
-        if (fermo.load())
-            c.db.close();
+    r.esito = archivio::sincronizza(locale, c, 500, [&fermo, &c] {
+        if (fermo.fermato())
+            c.chiudi();
     });
     r.come = r.esito.riuscita ? Come::Riuscita : Come::Interrotta;
     r.causa = r.esito.errore;
@@ -139,7 +139,10 @@ QString dettaglioSincronizzazione(const RisultatoSincronizzazione& r) {
     const QString ora =
         QLocale().toString(r.quando.toLocalTime(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     if (r.come == Come::Riuscita)
-        return QStringLiteral("Ultima sincronizzazione riuscita: %1").arg(ora);
+        return QStringLiteral("Ultima sincronizzazione riuscita: %1; %2")
+            .arg(ora, r.verificata ? QStringLiteral("connessione cifrata, server verificato")
+                      : r.cifrata  ? QStringLiteral("connessione cifrata, server non verificato")
+                                   : QStringLiteral("connessione in chiaro"));
     return QStringLiteral("Sincronizzazione non riuscita il %1: %2").arg(ora, r.causa);
 }
 

@@ -10,12 +10,28 @@
 #include <QString>
 
 #include <atomic>
+#include <mutex>
 
 namespace archivio {
 class Archivio;
 }
 
 namespace app {
+
+// Stops a sync from another thread: at once, the statement the server is running cancelled,
+// and the sync then ends with nothing lost (the next one goes on from where it stopped).
+class FermoSincronizzazione {
+public:
+    void ferma();
+    bool fermato() const { return fermo_.load(); }
+    // The sync's thread names the connection it is using, and none once it has done.
+    void collega(archivio::ConnessioneServer* connessione);
+
+private:
+    std::mutex guardia_;
+    archivio::ConnessioneServer* connessione_ = nullptr;
+    std::atomic<bool> fermo_{false};
+};
 
 struct RisultatoSincronizzazione {
     enum class Come {
@@ -28,18 +44,20 @@ struct RisultatoSincronizzazione {
     };
     Come come = Come::NonImpostato;
     archivio::EsitoSincronizzazione esito;
-    int daInviare = 0; // the laptop's records the server still lacks
-    QString causa;     // why it did not go through
-    QDateTime quando;  // when it ended
+    int daInviare = 0;       // the laptop's records the server still lacks
+    QString causa;           // why it did not go through
+    QDateTime quando;        // when it ended
+    bool cifrata = false;    // the connection was encrypted (TLS)
+    bool verificata = false; // ... and the server's name checked against its certificate
 };
 
 // Syncs the laptop's archive at `percorso`, kept open in `locale` between calls, with the server
 // `impostazioni` names; `password`, when not empty, is the one the user gave. Every connection
 // is made and used on the calling thread. `fermo`, set from another thread, ends the sync after
-// the batch it is on.
+// the batch it is on, a statement in progress cancelled.
 RisultatoSincronizzazione sincronizzaCon(archivio::Archivio& locale, const QString& percorso,
                                          const archivio::ImpostazioniServer& impostazioni,
-                                         const QString& password, const std::atomic<bool>& fermo);
+                                         const QString& password, FermoSincronizzazione& fermo);
 
 // For the user who asked for the sync.
 QString messaggioSincronizzazione(const RisultatoSincronizzazione& r);

@@ -18,7 +18,7 @@ class SincronizzazioneInSottofondo::Lavoro : public QObject {
 public:
     RisultatoSincronizzazione sincronizza(const QString& percorso,
                                           const archivio::ImpostazioniServer& impostazioni,
-                                          const QString& password, const std::atomic<bool>& fermo) {
+                                          const QString& password, FermoSincronizzazione& fermo) {
         return sincronizzaCon(locale_, percorso, impostazioni, password, fermo);
     }
     void chiudi() { locale_.chiudi(); }
@@ -43,9 +43,9 @@ SincronizzazioneInSottofondo::~SincronizzazioneInSottofondo() {
         archivio::setAvvisoScrittura({});
         inAscolto = nullptr;
     }
-    fermo_ = true;
+    // A statement the server is running is cancelled: the sync under way ends at once.
+    fermo_.ferma();
     if (filo_.isRunning()) {
-        // Behind whatever sync is under way, which stops at the end of its batch.
         QMetaObject::invokeMethod(
             lavoro_, [l = lavoro_] { l->chiudi(); }, Qt::BlockingQueuedConnection);
         filo_.quit();
@@ -108,7 +108,7 @@ void SincronizzazioneInSottofondo::sincronizza(bool richiesta) {
     QMetaObject::invokeMethod(
         lavoro_,
         [this, percorso, impostazioni, password, richiesta] {
-            if (fermo_.load())
+            if (fermo_.fermato())
                 return;
             const RisultatoSincronizzazione r =
                 lavoro_->sincronizza(percorso, impostazioni, password, fermo_);

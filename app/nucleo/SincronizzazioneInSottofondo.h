@@ -20,7 +20,7 @@ class SincronizzazioneInSottofondo : public QObject {
     Q_OBJECT
 public:
     explicit SincronizzazioneInSottofondo(QObject* genitore = nullptr);
-    // Waits for the sync under way to stop at the end of its batch (or its connection attempt).
+    // Stops the sync under way at once (the server's statement cancelled) and waits for it.
     ~SincronizzazioneInSottofondo() override;
 
     // From now on: a sync at once, one after each change to the archive, and periodic ones.
@@ -69,7 +69,7 @@ private:
     QTimer dopoScrittura_;
     QString password_;
     archivio::ImpostazioniServer impostazioni_; // those the password was given for
-    std::atomic<bool> fermo_{false};
+    FermoSincronizzazione fermo_;
     bool inCorso_ = false;
     bool ancora_ = false;          // asked again while one ran
     bool ancoraRichiesta_ = false; // ... and by the user

@@ -202,11 +202,10 @@ double importazione(const Campioni& c, const QString& cartella) {
     return s;
 }
 
-bool eseguiSql(QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (q.exec(sql))
+bool eseguiSql(archivio::ConnessioneServer& db, const QString& sql) {
+    if (db.eseguiScript(sql))
         return true;
-    out() << q.lastError().text() << '\n';
+    out() << db.errore().testo << '\n';
     return false;
 }
 
@@ -225,23 +224,23 @@ double sincronizzazione(const Campioni& c, const QString& cartella, double& rice
     i.utente = ServerPostgres::amministratore();
     i.modoTls = QStringLiteral("disable");
     {
-        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("amministrazione"));
+        archivio::ConnessioneServer db;
+        db.apri(i, QString());
         QFile sql(QStringLiteral(ARCHIVIO_SQL));
         sql.open(QIODevice::ReadOnly);
         if (!eseguiSql(db, QString::fromUtf8(sql.readAll())) ||
             !eseguiSql(db, QStringLiteral("CREATE ROLE anna LOGIN IN ROLE installatori")) ||
             !eseguiSql(db, QStringLiteral("CREATE ROLE bruno LOGIN IN ROLE installatori")))
             return -1;
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("amministrazione"));
     double secondi = -1;
     {
         archivio::Archivio a;
         a.apri(QDir(cartella).filePath(QStringLiteral("portatile-a.sqlite")));
         generaArchivio(a, c, kDaSincronizzare / 25, kDaSincronizzare);
         i.utente = QStringLiteral("anna");
-        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("anna"));
+        archivio::ConnessioneServer db;
+        db.apri(i, QString());
         QElapsedTimer t;
         t.start();
         const archivio::EsitoSincronizzazione e = archivio::sincronizza(a, db);
@@ -252,21 +251,18 @@ double sincronizzazione(const Campioni& c, const QString& cartella, double& rice
                          .arg(e.inviate);
             secondi = -1;
         }
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("anna"));
     {
         archivio::Archivio b;
         b.apri(QDir(cartella).filePath(QStringLiteral("portatile-b.sqlite")));
         i.utente = QStringLiteral("bruno");
-        QSqlDatabase db = archivio::connettiServer(i, QString(), QStringLiteral("bruno"));
+        archivio::ConnessioneServer db;
+        db.apri(i, QString());
         QElapsedTimer t;
         t.start();
         const archivio::EsitoSincronizzazione e = archivio::sincronizza(b, db);
         ricezione = e.ricevute == kDaSincronizzare ? millisecondi(t) / 1000 : -1;
-        db.close();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bruno"));
     return secondi;
 }
 

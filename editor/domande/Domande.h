@@ -13,20 +13,24 @@
 namespace editor {
 
 enum class Icona { Nessuna, Critica, Domanda, Esclamazione, Informazione };
-enum class Pulsanti { Ok, SiNo, SiNoAnnulla };
-enum class Risposta { Ok, Si, No, Annulla };
+enum class Pulsanti { Ok, SiNo, SiNoAnnulla, RiprovaAnnulla };
+enum class Risposta { Ok, Si, No, Annulla, Riprova };
 
 struct Messaggio {
     QString testo;
     QString titolo;
     Icona icona = Icona::Nessuna;
     Pulsanti pulsanti = Pulsanti::Ok;
+    // The button Enter presses; the first (OK or Sì) when none is given. A question whose "Sì"
+    // cannot be undone gives "No".
+    std::optional<Risposta> predefinita = std::nullopt;
 };
 
 struct DialogoFile {
     QString filtro;           // as "Descrizione (*.ext)"
     QString cartellaIniziale; // absolute path
     QString titolo = {};      // the dialog's title; empty: "Apri" or "Salva con nome"
+    QString nome = {};        // saving: the file name offered in cartellaIniziale; empty: none
     // Saving only: the chosen file may be new; an existing one is replaced only after the
     // user has confirmed it.
 };

@@ -50,6 +50,8 @@ fotografa 1024x768 120 piccolo || esito=1
 fotografa 1024x768 144 piccolo150 || esito=1
 # The comparison window on a 1024×768 screen, every name whole.
 fotografa 1024x768 96 confronto || esito=1
+fotografa 1366x768 120 largo125 || esito=1
+fotografa 1366x768 144 largo150 || esito=1
 controlla_attese "$cartella" || esito=1
 [ "$esito" -eq 0 ] && echo "screenshots: ${#attese[@]} pictures of the Windows program in $cartella"
 exit "$esito"

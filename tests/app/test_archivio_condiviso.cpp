@@ -64,17 +64,12 @@ class TestArchivioCondiviso : public QObject {
 
     // Runs `sql` as the administrator; `numero` takes the first column of its first row.
     bool comeAmministratore(const QString& sql, int* numero = nullptr) {
-        const QString nome = QUuid::createUuid().toString();
-        bool fatto = false;
-        {
-            QSqlDatabase db = connettiServer(come(ServerPostgres::amministratore()), {}, nome);
-            QSqlQuery q(db);
-            fatto = q.exec(sql) && (numero == nullptr || q.next());
-            if (fatto && numero != nullptr)
-                *numero = q.value(0).toInt();
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome);
+        ConnessioneServer db;
+        ConnessioneServer::Righe r;
+        const bool fatto = db.apri(come(ServerPostgres::amministratore()), {}) &&
+                           db.esegui(sql, {}, &r) && (numero == nullptr || !r.isEmpty());
+        if (fatto && numero != nullptr)
+            *numero = r[0].value(0).toInt();
         return fatto;
     }
     int suServer(const QString& sql) {
@@ -90,15 +85,11 @@ class TestArchivioCondiviso : public QObject {
     void daBruno(const std::function<void(Archivio&)>& lavoro) {
         Archivio b;
         QCOMPARE(b.apri(altroPortatile_.filePath("archivio.sqlite")), Stato::Scrittura);
-        const QString nome = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = connettiServer(come("bruno"), {}, nome);
-            QVERIFY(sincronizza(b, db).riuscita);
-            lavoro(b);
-            QVERIFY(sincronizza(b, db).riuscita);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome);
+        ConnessioneServer db;
+        QVERIFY(db.apri(come("bruno"), {}));
+        QVERIFY(sincronizza(b, db).riuscita);
+        lavoro(b);
+        QVERIFY(sincronizza(b, db).riuscita);
     }
 
     // The window once its first sync has ended, with "Impianti..." open.
@@ -139,6 +130,8 @@ private slots:
         QTRY_COMPARE(sulServer("anna"), 1);
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QVERIFY(stato->toolTip().startsWith("Ultima sincronizzazione riuscita"));
+        QVERIFY2(stato->toolTip().endsWith("; connessione in chiaro"),
+                 qPrintable(stato->toolTip()));
         QVERIFY(b.domande.messaggi.isEmpty());
 
         {
@@ -289,15 +282,10 @@ private slots:
         QTRY_COMPARE(stato->text(),
                      "Archivio condiviso: non raggiungibile, 1 registrazione da inviare");
         {
-            const QString nome = QUuid::createUuid().toString();
-            {
-                QSqlDatabase bruno = connettiServer(come("bruno"), {}, nome);
-                QSqlQuery q(bruno);
-                QVERIFY(q.exec("SELECT elimina_impianto('" + verdi.toString(QUuid::WithoutBraces) +
-                               "', now())"));
-                bruno.close();
-            }
-            QSqlDatabase::removeDatabase(nome);
+            ConnessioneServer bruno;
+            QVERIFY(bruno.apri(come("bruno"), {}));
+            QVERIFY(bruno.esegui(QStringLiteral("SELECT elimina_impianto($1, now())"),
+                                 {verdi.toString(QUuid::WithoutBraces)}));
         }
 
         salvaImpostazioniServer(come("anna"));

@@ -59,6 +59,34 @@ private slots:
         QCOMPARE(data, risposta);
     }
 
+    // A box stands over the dialog the user is in (not over the main window the dialog
+    // disables, which would take the keyboard once the box closes), and Enter presses the
+    // default the question gives.
+    void sopraIlDialogoConIlPredefinito() {
+        QWidget principale;
+        principale.show();
+        QDialog dialogo(&principale);
+        dialogo.show();
+        dialogo.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        principale.setEnabled(false);
+        dialogo.setEnabled(true); // as the port dialog is, over the disabled main window
+        app::QtDomande domande(&principale);
+        QWidget* genitore = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            genitore = box->parentWidget();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        editor::Messaggio m{QStringLiteral("Sovrascrivere?"), QString(), Icona::Domanda,
+                            Pulsanti::SiNo};
+        m.predefinita = Risposta::No;
+        QCOMPARE(domande.chiedi(m), Risposta::No);
+        QCOMPARE(genitore, &dialogo);
+    }
+
     // A choice from a list: the given row chosen first, another taken with the arrows and the
     // button's access key, or none with the declining button or Esc.
     void sceltaDaElenco_data() {

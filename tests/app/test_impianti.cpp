@@ -17,8 +17,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QLabel>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <QAction>
@@ -104,15 +104,18 @@ private slots:
         auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
         QTRY_VERIFY(storia->topLevelItemCount() > 0);
         storia->setCurrentItem(storia->topLevelItem(0));
-        QString partenza;
-        QTimer::singleShot(0, this, [&] {
-            QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
-            auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            partenza = dialogo->directory().absolutePath();
-            dialogo->reject();
-        });
+        b.domande.scegliFile(cartella.filePath("altrove/esportato.krl"));
         finestra->findChild<QPushButton*>("cmdEsporta")->click();
-        QCOMPARE(partenza, QDir(cartella.path()).absolutePath());
+        QCOMPARE(b.domande.dialoghi.size(), 1);
+        QCOMPARE(QDir(b.domande.dialoghi[0].cartellaIniziale).absolutePath(),
+                 QDir(cartella.path()).absolutePath());
+        QCOMPARE(b.domande.messaggi.size(), 1); // the folder is not there: told, nothing saved
+        QVERIFY(QDir().mkpath(cartella.filePath("altrove")));
+        b.domande.scegliFile(cartella.filePath("altrove/esportato.krl"));
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QVERIFY(QFileInfo(cartella.filePath("altrove/esportato.krl")).isFile());
+        QCOMPARE(QDir(app::cartellaIniziale()).absolutePath(),
+                 QDir(cartella.filePath("altrove")).absolutePath());
     }
 
     // A search held up on its thread (as by a slow disk): the window goes on answering and shows
@@ -219,8 +222,12 @@ private slots:
             d->findChild<QLineEdit*>("txtHost")->setText(nessunServer);
             d->findChild<QLineEdit*>("txtDatabase")->setText("archivio");
             d->findChild<QLineEdit*>("txtUtente")->setText("mario");
-            d->findChild<QComboBox*>("cmbTls")->setCurrentText("verify-full");
-            d->accept();
+            auto* tls = d->findChild<QComboBox*>("cmbTls");
+            QCOMPARE(tls->currentData().toString(), ""); // libpq's own, unless set
+            QCOMPARE(d->findChild<QSpinBox*>("txtPorta")->text(), "predefinita");
+            tls->setCurrentIndex(tls->findData("verify-full"));
+            QCOMPARE(tls->currentText(), "cifrata, server verificato (consigliata) (verify-full)");
+            QMetaObject::invokeMethod(d, "accept");
         });
         b.f().esegui("mnuArchivioCondiviso");
         const archivio::ImpostazioniServer i = archivio::caricaImpostazioniServer();
@@ -376,6 +383,28 @@ private slots:
         QCOMPARE(storia->topLevelItem(0)->text(2), "Scheda");
         QTRY_COMPARE(elenco->topLevelItem(0)->text(2), "Via Roma 3");
         QCOMPARE(elenco->topLevelItem(0)->text(4), "Casa al mare");
+    }
+
+    // "Esporta..." offers the customer's, the unit's and the record's day as the name, adds
+    // ".krl" to a name typed without it and says in the status bar where it wrote.
+    void esportaConNomeEEstensione() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "2222");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        const QString giorno = QDate::currentDate().toString("yyyy-MM-dd");
+        b.domande.scegliFile(dati_.filePath("exp-copia"));
+        finestra->findChild<QPushButton*>("cmdEsporta")->click();
+        QCOMPARE(b.domande.dialoghi.size(), 1);
+        QCOMPARE(b.domande.dialoghi[0].nome, "bianchi-nicolo_2222_" + giorno + ".krl");
+        QVERIFY(QFileInfo::exists(dati_.filePath("exp-copia.krl")));
+        QVERIFY(!QFileInfo::exists(dati_.filePath("exp-copia")));
+        QCOMPARE(b.controllo<QLabel>("lblPanel1")->text(),
+                 "Programmazione esportata in " +
+                     QDir::toNativeSeparators(dati_.filePath("exp-copia.krl")));
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a

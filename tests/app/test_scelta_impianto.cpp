@@ -8,9 +8,14 @@
 #include "DatiProgrammazione.h"
 #include "DomandeScriptate.h"
 #include "ImmagineArchiviata.h"
+#include "RegistraSequenza.h"
 #include "RegistrazioneArchivio.h"
+#include "RegistrazioniInAttesa.h"
 #include "SceltaImpianto.h"
+#include "Schema.h"
 
+#include <QDir>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +46,7 @@ private slots:
         QVERIFY(cartella_.isValid());
         a_.chiudi();
         QFile::remove(archivio::percorsoPredefinito());
+        QDir(archivio::cartellaInAttesa(archivio::percorsoPredefinito())).removeRecursively();
         QCOMPARE(a_.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
     }
 
@@ -154,6 +160,42 @@ private slots:
         QCOMPARE(domande.scelte.last().testo,
                  "Nell'archivio non c'è alcun impianto con il codice periferica 8000. Registrare "
                  "la lettura in un nuovo impianto?");
+    }
+
+    // A verified programming into an archive that cannot take it (here a newer program's): the
+    // copy's record and the programming's both wait beside it, with the new installation, and
+    // go in at the next opening that can write.
+    void sequenzaInAttesa() {
+        QSqlQuery(a_.db()).exec(
+            QString("PRAGMA user_version = %1").arg(archivio::kVersioneSchema + 1));
+        a_.chiudi();
+        QCOMPARE(a_.apri(archivio::percorsoPredefinito()), archivio::Stato::SolaLettura);
+        editor::DatiProgrammazione d;
+        d.setTesto(editor::Testo::txtNome, "Neri");
+        d.setTesto(editor::Testo::txtCodice, "6060");
+        app::ProgrammazioneVerificata::Resoconto resoconto;
+        resoconto.copia = "copia.krl";
+        resoconto.immagineCopia = resoconto.immagineVerifica = image::costruisciImmagine(d);
+        const archivio::Impianto nuovo = archivio::nuovoImpianto(prova::cliente("Neri"), "6060");
+        QVERIFY(!app::registraSequenza(a_, archivio::Destinazione(nuovo), d.valori(),
+                                       archivio::Tipo::ProgrammazioneVerificata, resoconto));
+        QVERIFY(a_.conRegistrazioniInAttesa());
+        QVERIFY2(a_.errore().contains("prossima apertura"), qPrintable(a_.errore()));
+        a_.chiudi();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "versione");
+            db.setDatabaseName(archivio::percorsoPredefinito());
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(
+                QString("PRAGMA user_version = %1").arg(archivio::kVersioneSchema)));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("versione");
+        QCOMPARE(a_.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        QStringList tipi;
+        for (const archivio::Registrazione& r : a_.storia(nuovo.id))
+            tipi << archivio::testoTipo(r.tipo);
+        QCOMPARE(tipi, (QStringList{"Programmazione verificata", "Copia di sicurezza"}));
     }
 
     void rifiutatoNonRegistraNulla() {

@@ -199,6 +199,9 @@ private slots:
         QTest::newRow("accento scritto, maiuscole") << "BÀRB" << QStringList{"Nicolò Bàrbera"};
         QTest::newRow("località") << "forli" << QStringList{"Rossi Mario"};
         QTest::newRow("codice") << "9876" << QStringList{"Ötzi"};
+        QTest::newRow("ß scritto ss") << "STRASSE" << QStringList{"Ötzi"};
+        QTest::newRow("ß scritto ß") << "straße" << QStringList{"Ötzi"};
+        QTest::newRow("legatura") << "fiori" << QStringList{"Nicolò Bàrbera"};
         QTest::newRow("nessuno") << "zzz" << QStringList{};
         // Pattern and quote characters are plain text.
         QTest::newRow("percento") << "%" << QStringList{};
@@ -212,7 +215,10 @@ private slots:
             {"Rossi Mario", "1111"}, {"Nicolò Bàrbera", "2222"}, {"Ötzi", "9876"}};
         int giorno = 1;
         for (const auto& [nome, codice] : clienti) {
-            const Impianto i = crea(nome, codice, nome == "Rossi Mario" ? "Forlì" : "");
+            const Impianto i = crea(nome, codice,
+                                    nome == "Rossi Mario" ? "Forlì"
+                                    : nome == "Ötzi"      ? "Hauptstraße"
+                                                          : "Via dei \uFB01ori");
             Registrazione r = prova::registrazione(i.id, prova::recordDi(nome, codice));
             r.quando = QDateTime(QDate(2026, 1, giorno++), QTime(9, 0), Qt::UTC);
             QVERIFY(a_->aggiungi(r));

@@ -65,32 +65,33 @@ private slots:
         Registrazione r = prova::registrazione(i.id, prova::recordDi("Rossi", codice));
         QVERIFY(a.aggiungi(r));
 
-        const QString nome = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = connettiServer(come, QString(), nome);
-            if (!riesce) {
-                QVERIFY(!db.isOpen());
-                QVERIFY2(db.lastError().text().contains("certificate verify failed"),
-                         qPrintable(db.lastError().text()));
-            } else {
-                QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
-                QSqlQuery q(db);
-                QVERIFY(q.exec("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()"));
-                QVERIFY(q.next());
-                QCOMPARE(q.value(0).toBool(), tls);
-                const EsitoSincronizzazione e = sincronizza(a, db);
-                QVERIFY2(e.riuscita, qPrintable(e.errore));
-                QCOMPARE(e.inviate, 1);
+        ConnessioneServer db;
+        if (!riesce) {
+            QVERIFY(!db.apri(come, QString()));
+            QVERIFY2(db.errore().testo.contains("certificate verify failed"),
+                     qPrintable(db.errore().testo));
+            QVERIFY2(db.errore().causa.startsWith("il certificato del server non è stato "
+                                                  "verificato"),
+                     qPrintable(db.errore().causa));
+        } else {
+            QVERIFY2(db.apri(come, QString()), qPrintable(db.errore().testo));
+            ConnessioneServer::Righe righe;
+            QVERIFY(
+                db.esegui("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()", {}, &righe));
+            QCOMPARE(righe.size(), 1);
+            QCOMPARE(righe[0].value(0).toString(), tls ? "t" : "f");
+            QCOMPARE(db.cifrata(), tls);
+            QCOMPARE(db.verificata(), modo == "verify-full");
+            const EsitoSincronizzazione e = sincronizza(a, db);
+            QVERIFY2(e.riuscita, qPrintable(e.errore));
+            QCOMPARE(e.inviate, 1);
 
-                Archivio b;
-                b.apri(cartella.filePath("b.sqlite"));
-                QVERIFY(sincronizza(b, db).riuscita);
-                QCOMPARE(b.storia(i.id).size(), 1);
-                QCOMPARE(b.storia(i.id).first().autore, "carla");
-            }
-            db.close();
+            Archivio b;
+            b.apri(cartella.filePath("b.sqlite"));
+            QVERIFY(sincronizza(b, db).riuscita);
+            QCOMPARE(b.storia(i.id).size(), 1);
+            QCOMPARE(b.storia(i.id).first().autore, "carla");
         }
-        QSqlDatabase::removeDatabase(nome);
         qunsetenv("PGSSLROOTCERT");
     }
 };

@@ -4,11 +4,13 @@
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
 
+#include <QFile>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace archivio;
 
@@ -37,32 +39,22 @@ struct Portatile {
 // A connection that closes and goes with the object.
 class Connessione {
 public:
-    Connessione(const ImpostazioniServer& i) : nome_(QUuid::createUuid().toString()) {
-        db_ = connettiServer(i, QString(), nome_);
-    }
-    ~Connessione() {
-        db_.close();
-        db_ = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nome_);
-    }
-    QSqlDatabase& db() { return db_; }
-    bool esegui(const QString& sql) {
-        QSqlQuery q(db_);
-        return q.exec(sql);
-    }
+    Connessione(const ImpostazioniServer& i) { db_.apri(i, QString()); }
+    ConnessioneServer& db() { return db_; }
+    bool esegui(const QString& sql) { return db_.esegui(sql); }
     int conta(const QString& sql) {
-        QSqlQuery q(db_);
-        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+        ConnessioneServer::Righe r;
+        return db_.esegui(sql, {}, &r) && !r.isEmpty() ? r[0].value(0).toInt() : -1;
     }
-    int pid() { return conta("SELECT pg_backend_pid()"); }
+    int pid() { return db_.pidServer(); }
     QString testo(const QString& sql) {
-        QSqlQuery q(db_);
-        return q.exec(sql) && q.next() ? q.value(0).toString() : q.lastError().text();
+        ConnessioneServer::Righe r;
+        return db_.esegui(sql, {}, &r) && !r.isEmpty() ? r[0].value(0).toString()
+                                                       : db_.errore().testo;
     }
 
 private:
-    QString nome_;
-    QSqlDatabase db_;
+    ConnessioneServer db_;
 };
 
 } // namespace
@@ -107,7 +99,7 @@ private slots:
         QCOMPARE(statoCondiviso(3, true), "Archivio condiviso: 3 registrazioni da inviare");
 
         Connessione anna(come("anna"));
-        QVERIFY(anna.db().isOpen());
+        QVERIFY(anna.db().aperta());
         const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
         QVERIFY2(e.riuscita, qPrintable(e.errore));
         QCOMPARE(e.inviate, 2);
@@ -233,6 +225,87 @@ private slots:
         QVERIFY(b.archivio.impianto(nuovo.id));
         QCOMPARE(b.registrazioni(nuovo.id), QSet<QUuid>{suo.id});
         QCOMPARE(b.registrazioni(i.id), a.registrazioni(i.id));
+    }
+
+    // Every value reaches the server bound, never inside a statement's text (the server's own
+    // log of statements shows it): texts with quotes and backslashes come back to the other
+    // laptop exactly; one with NUL never enters the archive, with its field named.
+    void valoriSempreLegati() {
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        QVERIFY(amministratore.esegui("ALTER SYSTEM SET log_statement = 'all'"));
+        QVERIFY(amministratore.esegui("SELECT pg_reload_conf()"));
+        Portatile a;
+        Portatile b;
+        DatiCliente cliente = prova::cliente("Marcatore'); DELETE FROM impianti; --");
+        cliente.note = "\\' \" $1 ? ;";
+        const Impianto i = *a.archivio.creaImpianto(cliente, "7101");
+        a.registra(i.id, "3");
+        QVERIFY(!a.archivio.creaImpianto(prova::cliente(QString("Ros") + QChar(0) + "si"), "7102"));
+        QVERIFY2(a.archivio.errore().contains("\"Nome\""), qPrintable(a.archivio.errore()));
+        Connessione anna(come("anna"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        Connessione bruno(come("bruno"));
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        QVERIFY(amministratore.esegui("ALTER SYSTEM RESET log_statement"));
+        QVERIFY(amministratore.esegui("SELECT pg_reload_conf()"));
+        QCOMPARE(b.archivio.impianto(i.id)->cliente, cliente);
+
+        QFile registro(server_->host() + "/server.log");
+        QVERIFY(registro.open(QIODevice::ReadOnly));
+        int parametri = 0;
+        for (const QByteArray& riga : registro.readAll().split('\n')) {
+            if (!riga.contains("Marcatore"))
+                continue;
+            QVERIFY2(!riga.contains("statement:") && !riga.contains("execute"), riga.constData());
+            parametri += riga.contains("DETAIL:  parameters:") ? 1 : 0;
+        }
+        QVERIFY(parametri >= 1);
+    }
+
+    // A transaction holding rows not yet committed: a laptop fetching meanwhile neither waits
+    // nor passes them by, and gets them once committed; a laptop sending waits its turn, and
+    // stops at once when told to (its statement cancelled on the server).
+    void transazioneAperta() {
+        Connessione x(come("bruno"));
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        QVERIFY(x.esegui("BEGIN"));
+        QVERIFY(x.esegui("INSERT INTO impianti (id, codice, nome, titolo, indirizzo, localita, "
+                         "cap, telefono1, telefono2, fax, email, note, etichetta, creato) VALUES "
+                         "('" +
+                         id +
+                         "', '7201', 'Aperta', '', '', '', '', '', '', '', '', '', '', now())"));
+        Portatile b;
+        Connessione bruno(come("bruno"));
+        const EsitoSincronizzazione prima = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(prima.riuscita, qPrintable(prima.errore));
+        QVERIFY(!b.archivio.impianto(QUuid::fromString(id)));
+
+        EsitoSincronizzazione inAttesa;
+        Connessione anna(come("anna"));
+        const int pid = anna.pid();
+        QThread* filo = QThread::create([&] {
+            Portatile a;
+            const Impianto i = *a.archivio.creaImpianto(prova::cliente("Attende"), "7202");
+            a.registra(i.id, "2");
+            inAttesa = sincronizza(a.archivio, anna.db());
+        });
+        filo->start();
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            amministratore.conta(QString("SELECT count(*) FROM pg_stat_activity WHERE pid = %1 "
+                                         "AND wait_event_type = 'Lock' AND application_name = "
+                                         "'programmatore'")
+                                     .arg(pid)),
+            1, 60000);
+        anna.db().interrompi();
+        QVERIFY(filo->wait(60000));
+        delete filo;
+        QVERIFY(!inAttesa.riuscita);
+        QCOMPARE(inAttesa.errore, "sincronizzazione interrotta dall'utente");
+
+        QVERIFY(x.esegui("COMMIT"));
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        QVERIFY(b.archivio.impianto(QUuid::fromString(id)));
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the

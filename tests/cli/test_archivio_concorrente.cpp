@@ -30,7 +30,9 @@
 
 namespace {
 
-constexpr int kImportazioni = 4;
+// Imports at once; as each ends, the next folder's starts while the programming runs.
+constexpr int kImportazioni = 3;
+constexpr int kCartelle = 12;
 constexpr int kFilePerImportazione = 25;
 constexpr int kFileImportazioneLunga = 100;
 constexpr int kFileIniziali = 20;
@@ -143,7 +145,7 @@ private slots:
             QCOMPARE(archivio::importaCartella(a, cartella_.filePath("iniziali")).registrati,
                      kFileIniziali);
         }
-        for (int k = 0; k < kImportazioni; ++k)
+        for (int k = 0; k < kCartelle; ++k)
             QVERIFY(scriviFileKrl(cartella_.filePath(QString("imp%1").arg(k)),
                                   QString("A%1-").arg(k), kFilePerImportazione));
         QVERIFY(scriviFileKrl(cartella_.filePath("lunga"), "L", kFileImportazioneLunga));
@@ -171,9 +173,12 @@ private slots:
 
         Programma& lunga = avvia({"--archivio-importa", cartella_.filePath("lunga")});
         QList<Programma*> importazioni;
+        auto importa = [&] {
+            importazioni << &avvia({"--archivio-importa",
+                                    cartella_.filePath(QString("imp%1").arg(importazioni.size()))});
+        };
         for (int k = 0; k < kImportazioni; ++k)
-            importazioni << &avvia(
-                {"--archivio-importa", cartella_.filePath(QString("imp%1").arg(k))});
+            importa();
         Programma& programmazione =
             avvia({"--programma", krl, "--porta", unita.dispositivo(), "--archivio"});
         // Listings and checks one after the other, for as long as the rest runs.
@@ -189,6 +194,12 @@ private slots:
         QTimer passo;
         connect(&passo, &QTimer::timeout, this, [&] {
             osserva();
+            int inCorso = 0;
+            for (const Programma* p : std::as_const(importazioni))
+                inCorso += p->finito ? 0 : 1;
+            if (inCorso < kImportazioni && !programmazione.finito &&
+                importazioni.size() < kCartelle)
+                importa();
             if (!letture.last()->finito)
                 return;
             if (!lunga.finito || !programmazione.finito)
@@ -234,8 +245,8 @@ private slots:
         finestra.chiudi();
         archivio::setControlloInSottofondo(false);
 
-        const int importati =
-            kFileIniziali + kImportazioni * kFilePerImportazione + kFileImportazioneLunga;
+        const int importati = kFileIniziali + int(importazioni.size()) * kFilePerImportazione +
+                              kFileImportazioneLunga;
         archivio::Archivio a;
         QCOMPARE(a.apri(percorso), archivio::Stato::Scrittura);
         QSqlQuery q(a.db());

@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 QString salva(const QTemporaryDir& dir, const QString& nome, const QString& cliente,
@@ -149,6 +155,53 @@ private slots:
                                  ": (vuoto) \u2192 a\\x1b\\nb")
                                     .toUtf8()),
                  storia.out.constData());
+    }
+
+    // What the folder holds and the import cannot take in is named, escaped, and fails the run;
+    // entries not named as programming files, and links to folders, are left out unnamed.
+    void importaNominaCioCheSalta() {
+#ifdef Q_OS_UNIX
+        QTemporaryDir dir;
+        QVERIFY(!salva(dir, "vero.krl", "Vero", "5301").isEmpty());
+        const QByteArray d = QFile::encodeName(dir.path()) + '/';
+        QCOMPARE(mkfifo(d + "coda.krl", 0600), 0);
+        QCOMPARE(mkfifo(d + "esc\x1b[2J.krl", 0600), 0);
+        QCOMPARE(mkfifo(d + "altro.fifo", 0600), 0);
+        QCOMPARE(symlink("giro.krl", d + "giro.krl"), 0);
+        QCOMPARE(symlink("manca.krl", d + "perso.krl"), 0);
+        QVERIFY(QDir().mkpath(dir.filePath("sotto")));
+        QCOMPARE(symlink("sotto", d + "collegata.krl"), 0);
+        const int f = open(d + "sotto/nome\xff.krl", O_CREAT | O_WRONLY, 0600);
+        QVERIFY(f >= 0);
+        close(f);
+        const bool radice = geteuid() == 0; // root reads any folder
+        QVERIFY(QDir().mkpath(dir.filePath("chiusa")));
+        QCOMPARE(chmod(d + "chiusa", 0), 0);
+
+        const Esecuzione e = esegui({"--archivio-importa", dir.path()});
+        chmod(d + "chiusa", 0700);
+        QCOMPARE(e.stato, 1);
+        const QString err = QString::fromUtf8(e.err);
+        const QStringList attese{
+            dir.path() + "/coda.krl: è una coda (FIFO), non un file; saltato.",
+            dir.path() + "/esc\\x1b[2J.krl: è una coda (FIFO), non un file; saltato.",
+            dir.path() + "/giro.krl: è un collegamento simbolico che gira in un ciclo; saltato.",
+            dir.path() + "/perso.krl: è un collegamento simbolico che non porta a nulla; saltato.",
+            dir.path() + "/sotto/nome\\xff.krl: ha un nome che la codifica del sistema non rende; "
+                         "saltato."};
+        for (const QString& riga : attese)
+            QVERIFY2(err.contains(riga + "\n"), qPrintable(err));
+        QCOMPARE(err.contains(dir.path() + "/chiusa: è una cartella che non si può leggere"),
+                 !radice);
+        QVERIFY2(!err.contains("altro.fifo") && !err.contains("collegata"), qPrintable(err));
+        QVERIFY2(
+            e.out.contains(QString("Registrati: 1; già presenti: 0; illeggibili: 0; saltati: %1.")
+                               .arg(radice ? 5 : 6)
+                               .toUtf8()),
+            e.out.constData());
+#else
+        QSKIP("FIFOs, symbolic links and names in bytes are POSIX's");
+#endif
     }
 
     void rigaErrata_data() {

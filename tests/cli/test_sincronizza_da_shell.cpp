@@ -51,7 +51,7 @@ private slots:
                  nonImpostato.err.constData());
 
         Esecuzione e = esegui({"--archivio-sincronizza", connessione()});
-        QCOMPARE(e.stato, 0);
+        QVERIFY2(e.stato == 0, e.err.constData());
         QCOMPARE(e.out, "Sincronizzazione riuscita: inviate 1, ricevute 0 registrazioni.\n");
         e = esegui({"--archivio-sincronizza=" + connessione()});
         QCOMPARE(e.stato, 0);

@@ -182,6 +182,11 @@ private slots:
         QVERIFY(!visto.left(aCapo).contains("Errore"));
         QVERIFY2(visto.mid(aCapo + 1).startsWith("Errore di comunicazione"), visto.constData());
         QCOMPARE(visto.count('\n'), 2);
+        // The message says how far the programming went.
+        QVERIFY2(QString::fromUtf8(visto).contains(
+                     QStringLiteral(" La periferica è stata programmata solo in parte (blocchi "
+                                    "1–20 di 27): ripetere la programmazione.")),
+                 visto.constData());
 
         // A run whose standard error cannot be written fails, though the unit took it all.
         const Esecuzione pieno = esegui({QStringLiteral("--programma"), programmato,

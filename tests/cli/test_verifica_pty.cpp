@@ -185,6 +185,64 @@ private slots:
         QCOMPARE(lettura->record, files::recordDa(form().dati().valori()));
     }
 
+    // A programming the unit stops answering after block 8: the message says how far it went and
+    // offers "Riprova", the archive's record keeps it, and "Riprova" programs the unit again.
+    void programmazioneInterrottaERiprova() {
+        app::setRegistrazioneAttiva(true);
+        simulatore::Opzioni o = veloce();
+        o.rispostaMancante = {9, 3};
+        QVERIFY(avvia(o, QStringLiteral("0612345")));
+        form().dati().setTesto(Testo::txtCodice, QStringLiteral("4712"));
+        form().dati().setTesto(Testo::txtNome, QStringLiteral("Bianchi Anna"));
+        domande_->scegliVoce(0); // the new installation, for the first record
+        domande_->rispondi(Risposta::Riprova);
+        form().esegui("mnuProgramma");
+        QTRY_COMPARE_WITH_TIMEOUT(domande_->messaggi.size(), 1, kTempoMassimo);
+        const Messaggio interrotta = domande_->messaggi.first();
+        QCOMPARE(interrotta.pulsanti, Pulsanti::RiprovaAnnulla);
+        QVERIFY2(interrotta.testo.endsWith(QStringLiteral(
+                     "\nLa periferica è stata programmata solo in parte (blocchi 1–8 di 27): "
+                     "ripetere la programmazione.")),
+                 qPrintable(interrotta.testo));
+        QTRY_VERIFY_WITH_TIMEOUT(programma_->periferica().collegamento().motore().inCorso(),
+                                 kTempoMassimo);
+        attendiCorsa();
+        QCOMPARE(domande_->messaggi.size(), 1);
+        QVERIFY(domande_->tuttoRisposto());
+        QCOMPARE(memoriaBlocco(27),
+                 image::costruisciImmagine(form().dati())[27].leftJustified(20, '\xFF'));
+
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        const QList<archivio::Impianto> impianti = a.conCodice(QStringLiteral("4712"));
+        QCOMPARE(impianti.size(), 1);
+        const QList<archivio::Registrazione> storia = a.storia(impianti.first().id);
+        QCOMPARE(storia.size(), 2);
+        QCOMPARE(storia[1].esito, archivio::Esito::NonRiuscita);
+        QVERIFY2(storia[1].interruzione.startsWith(
+                     QStringLiteral("Ultimo blocco scritto: 8 di 27. Errore di comunicazione.")),
+                 qPrintable(storia[1].interruzione));
+        QCOMPARE(storia[0].esito, archivio::Esito::Riuscita);
+        QVERIFY(storia[0].interruzione.isEmpty());
+    }
+
+    // A run that never reached the unit (silent, as with no cable) did nothing to it: it is not
+    // offered for recording, and no installation of the window's code is made.
+    void nonRaggiuntaNonSiRegistra() {
+        app::setRegistrazioneAttiva(true);
+        simulatore::Opzioni muta = veloce();
+        muta.muta = true;
+        QVERIFY(avvia(muta, QStringLiteral("0612345")));
+        form().esegui("mnuProgramma");
+        attendiCorsa();
+        QTRY_VERIFY(form().isEnabled());
+        QVERIFY(domande_->scelte.isEmpty());
+        QCOMPARE(domande_->messaggi.size(), 1); // the no-unit message alone
+        archivio::Archivio a;
+        QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+        QCOMPARE(a.numeroImpianti(), 0);
+    }
+
     // The unit's values beside the window's, the user data left out and a count the unit keeps
     // as one byte ("05" reads back as "5") no difference; the window's set changes only through
     // the comparison window's button.
@@ -284,6 +342,11 @@ private slots:
         QCOMPARE(domande_->messaggi.size(), 2);
         QVERIFY(domande_->messaggi[0].testo.startsWith(
             QStringLiteral("La programmazione attuale della periferica sarà sostituita")));
+        // "Sì" cannot be undone: Enter answers "No".
+        QCOMPARE(domande_->messaggi[0].predefinita, Risposta::No);
+        QVERIFY2(domande_->messaggi[0].testo.contains(
+                     QStringLiteral("(periferica %1)").arg(copie.first().codice)),
+                 qPrintable(domande_->messaggi[0].testo));
         QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
         attendiCorsa();
         QCOMPARE(programma_->simulatore()->memoria().toHex(), prima.toHex());
@@ -347,6 +410,11 @@ private slots:
         attendiCorsa();
         QVERIFY(domande_->tuttoRisposto());
         QCOMPARE(domande_->messaggi.size(), 2); // the question, then the outcome
+        QCOMPARE(domande_->messaggi[0].predefinita, Risposta::No);
+        QVERIFY2(
+            domande_->messaggi[0].testo.contains(QStringLiteral("(lettura; periferica %1)")
+                                                     .arg(form().dati().testo(Testo::txtCodice))),
+            qPrintable(domande_->messaggi[0].testo));
         QVERIFY(domande_->messaggi[1].testo.startsWith(QStringLiteral("Ripristino verificato")));
         QCOMPARE(programma_->simulatore()->memoria().toHex(' '), insolita.toHex(' '));
 

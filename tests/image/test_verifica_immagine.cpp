@@ -1,8 +1,11 @@
 // Verification of a programmed unit: exact to the byte, fill included, and every difference
 // named by the parameter that lies there.
 
+#include "AggiornaCampi.h"
+#include "Confronto.h"
 #include "CostruisciImmagine.h"
 #include "Fixture.h"
+#include "MappaMemoria.h"
 #include "NomiUmani.h"
 #include "VerificaImmagine.h"
 
@@ -88,6 +91,36 @@ private slots:
         QVERIFY(!e.riuscita());
         QCOMPARE(e.blocchiDiversi, QList<int>{blocco});
         QCOMPARE(e.differenze.join(QStringLiteral(" | ")), riga);
+    }
+
+    // Every bit of every field, changed alone: a bit that some parameter reads is named by that
+    // parameter and never as a bit no parameter uses, and any other is still told. Which bits
+    // a parameter reads comes from the reading of the image itself, not from the check's table.
+    void ogniBitDiOgniCampo() {
+        const ImmagineMemoria s = scritta();
+        const ImmagineMemoria sana = comeLetta(s);
+        const editor::Valori prima = image::valoriLetti(sana);
+        const QString kNessuno = QStringLiteral("bit che nessun parametro usa");
+        for (const image::Campo& c : image::kMappaMemoria) {
+            for (int i = c.offset; i < c.offset + c.larghezza; ++i) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    ImmagineMemoria l = sana;
+                    l[c.blocco][i] = static_cast<char>(l[c.blocco][i] ^ (1 << bit));
+                    const bool letto = !editor::confronta(prima, image::valoriLetti(l),
+                                                          editor::Ambito::SoloPeriferica)
+                                            .isEmpty();
+                    const QStringList d = image::verifica(s, l).differenze;
+                    const QString dove = QStringLiteral("blocco %1, byte %2, bit %3: %4")
+                                             .arg(c.blocco)
+                                             .arg(i)
+                                             .arg(bit)
+                                             .arg(d.join(QStringLiteral(" | ")));
+                    QVERIFY2(!d.isEmpty(), qPrintable(dove));
+                    if (letto)
+                        QVERIFY2(d.filter(kNessuno).isEmpty(), qPrintable(dove));
+                }
+            }
+        }
     }
 
     // Several blocks at once, a block given back short among them: each named once.

@@ -233,7 +233,14 @@ void TestLineaPty::cavoStaccato() {
     QSignalSpy guasti(&l.porta, &comunicazione::Porta::guasto);
     tipo == comunicazione::Operazione::Lettura ? l.motore.Leggi() : l.motore.Programma();
     QTRY_VERIFY_WITH_TIMEOUT(!l.motore.inCorso(), kAttesaCorsa);
-    QCOMPARE(l.messaggi(), QStringList{kNessunaPeriferica});
+    // A programming cut short says how far it went.
+    QCOMPARE(l.messaggi(),
+             QStringList{tipo == comunicazione::Operazione::Lettura
+                             ? kNessunaPeriferica
+                             : kNessunaPeriferica +
+                                   QStringLiteral("\nLa periferica è stata programmata solo in "
+                                                  "parte (blocchi 1–10 di 27): ripetere la "
+                                                  "programmazione.")});
     QCOMPARE(guasti.size(), 1); // the port's own report ended the run, not the watchdog
     QVERIFY(!l.porta.isOpen());
     QVERIFY(!l.statoFrm.aperto);

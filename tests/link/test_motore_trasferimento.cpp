@@ -167,6 +167,8 @@ private slots:
     void byteCheNonAppartengonoAlloStato();
     void guastoDellaPorta_data();
     void guastoDellaPorta();
+    void riprovaDopoUnaProgrammazioneParziale_data();
+    void riprovaDopoUnaProgrammazioneParziale();
     void altroLettoreEConcorrenti();
     void nienteAgisceDuranteLaChiusura();
     void nienteAgisceDuranteIlMessaggio();
@@ -348,7 +350,11 @@ void TestMotoreTrasferimento::silenzioDopoUnFallimento() {
     b.invia(kA);
     QVERIFY(b.timer2.scatta());
     QVERIFY(b.timer1.scatta()); // no "A" within the watchdog's time
-    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QCOMPARE(b.ultimoMessaggio(),
+             kNessunaPeriferica +
+                 QStringLiteral("\nLa periferica è stata programmata solo in parte "
+                                "(blocchi 1–3 di 27): ripetere la "
+                                "programmazione."));
     QVERIFY(b.tuttoChiuso());
 }
 
@@ -707,14 +713,21 @@ void TestMotoreTrasferimento::byteCheNonAppartengonoAlloStato() {
 void TestMotoreTrasferimento::guastoDellaPorta_data() {
     QTest::addColumn<Operazione>("tipo");
     QTest::addColumn<int>("blocchi");
-    QTest::newRow("in attesa della periferica") << Operazione::Programmazione << -1;
-    QTest::newRow("programmazione") << Operazione::Programmazione << 12;
-    QTest::newRow("lettura") << Operazione::Lettura << 20;
+    QTest::addColumn<QString>("parziale"); // the line that follows the message
+    QTest::newRow("in attesa della periferica") << Operazione::Programmazione << -1 << QString();
+    QTest::newRow("programmazione, nessun blocco scritto")
+        << Operazione::Programmazione << 0 << QString();
+    QTest::newRow("programmazione")
+        << Operazione::Programmazione << 12
+        << QStringLiteral("La periferica è stata programmata solo in parte (blocchi 1–12 di 27): "
+                          "ripetere la programmazione.");
+    QTest::newRow("lettura") << Operazione::Lettura << 20 << QString();
 }
 
 void TestMotoreTrasferimento::guastoDellaPorta() {
     QFETCH(Operazione, tipo);
     QFETCH(int, blocchi);
+    QFETCH(QString, parziale);
     Banco b;
     b.inizia(tipo);
     if (blocchi >= 0) {
@@ -725,11 +738,49 @@ void TestMotoreTrasferimento::guastoDellaPorta() {
     for (int i = 0; i < 5; ++i)
         b.porta.guasta();
     QCOMPARE(b.domande.messaggi.size(), 1);
-    QCOMPARE(b.ultimoMessaggio(), kNessunaPeriferica);
+    QCOMPARE(b.ultimoMessaggio(),
+             parziale.isEmpty() ? kNessunaPeriferica : kNessunaPeriferica + '\n' + parziale);
+    QCOMPARE(b.domande.messaggi.last().pulsanti, editor::Pulsanti::Ok);
     QVERIFY(!b.domande.qualcosaAttivoAlMessaggio);
     QVERIFY(b.tuttoChiuso());
     QCOMPARE(b.statoFrm.chiusure, 1);
     QVERIFY(b.ripristini.isEmpty());
+    // How the unit was left, for the archive.
+    QCOMPARE(b.motore.ultimoBloccoScritto(), parziale.isEmpty() ? 0 : blocchi);
+    QCOMPARE(b.motore.interruzione(),
+             parziale.isEmpty()
+                 ? QString()
+                 : QStringLiteral("Ultimo blocco scritto: 12 di 27. ") + kNessunaPeriferica);
+    QVERIFY(!b.motore.riprovaChiesta());
+}
+
+void TestMotoreTrasferimento::riprovaDopoUnaProgrammazioneParziale_data() {
+    QTest::addColumn<editor::Risposta>("risposta");
+    QTest::newRow("Riprova") << editor::Risposta::Riprova;
+    QTest::newRow("Annulla") << editor::Risposta::Annulla;
+}
+
+void TestMotoreTrasferimento::riprovaDopoUnaProgrammazioneParziale() {
+    // Offered, a programming cut short asks whether to start again; the engine only notes the
+    // answer, for whoever started the run. The next run forgets it.
+    QFETCH(editor::Risposta, risposta);
+    Banco b;
+    b.motore.setRiprovaOfferta(true);
+    b.avvia(Operazione::Programmazione);
+    b.blocchiFinoA(3);
+    b.domande.rispondi(risposta);
+    for (int i = 0; i < 3; ++i) { // not the acknowledgement: a failed attempt, three times
+        b.invia(kA);
+        b.invia("\x01");
+    }
+    QVERIFY(b.tuttoChiuso());
+    QCOMPARE(b.domande.messaggi.size(), 1);
+    QCOMPARE(b.domande.messaggi.last().pulsanti, editor::Pulsanti::RiprovaAnnulla);
+    QVERIFY(b.ultimoMessaggio().startsWith(kErrorePeriferica + '\n'));
+    QCOMPARE(b.motore.riprovaChiesta(), risposta == editor::Risposta::Riprova);
+    b.motore.Programma();
+    QVERIFY(!b.motore.riprovaChiesta());
+    QCOMPARE(b.motore.ultimoBloccoScritto(), 0);
 }
 
 void TestMotoreTrasferimento::altroLettoreEConcorrenti() {

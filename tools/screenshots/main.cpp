@@ -5,7 +5,9 @@
 // Usage: programmatore_screenshots <folder> [piccolo[NNN] | confronto]; the exit status is 1
 // when a picture failed. With "piccolo" (a small screen at 125 %, "piccolo150" at 150 %) the
 // pages are pictured and checked (every tab in sight, one scroll bar per direction), and the
-// restored window on the whole screen. With "confronto" the comparison window is pictured and
+// restored window on the whole screen; "Impianti..." and its card are pictured on every screen,
+// each window and each of its buttons checked to stand on the screen ("largoNNN": those alone,
+// on a wide low screen). With "confronto" the comparison window is pictured and
 // checked (every name whole, the window on the screen).
 
 #include "Applicazione.h"
@@ -15,6 +17,7 @@
 #include "Confronto.h"
 #include "FinestraConfronto.h"
 #include "Form1.h"
+#include "FotoImpianti.h"
 #include "Fotografo.h"
 #include "Informazioni.h"
 #include "Pagine.h"
@@ -229,9 +232,12 @@ int main(int argc, char* argv[]) {
     // "piccolo" or "piccolo150": the pictures' names begin "Piccolo" or "Piccolo150".
     const bool piccolo = argc == 3 && qstrncmp(argv[2], "piccolo", 7) == 0;
     const bool confronto = argc == 3 && qstrcmp(argv[2], "confronto") == 0;
-    if (argc != 2 && !piccolo && !confronto) {
-        QTextStream(stderr)
-            << "usage: programmatore_screenshots <folder> [piccolo[NNN] | confronto]\n";
+    // "largo125" or "largo150": a wide low screen (1366 by 768) at that scale, "Impianti..."
+    // alone, its pictures named "Largo125..." or "Largo150...".
+    const bool largo = argc == 3 && qstrncmp(argv[2], "largo", 5) == 0;
+    if (argc != 2 && !piccolo && !confronto && !largo) {
+        QTextStream(stderr) << "usage: programmatore_screenshots <folder> [piccolo[NNN] | "
+                               "largoNNN | confronto]\n";
         return 2;
     }
     const QString cartella = QString::fromLocal8Bit(argv[1]);
@@ -263,14 +269,21 @@ int main(int argc, char* argv[]) {
         fotografaConfronto(form1, fotografo);
         return fotografo.errori().isEmpty() ? 0 : 1;
     }
+    if (largo) {
+        strumenti::fotografaImpianti(
+            form1, fotografo, QStringLiteral("Largo%1_").arg(QString::fromLatin1(argv[2] + 5)));
+        return fotografo.errori().isEmpty() ? 0 : 1;
+    }
     if (piccolo) {
-        fotografaSchermoPiccolo(form1, fotografo,
-                                QStringLiteral("Piccolo") + QString::fromLatin1(argv[2] + 7));
+        const QString prefisso = QStringLiteral("Piccolo") + QString::fromLatin1(argv[2] + 7);
+        fotografaSchermoPiccolo(form1, fotografo, prefisso);
+        strumenti::fotografaImpianti(form1, fotografo, prefisso + QLatin1Char('_'));
         return fotografo.errori().isEmpty() ? 0 : 1;
     }
     fotografaPagine(form1, fotografo);
     fotografaDialogoFile(domande, fotografo);
     fotografaDialoghi(form1, periferica, fotografo);
     fotografaTest(periferica, form1, unita, fotografo);
+    strumenti::fotografaImpianti(form1, fotografo, QString());
     return fotografo.errori().isEmpty() ? 0 : 1;
 }

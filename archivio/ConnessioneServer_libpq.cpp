@@ -1,0 +1,250 @@
+#include "ConnessioneServer.h"
+
+#include "ErroriServer.h"
+
+#include <libpq-fe.h>
+
+#include <mutex>
+#include <vector>
+
+namespace archivio {
+
+namespace {
+
+constexpr unsigned kBytea = 17; // the type's OID
+
+// The sync's session never waits without end: a statement or a lock it cannot have ends it
+// (the server's own timeouts), and a line gone dead is noticed by the system's TCP within about
+// half a minute.
+constexpr const char* kImpostazioniSessione =
+    "SET statement_timeout = '30s'; SET lock_timeout = '10s'; "
+    "SET idle_in_transaction_session_timeout = '60s'";
+
+} // namespace
+
+struct ConnessioneServer::Dati {
+    PGconn* conn = nullptr;
+    std::mutex annullo; // guards the cancel handle against a cancel from another thread
+    PGcancel* annullamento = nullptr;
+    bool interrotta = false;
+};
+
+ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Dati>()) {}
+
+ConnessioneServer::~ConnessioneServer() {
+    chiudi();
+}
+
+bool ConnessioneServer::disponibile() {
+    return true;
+}
+
+bool ConnessioneServer::apri(const ImpostazioniServer& i, const QString& password) {
+    chiudi();
+    errore_ = ErroreServer();
+    servePassword_ = false;
+    // Only what the user set: an empty value leaves libpq's default, the service file's and
+    // the environment's (PGHOST, PGPORT, PGSSLMODE, ...) in charge.
+    std::vector<std::pair<QByteArray, QByteArray>> voci;
+    const auto metti = [&voci](const char* nome, const QString& valore) {
+        if (!valore.isEmpty())
+            voci.emplace_back(nome, valore.toUtf8());
+    };
+    metti("service", i.servizio);
+    metti("host", i.host);
+    metti("port", i.porta > 0 ? QString::number(i.porta) : QString());
+    metti("dbname", i.database);
+    metti("user", i.utente);
+    metti("password", password);
+    metti("sslmode", modiTls().contains(i.modoTls) ? i.modoTls : QString());
+    bool attesaData = false;
+    for (const QString& altra : i.altre) {
+        const QString nome = altra.section(QLatin1Char('='), 0, 0);
+        attesaData = attesaData || nome == QLatin1String("connect_timeout");
+        voci.emplace_back(nome.toUtf8(), altra.section(QLatin1Char('='), 1).toUtf8());
+    }
+    voci.emplace_back("application_name", "programmatore");
+    voci.emplace_back("client_encoding", "UTF8");
+    if (!attesaData)
+        voci.emplace_back("connect_timeout", "10");
+    voci.emplace_back("keepalives", "1");
+    voci.emplace_back("keepalives_idle", "10");
+    voci.emplace_back("keepalives_interval", "5");
+    voci.emplace_back("keepalives_count", "3");
+    voci.emplace_back("tcp_user_timeout", "30000");
+    std::vector<const char*> nomi;
+    std::vector<const char*> valori;
+    for (const auto& [nome, valore] : voci) {
+        nomi.push_back(nome.constData());
+        valori.push_back(valore.constData());
+    }
+    nomi.push_back(nullptr);
+    valori.push_back(nullptr);
+    d_->conn = PQconnectdbParams(nomi.data(), valori.data(), 0);
+    if (PQstatus(d_->conn) != CONNECTION_OK) {
+        const QString testo = QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed();
+        servePassword_ = PQconnectionNeedsPassword(d_->conn) != 0 || autenticazioneRifiutata(testo);
+        errore_ = erroreConnessione(testo, i);
+        chiudi();
+        return false;
+    }
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        d_->annullamento = PQgetCancel(d_->conn);
+    }
+    if (!eseguiScript(QString::fromLatin1(kImpostazioniSessione))) {
+        chiudi();
+        return false;
+    }
+    return true;
+}
+
+bool ConnessioneServer::aperta() const {
+    return d_->conn != nullptr && PQstatus(d_->conn) == CONNECTION_OK;
+}
+
+void ConnessioneServer::chiudi() {
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        if (d_->annullamento != nullptr)
+            PQfreeCancel(d_->annullamento);
+        d_->annullamento = nullptr;
+    }
+    if (d_->conn != nullptr)
+        PQfinish(d_->conn);
+    d_->conn = nullptr;
+}
+
+bool ConnessioneServer::cifrata() const {
+    return aperta() && PQsslInUse(d_->conn) != 0;
+}
+
+bool ConnessioneServer::verificata() const {
+    if (!cifrata())
+        return false;
+    bool r = false;
+    PQconninfoOption* opzioni = PQconninfo(d_->conn);
+    for (PQconninfoOption* o = opzioni; o != nullptr && o->keyword != nullptr; ++o)
+        if (qstrcmp(o->keyword, "sslmode") == 0)
+            r = qstrcmp(o->val, "verify-full") == 0;
+    PQconninfoFree(opzioni);
+    return r;
+}
+
+int ConnessioneServer::pidServer() const {
+    return aperta() ? PQbackendPID(d_->conn) : 0;
+}
+
+void ConnessioneServer::interrompi() {
+    const std::lock_guard<std::mutex> l(d_->annullo);
+    d_->interrotta = true;
+    if (d_->annullamento != nullptr) {
+        char errore[256];
+        PQcancel(d_->annullamento, errore, int(sizeof errore));
+    }
+}
+
+bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, Righe* righe,
+                               qint64* toccate) {
+    errore_ = ErroreServer();
+    if (d_->conn == nullptr) {
+        errore_ = erroreConnessione(QString(), ImpostazioniServer());
+        return false;
+    }
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        if (d_->interrotta) {
+            errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+            return false;
+        }
+    }
+    std::vector<QByteArray> dati(size_t(valori.size()));
+    std::vector<const char*> puntatori(dati.size(), nullptr);
+    std::vector<int> lunghezze(dati.size(), 0);
+    std::vector<int> formati(dati.size(), 0);
+    for (size_t k = 0; k < dati.size(); ++k) {
+        const QVariant& v = valori.at(qsizetype(k));
+        if (v.isNull())
+            continue;
+        const bool byte = v.typeId() == QMetaType::QByteArray;
+        dati[k] = byte ? v.toByteArray() : v.toString().toUtf8();
+        puntatori[k] = dati[k].constData();
+        lunghezze[k] = int(dati[k].size());
+        formati[k] = byte ? 1 : 0;
+    }
+    const QByteArray testo = sql.toUtf8();
+    PGresult* r = PQexecParams(d_->conn, testo.constData(), int(dati.size()), nullptr,
+                               puntatori.data(), lunghezze.data(), formati.data(), 0);
+    const ExecStatusType stato = PQresultStatus(r);
+    if (stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
+        const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        bool interrotta = false;
+        {
+            const std::lock_guard<std::mutex> l(d_->annullo);
+            interrotta = d_->interrotta;
+        }
+        errore_ = PQstatus(d_->conn) != CONNECTION_OK
+                      ? erroreConnessione(QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
+                                          ImpostazioniServer(), true)
+                      : erroreDelServer(QString::fromLatin1(codice),
+                                        QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
+                                        interrotta);
+        PQclear(r);
+        return false;
+    }
+    if (toccate != nullptr)
+        *toccate = QByteArray(PQcmdTuples(r)).toLongLong();
+    if (righe != nullptr) {
+        const int n = PQntuples(r);
+        const int colonne = PQnfields(r);
+        righe->reserve(n);
+        for (int riga = 0; riga < n; ++riga) {
+            QVariantList valoriRiga;
+            valoriRiga.reserve(colonne);
+            for (int c = 0; c < colonne; ++c) {
+                if (PQgetisnull(r, riga, c) != 0) {
+                    valoriRiga << QVariant();
+                } else if (PQftype(r, c) == kBytea) {
+                    size_t lunghezza = 0;
+                    unsigned char* byte = PQunescapeBytea(
+                        reinterpret_cast<const unsigned char*>(PQgetvalue(r, riga, c)), &lunghezza);
+                    valoriRiga << QByteArray(reinterpret_cast<const char*>(byte),
+                                             qsizetype(lunghezza));
+                    PQfreemem(byte);
+                } else {
+                    valoriRiga << QString::fromUtf8(PQgetvalue(r, riga, c),
+                                                    PQgetlength(r, riga, c));
+                }
+            }
+            righe->append(valoriRiga);
+        }
+    }
+    PQclear(r);
+    return true;
+}
+
+bool ConnessioneServer::eseguiScript(const QString& sql) {
+    errore_ = ErroreServer();
+    if (d_->conn == nullptr) {
+        errore_ = erroreConnessione(QString(), ImpostazioniServer());
+        return false;
+    }
+    PGresult* r = PQexec(d_->conn, sql.toUtf8().constData());
+    const ExecStatusType stato = PQresultStatus(r);
+    const bool riuscito = stato == PGRES_COMMAND_OK || stato == PGRES_TUPLES_OK;
+    if (!riuscito)
+        errore_ = erroreDelServer(
+            QString::fromLatin1(r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr),
+            QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(), false);
+    PQclear(r);
+    return riuscito;
+}
+
+void ConnessioneServer::annulla() {
+    const ErroreServer prima = errore_;
+    if (aperta())
+        esegui(QStringLiteral("ROLLBACK"));
+    errore_ = prima;
+}
+
+} // namespace archivio
