@@ -13,6 +13,7 @@
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
 #include "Transazione.h"
+#include "Unioni.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,10 +49,14 @@ Impianto impiantoDa(const QSqlQuery& q) {
 
 QString differenzeInTesto(const QList<Variazione>& differenze) {
     QJsonArray a;
-    for (const Variazione& v : differenze)
-        a.append(QJsonObject{{QStringLiteral("nome"), v.nome},
-                             {QStringLiteral("prima"), v.prima},
-                             {QStringLiteral("dopo"), v.dopo}});
+    for (const Variazione& v : differenze) {
+        QJsonObject o{{QStringLiteral("nome"), v.nome},
+                      {QStringLiteral("prima"), v.prima},
+                      {QStringLiteral("dopo"), v.dopo}};
+        if (!v.riferimento.isEmpty())
+            o.insert(QStringLiteral("rif"), v.riferimento);
+        a.append(o);
+    }
     return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
 }
 
@@ -62,7 +67,8 @@ QList<Variazione> differenzeDaTesto(const QString& testo) {
         const QJsonObject o = v.toObject();
         r.append({o.value(QStringLiteral("nome")).toString(),
                   o.value(QStringLiteral("prima")).toString(),
-                  o.value(QStringLiteral("dopo")).toString()});
+                  o.value(QStringLiteral("dopo")).toString(),
+                  o.value(QStringLiteral("rif")).toString()});
     }
     return r;
 }
@@ -78,6 +84,11 @@ QList<Variazione> variazioni(const QByteArray& prima, const QByteArray& dopo) {
         r.append({d.nome, d.valoreA, d.valoreB});
     return r;
 }
+
+// An installation that another took in is shown as part of that one only (while that one is
+// there: removing it shows the other again).
+constexpr const char* kNonUnito = "NOT EXISTS (SELECT 1 FROM unioni u JOIN impianti t ON "
+                                  "t.id = u.impianto WHERE u.assorbito = impianti.id)";
 
 constexpr const char* kColonneRegistrazione =
     "r.id, r.impianto, r.quando, COALESCE(s.autore, r.autore), r.tipo, r.esito, r.differenze, "
@@ -105,6 +116,18 @@ QString comeSalvato(const QString& testo) {
 
 QString senzaGraffe(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces);
+}
+
+// An installation as a join or a move names it: customer, unit, label.
+QString descrizione(const Impianto& i) {
+    QStringList parti;
+    if (!i.cliente.nome.isEmpty())
+        parti << i.cliente.nome;
+    if (!i.codice.isEmpty())
+        parti << QStringLiteral("periferica %1").arg(i.codice);
+    if (!i.etichetta.isEmpty())
+        parti << i.etichetta;
+    return parti.join(QStringLiteral(", "));
 }
 
 // A key's UUID prefix as the archive stores UUIDs: small hexadecimal digits and dashes only,
@@ -578,7 +601,8 @@ bool Archivio::inserisciRegistrazione(Registrazione& r, const QList<Variazione>&
         e = q.lastError().isValid() ? q.lastError() : o.lastError();
         return false;
     }
-    return dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), e);
+    return dopoLAggiunta(db_, r.tipo, senzaGraffe(r.impianto), testoOra(r.quando),
+                         differenzeInTesto(r.differenze), e);
 }
 
 // Inside the record's transaction, so that another program's record cannot come between.
@@ -619,6 +643,51 @@ bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
     if (etichetta != i->etichetta)
         oltre.append({nomeEtichetta(), i->etichetta, etichetta});
     return aggiungi(r, std::nullopt, oltre);
+}
+
+bool Archivio::unisciImpianti(const QUuid& da, const QUuid& in) {
+    errore_.clear();
+    const std::optional<Impianto> unito = impianto(da);
+    const std::optional<Impianto> tenuto = impianto(in);
+    if (!unito || !tenuto || da == in) {
+        errore_ = QStringLiteral("l'impianto non è più nell'archivio");
+        return false;
+    }
+    return aggiungiRiferimento(in, Tipo::Unione,
+                               {nomeUnione(), QString(), descrizione(*unito), senzaGraffe(da)});
+}
+
+bool Archivio::spostaRegistrazione(const QUuid& registrazione, const QUuid& in) {
+    errore_.clear();
+    const std::optional<Registrazione> r = this->registrazione(registrazione);
+    const std::optional<Impianto> da = r ? impianto(r->impianto) : std::nullopt;
+    if (!r || !impianto(in)) {
+        errore_ = QStringLiteral("la registrazione o l'impianto non sono più nell'archivio");
+        return false;
+    }
+    return aggiungiRiferimento(
+        in, Tipo::Spostamento,
+        {nomeSpostamento(), da ? descrizione(*da) : QString(),
+         QStringLiteral("%1 del %2")
+             .arg(testoTipo(r->tipo),
+                  r->quando.toLocalTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))),
+         senzaGraffe(registrazione)});
+}
+
+// A join's or a move's record: the installation's newest programming again (so it differs in
+// nothing else), with what it names as its difference.
+bool Archivio::aggiungiRiferimento(const QUuid& in, Tipo tipo, const Variazione& cosa) {
+    const QList<Registrazione> storia = this->storia(in);
+    std::optional<Registrazione> ultima =
+        storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);
+    Registrazione r;
+    r.impianto = in;
+    r.tipo = tipo;
+    if (ultima)
+        r.record = ultima->record;
+    else
+        r.record = recordScheda(QByteArray(), impianto(in)->cliente, impianto(in)->codice);
+    return aggiungi(r, std::nullopt, {cosa});
 }
 
 // A time given (a file's, a copy's name's) that a record of the installation already has moves
@@ -688,9 +757,9 @@ QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     // instr() compares the plain texts: nothing in the search text is a pattern.
-    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE ? = '' OR instr(ricerca, ?) > 0 "
-                             "ORDER BY attivita DESC, id LIMIT ?")
-                  .arg(QLatin1String(kColonneImpianto)));
+    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE (? = '' OR instr(ricerca, ?) > 0) "
+                             "AND %2 ORDER BY attivita DESC, id LIMIT ?")
+                  .arg(QLatin1String(kColonneImpianto), QLatin1String(kNonUnito)));
     const QString cercato = perRicerca(testo.trimmed());
     q.addBindValue(cercato);
     q.addBindValue(cercato);
@@ -719,9 +788,18 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     QList<Registrazione> r;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
-                             "ON s.registrazione = r.id WHERE r.impianto = ? "
-                             "ORDER BY r.quando DESC, r.id DESC")
+    // Its own records but those moved elsewhere, those of the installations it took in, and
+    // those moved into any of them.
+    q.prepare(QStringLiteral(
+                  "WITH RECURSIVE gruppo(id) AS (SELECT ? UNION SELECT u.assorbito FROM unioni u "
+                  "JOIN gruppo g ON u.impianto = g.id), "
+                  "scelte(id) AS (SELECT r.id FROM registrazioni r WHERE r.impianto IN gruppo "
+                  "AND NOT EXISTS (SELECT 1 FROM spostamenti m WHERE m.registrazione = r.id AND "
+                  "m.impianto NOT IN gruppo) UNION SELECT m.registrazione FROM spostamenti m "
+                  "WHERE m.impianto IN gruppo) "
+                  "SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
+                  "ON s.registrazione = r.id WHERE r.id IN scelte "
+                  "ORDER BY r.quando DESC, r.id DESC")
                   .arg(QLatin1String(kColonneRegistrazione)));
     q.addBindValue(senzaGraffe(impianto));
     if (!q.exec()) {
@@ -752,8 +830,9 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     QList<Impianto> r;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? ORDER BY attivita DESC, id")
-                  .arg(QLatin1String(kColonneImpianto)));
+    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? AND %2 "
+                             "ORDER BY attivita DESC, id")
+                  .arg(QLatin1String(kColonneImpianto), QLatin1String(kNonUnito)));
     q.addBindValue(comeSalvato(codice));
     if (letto(q))
         while (q.next())

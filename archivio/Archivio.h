@@ -80,6 +80,12 @@ public:
     // change among its differences. Nothing is written when nothing changes.
     bool aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
                         const QString& etichetta);
+    // The records of `da` become records of `in`, through a record of kind Unione in `in`:
+    // `da` is no longer listed, its history is part of that of `in`, here and, once synced,
+    // on every laptop.
+    bool unisciImpianti(const QUuid& da, const QUuid& in);
+    // The record becomes one of `in`, through a record of kind Spostamento there.
+    bool spostaRegistrazione(const QUuid& registrazione, const QUuid& in);
     // The same, for a record of a run that touched the unit: one the archive refuses (locked
     // past the wait, disk full, read-only) is kept beside it and written at its next opening;
     // errore() then says so and where (RegistrazioniInAttesa.h).
@@ -148,6 +154,7 @@ private:
     bool aggiungi(Registrazione& r, const std::optional<Impianto>& nuovo,
                   const QList<Variazione>& oltre);
     bool oraLibera(Registrazione& r, QSqlError& e);
+    bool aggiungiRiferimento(const QUuid& in, Tipo tipo, const Variazione& cosa);
 
     QString nome_;
     QSqlDatabase db_;

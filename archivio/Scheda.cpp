@@ -124,8 +124,4 @@ bool riallineaScheda(QSqlDatabase& db, const QString& impianto, QSqlError& error
     return true;
 }
 
-bool dopoLAggiunta(QSqlDatabase& db, Tipo tipo, const QString& impianto, QSqlError& errore) {
-    return tipo != Tipo::Scheda || riallineaScheda(db, impianto, errore);
-}
-
 } // namespace archivio

@@ -25,8 +25,4 @@ QByteArray recordScheda(const QByteArray& base, const DatiCliente& cliente, cons
 // card that set one, and its search text follows. Nothing for an installation without cards.
 bool riallineaScheda(QSqlDatabase& db, const QString& impianto, QSqlError& errore);
 
-// What a new record of kind `tipo` changes beyond itself, inside its transaction, wherever it
-// was added: here, or fetched by a sync.
-bool dopoLAggiunta(QSqlDatabase& db, Tipo tipo, const QString& impianto, QSqlError& errore);
-
 } // namespace archivio

@@ -138,6 +138,9 @@ const QStringList& passo(int versione) {
                            " registrazione TEXT PRIMARY KEY NOT NULL, impianto TEXT NOT NULL,"
                            " quando TEXT NOT NULL)"),
             QStringLiteral("CREATE INDEX spostamenti_impianto ON spostamenti (impianto)"),
+            // The few records of these kinds, found without reading the others.
+            QStringLiteral("CREATE INDEX registrazioni_tipo ON registrazioni (tipo, quando, id) "
+                           "WHERE tipo >= 7"),
             // The search folds "ß" into "ss" as well: the searchable texts kept follow.
             QStringLiteral("UPDATE impianti SET ricerca = replace(ricerca, '\u00df', 'ss') "
                            "WHERE instr(ricerca, '\u00df') > 0"),

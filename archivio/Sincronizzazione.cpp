@@ -3,8 +3,8 @@
 #include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
-#include "Scheda.h"
 #include "Transazione.h"
+#include "Unioni.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -149,14 +149,26 @@ bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lott
         if (!server.inizia())
             return fallito(server.errore());
         RichiestaServer s(server);
-        s.prepare(QStringLiteral("SELECT elimina_impianto(CAST(? AS uuid), "
+        s.prepare(QStringLiteral("SELECT public.elimina_impianto(CAST(? AS uuid), "
                                  "CAST(? AS timestamptz))"));
-        while (l.next()) {
+        // Beyond an installer's removals for the hour, the rest wait here for a later sync,
+        // and the sync goes on with the records.
+        bool limite = false;
+        while (!limite && l.next()) {
+            if (!server.esegui(QStringLiteral("SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
             s.addBindValue(l.value(0));
             s.addBindValue(l.value(1));
-            if (!s.exec())
+            if (s.exec()) {
+                inviate.append({l.value(0)});
+                continue;
+            }
+            if (s.lastError().sqlstate != QLatin1String("P5934"))
                 return fallito(s.lastError(), &server);
-            inviate.append({l.value(0)});
+            limite = true;
+            esito.avvisi << QStringLiteral("Eliminazioni rimandate: %1.").arg(s.lastError().causa);
+            if (!server.esegui(QStringLiteral("ROLLBACK TO SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
         }
         l.finish();
         if (inviate.isEmpty()) {
@@ -169,6 +181,8 @@ bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lott
             return false;
         if (dopoLotto)
             dopoLotto();
+        if (limite)
+            return true;
     }
 }
 
@@ -417,7 +431,8 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nu
         return false;
     }
     nuova = q.numRowsAffected() > 0;
-    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(), e))
+    if (nuova && !dopoLAggiunta(locale, Tipo(s.value(5).toInt()), s.value(2).toString(),
+                                s.value(3).toString(), s.value(9).toString(), e))
         return false;
     QSqlQuery m(locale);
     m.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate (registrazione, "
@@ -547,13 +562,27 @@ bool ricevi(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
 // both versions named. A server without the table of versions is at version 1.
 bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
     ConnessioneServer::Righe r;
-    int versione = 1;
-    if (server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &r))
-        versione = r.value(0).value(0).toInt();
-    else if (server.errore().sqlstate != QLatin1String("42P01")) { // undefined_table
+    if (!server.esegui(QStringLiteral("SELECT to_regclass('public.versione') IS NOT NULL, "
+                                      "to_regclass('public.impianti') IS NOT NULL"),
+                       {}, &r)) {
         errore = server.errore().causa;
         return false;
     }
+    const bool conVersione = r.value(0).value(0).toString() == QLatin1String("t");
+    if (!conVersione && r.value(0).value(1).toString() != QLatin1String("t")) {
+        errore = QStringLiteral("il database non contiene l'archivio condiviso: l'amministratore "
+                                "vi esegua archivio.sql");
+        return false;
+    }
+    int versione = 1;
+    ConnessioneServer::Righe v;
+    if (conVersione &&
+        !server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &v)) {
+        errore = server.errore().causa;
+        return false;
+    }
+    if (conVersione)
+        versione = v.value(0).value(0).toInt();
     if (versione == kVersioneServer)
         return true;
     errore = versione < kVersioneServer

@@ -61,6 +61,8 @@ struct Variazione {
     QString nome;
     QString prima;
     QString dopo;
+    // The installation a join takes in, or the record a move takes; empty otherwise.
+    QString riferimento = {};
     bool operator==(const Variazione& o) const {
         return nome == o.nome && prima == o.prima && dopo == o.dopo;
     }

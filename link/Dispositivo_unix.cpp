@@ -195,11 +195,11 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle) {
            (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
-void senzaEsclusivaSePseudoTerminale(qintptr handle) {
+void senzaEsclusivaSePseudoTerminale(ManigliaPorta handle) {
 #ifdef __linux__
     // The far ends of Linux's pseudo-terminals have the major numbers 136 to 143.
     struct stat s {};
-    const int fd = int(handle);
+    const int fd = handle;
     if (::fstat(fd, &s) == 0 && S_ISCHR(s.st_mode) && ::major(s.st_rdev) >= 136 &&
         ::major(s.st_rdev) <= 143)
         ::ioctl(fd, TIOCNXCL);

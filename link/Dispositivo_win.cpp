@@ -40,6 +40,6 @@ QString nomeStabile(const QString& dispositivo, const QString&) {
 }
 
 // Windows has no pseudo-terminals for a port, and a port's handle goes with its process.
-void senzaEsclusivaSePseudoTerminale(qintptr) {}
+void senzaEsclusivaSePseudoTerminale(ManigliaPorta) {}
 
 } // namespace comunicazione

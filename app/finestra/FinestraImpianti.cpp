@@ -87,6 +87,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
       esporta_(new QPushButton(QStringLiteral("&Esporta..."))),
       elimina_(new QPushButton(QStringLiteral("E&limina impianto"))),
       scheda_(new QPushButton(QStringLiteral("&Scheda..."))),
+      unisci_(new QPushButton(QStringLiteral("&Unisci impianti..."))),
+      sposta_(new QPushButton(QStringLiteral("S&posta registrazione..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
       confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
       ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
@@ -121,6 +123,10 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     scheda_->setObjectName(QStringLiteral("cmdScheda"));
     scheda_->setToolTip(QStringLiteral("I dati del cliente, le note e l'etichetta dell'impianto"));
     pulsantiImpianto_->addWidget(scheda_);
+    unisci_->setObjectName(QStringLiteral("cmdUnisci"));
+    unisci_->setToolTip(
+        QStringLiteral("Le registrazioni di questo impianto passano a un altro, che resta"));
+    pulsantiImpianto_->addWidget(unisci_);
     elimina_->setObjectName(QStringLiteral("cmdElimina"));
     pulsantiImpianto_->addWidget(elimina_);
     pulsantiImpianto_->addStretch();
@@ -129,7 +135,9 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     esporta_->setObjectName(QStringLiteral("cmdEsporta"));
     ripristina_->setObjectName(QStringLiteral("cmdRipristina"));
     confronta_->setObjectName(QStringLiteral("cmdConfronta"));
-    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_})
+    sposta_->setObjectName(QStringLiteral("cmdSposta"));
+    sposta_->setToolTip(QStringLiteral("La registrazione scelta passa a un altro impianto"));
+    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_, sposta_})
         pulsantiRegistrazione_->addWidget(p);
     pulsantiRegistrazione_->addStretch();
 
@@ -175,6 +183,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     connect(esporta_, &QPushButton::clicked, this, &FinestraImpianti::esporta);
     connect(elimina_, &QPushButton::clicked, this, &FinestraImpianti::elimina);
     connect(scheda_, &QPushButton::clicked, this, &FinestraImpianti::mostraScheda);
+    connect(unisci_, &QPushButton::clicked, this, &FinestraImpianti::unisci);
+    connect(sposta_, &QPushButton::clicked, this, &FinestraImpianti::sposta);
     connect(elenco_, &QTreeWidget::itemActivated, this, &FinestraImpianti::mostraScheda);
     connect(ripristina_, &QPushButton::clicked, this, &FinestraImpianti::ripristina);
     connect(confronta_, &QPushButton::clicked, this, &FinestraImpianti::confronta);
@@ -329,9 +339,13 @@ void FinestraImpianti::aggiornaPulsanti() {
     esporta_->setEnabled(una);
     ripristina_->setEnabled(una && r->conImmagine);
     confronta_->setEnabled(!daConfrontare().isEmpty());
-    elimina_->setEnabled(impiantoCorrente() != nullptr &&
-                         archivio_.stato() == archivio::Stato::Scrittura);
+    const bool scrivibile = archivio_.stato() == archivio::Stato::Scrittura;
+    elimina_->setEnabled(impiantoCorrente() != nullptr && scrivibile);
     scheda_->setEnabled(impiantoCorrente() != nullptr);
+    // Joining and moving need another installation listed to go to.
+    const bool altri = scrivibile && impianti_.size() > 1 && impiantoCorrente() != nullptr;
+    unisci_->setEnabled(altri);
+    sposta_->setEnabled(altri && una && r->tipo < archivio::Tipo::Scheda);
 }
 
 // The rows of the two records to compare, the older first (the history lists the newest
@@ -410,6 +424,81 @@ void FinestraImpianti::mostraScheda() {
     aggiorna();
     impiantoDaTenere_ = impianto.id;
     registrazioneDaTenere_ = QUuid(); // the card's record, the newest
+}
+
+// One of the installations listed but `escluso`, as the list shows them; nothing when the user
+// declines.
+std::optional<QUuid> FinestraImpianti::altroImpianto(const QString& testo, const QString& accetta,
+                                                     const QUuid& escluso) {
+    editor::Scelta s;
+    s.testo = testo;
+    s.titolo = windowTitle();
+    for (int c = 0; c < elenco_->columnCount(); ++c)
+        s.colonne << elenco_->headerItem()->text(c);
+    QList<QUuid> ids;
+    for (const archivio::Impianto& i : std::as_const(impianti_)) {
+        if (i.id == escluso)
+            continue;
+        s.voci << QStringList{i.codice,           i.cliente.nome, i.cliente.indirizzo,
+                              i.cliente.localita, i.etichetta,    oraLocale(i.attivita)};
+        ids << i.id;
+    }
+    s.accetta = accetta;
+    s.rifiuta = QStringLiteral("Annulla");
+    const std::optional<int> v = ids.isEmpty() ? std::nullopt : domande_.scegli(s);
+    if (!v || *v < 0 || *v >= ids.size())
+        return std::nullopt;
+    return ids[*v];
+}
+
+void FinestraImpianti::unisci() {
+    const archivio::Impianto* i = impiantoCorrente();
+    if (i == nullptr)
+        return;
+    const archivio::Impianto da = *i; // an answer may replace the list meanwhile
+    const std::optional<QUuid> in = altroImpianto(
+        QStringLiteral("In quale impianto passano le registrazioni dell'impianto %1 (periferica "
+                       "%2)?")
+            .arg(da.cliente.nome, da.codice),
+        QStringLiteral("&Unisci"), da.id);
+    if (!in)
+        return;
+    editor::Messaggio m{QStringLiteral("Le registrazioni dell'impianto %1 (periferica %2) "
+                                       "passano all'impianto scelto; l'impianto %1 non sarà più "
+                                       "elencato. L'unione non si può annullare. Continuare?")
+                            .arg(da.cliente.nome, da.codice),
+                        QStringLiteral("Unisci impianti"), editor::Icona::Domanda,
+                        editor::Pulsanti::SiNo};
+    m.predefinita = editor::Risposta::No;
+    if (domande_.chiedi(m) != editor::Risposta::Si)
+        return;
+    if (!archivio_.unisciImpianti(da.id, *in))
+        domande_.chiedi({QStringLiteral("Impianti non uniti: %1.").arg(archivio_.errore()),
+                         windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+    aggiorna();
+    impiantoDaTenere_ = *in;
+    registrazioneDaTenere_ = QUuid();
+}
+
+void FinestraImpianti::sposta() {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    const archivio::Impianto* i = impiantoCorrente();
+    if (r == nullptr || i == nullptr)
+        return;
+    const QUuid registrazione = r->id;
+    const QUuid da = i->id;
+    const std::optional<QUuid> in =
+        altroImpianto(QStringLiteral("In quale impianto spostare la registrazione del %1 (%2)?")
+                          .arg(oraLocale(r->quando), archivio::testoTipo(r->tipo).toLower()),
+                      QStringLiteral("&Sposta"), da);
+    if (!in)
+        return;
+    if (!archivio_.spostaRegistrazione(registrazione, *in))
+        domande_.chiedi({QStringLiteral("Registrazione non spostata: %1.").arg(archivio_.errore()),
+                         windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
+    aggiorna();
+    impiantoDaTenere_ = da;
+    registrazioneDaTenere_ = QUuid();
 }
 
 void FinestraImpianti::elimina() {

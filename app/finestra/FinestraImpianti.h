@@ -68,6 +68,10 @@ private:
     void esporta();
     void elimina();
     void mostraScheda();
+    void unisci();
+    void sposta();
+    std::optional<QUuid> altroImpianto(const QString& testo, const QString& accetta,
+                                       const QUuid& escluso);
     void ripristina();
 
     archivio::Archivio& archivio_;
@@ -82,6 +86,8 @@ private:
     QPushButton* esporta_;
     QPushButton* elimina_;
     QPushButton* scheda_;
+    QPushButton* unisci_;
+    QPushButton* sposta_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
     QProgressBar* occupato_;

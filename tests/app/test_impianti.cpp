@@ -170,7 +170,14 @@ private slots:
     // told there, with its path, and nothing can be removed from it.
     void danneggiatoTrovatoAccantoAllaFinestra() {
         QTemporaryDir altri;
-        const QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+        // Put back however the test ends, so that a failure here fails no other test.
+        struct Ripristina {
+            QByteArray dati = qgetenv("PROGRAMMATORE_DATI");
+            ~Ripristina() {
+                archivio::setControlloInSottofondo(false);
+                qputenv("PROGRAMMATORE_DATI", dati);
+            }
+        } ripristina;
         qputenv("PROGRAMMATORE_DATI", QFile::encodeName(altri.path()));
         const QString percorso = archivio::percorsoPredefinito();
         {
@@ -199,14 +206,13 @@ private slots:
             b.f().esegui("mnuImpianti");
             auto* finestra = b.f().findChild<app::FinestraImpianti*>();
             auto* avviso = finestra->findChild<QLabel*>("lblAvviso");
-            QTRY_VERIFY(avviso->text().contains("danneggiato"));
+            // The check's end is the event; on a busy machine it may take a while.
+            QTRY_VERIFY_WITH_TIMEOUT(avviso->text().contains("danneggiato"), 60000);
             QVERIFY(avviso->isVisible());
             QVERIFY2(avviso->text().contains(QDir::toNativeSeparators(percorso)),
                      qPrintable(avviso->text()));
             QVERIFY(!finestra->findChild<QPushButton*>("cmdElimina")->isEnabled());
         }
-        archivio::setControlloInSottofondo(false);
-        qputenv("PROGRAMMATORE_DATI", dati);
     }
 
     // The team server's settings are kept, a password never; the status bar then tells how
@@ -405,6 +411,59 @@ private slots:
         QCOMPARE(b.controllo<QLabel>("lblPanel1")->text(),
                  "Programmazione esportata in " +
                      QDir::toNativeSeparators(dati_.filePath("exp-copia.krl")));
+    }
+
+    // "Unisci impianti...": the installation chosen from the list takes the other's records in,
+    // after a question whose default is "No"; "Sposta registrazione..." moves one record.
+    void unisciESposta() {
+        {
+            archivio::Archivio a;
+            QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
+            for (const char* codice : {"6001", "6002"}) {
+                archivio::DatiCliente c;
+                c.nome = "Gialli Ada";
+                const std::optional<archivio::Impianto> i = a.creaImpianto(c, codice);
+                archivio::Registrazione r;
+                r.impianto = i->id;
+                r.record = recordDi(c.nome, codice);
+                QVERIFY(a.aggiungi(r));
+            }
+        }
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "gialli ada");
+        auto* elenco = finestra->findChild<QTreeWidget*>("lstImpianti");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(elenco->topLevelItemCount(), 2);
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        const QString tenuto = elenco->topLevelItem(1)->text(0);
+        b.domande.scegliVoce(0); // the other one, the only one offered
+        b.domande.rispondi(editor::Risposta::Si);
+        finestra->findChild<QPushButton*>("cmdUnisci")->click();
+        QVERIFY(b.domande.tuttoRisposto());
+        QCOMPARE(b.domande.scelte.last().voci.size(), 1);
+        QCOMPARE(b.domande.scelte.last().voci[0][0], tenuto);
+        QCOMPARE(b.domande.messaggi.last().predefinita, editor::Risposta::No);
+        QTRY_COMPARE(elenco->topLevelItemCount(), 1);
+        QCOMPARE(elenco->topLevelItem(0)->text(0), tenuto);
+        QTRY_COMPARE(storia->topLevelItemCount(), 3); // both records and the join
+        QCOMPARE(storia->topLevelItem(0)->text(2), "Unione");
+        // Alone in the list: nothing to join with or move to.
+        QVERIFY(!finestra->findChild<QPushButton*>("cmdUnisci")->isEnabled());
+        QVERIFY(!finestra->findChild<QPushButton*>("cmdSposta")->isEnabled());
+
+        finestra->findChild<QLineEdit*>("txtCerca")->clear();
+        QTRY_VERIFY(elenco->topLevelItemCount() >= 2);
+        QTRY_COMPARE(elenco->topLevelItem(0)->text(0), tenuto); // the newest activity
+        QTRY_VERIFY(storia->topLevelItemCount() > 0);
+        const int prima = storia->topLevelItemCount();
+        storia->setCurrentItem(storia->topLevelItem(prima - 1)); // the oldest: a programming
+        b.domande.scegliVoce(0);
+        finestra->findChild<QPushButton*>("cmdSposta")->click();
+        QVERIFY(b.domande.tuttoRisposto());
+        QTRY_COMPARE(storia->topLevelItemCount(), prima - 1);
     }
 
     // A button is enabled only when it can act: nothing found, nothing to remove or open; a

@@ -190,6 +190,45 @@ private slots:
         QCOMPARE(a_->numeroRegistrazioni(), n);
     }
 
+    // A join takes the other installation's records in and hides it (a join that would close a
+    // ring is left out); a move takes one record to another installation; neither changes a
+    // record.
+    void unioneESpostamento() {
+        const Impianto a = crea("Rossi Mario", "1234");
+        const Impianto b = crea("Rossi M.", "1234");
+        const Impianto c = crea("Verdi", "5555");
+        QList<QUuid> di;
+        for (const Impianto& i : {a, b, b, c}) {
+            Registrazione r = prova::registrazione(i.id, prova::recordDi(i.cliente.nome, i.codice));
+            QVERIFY(a_->aggiungi(r));
+            di << r.id;
+        }
+        QVERIFY2(a_->unisciImpianti(b.id, a.id), qPrintable(a_->errore()));
+        QCOMPARE(a_->cerca("rossi").size(), 1);
+        QCOMPARE(a_->conCodice("1234").size(), 1);
+        QList<Registrazione> storia = a_->storia(a.id);
+        QCOMPARE(storia.size(), 4); // its own, the two taken in, the join
+        QCOMPARE(storia.first().tipo, Tipo::Unione);
+        QVERIFY(storia.first().differenze.first().dopo.contains("Rossi M."));
+        QVERIFY(a_->unisciImpianti(a.id, b.id)); // would close a ring: left out
+        QCOMPARE(a_->cerca("rossi").size(), 1);
+        QCOMPARE(a_->cerca("rossi").first().id, a.id);
+
+        QVERIFY(a_->spostaRegistrazione(di[1], c.id));
+        QCOMPARE(a_->storia(a.id).size(), 4); // one record fewer, the second join more
+        QList<QUuid> inC;
+        for (const Registrazione& r : a_->storia(c.id))
+            inC << r.id;
+        QCOMPARE(inC.size(), 3);
+        QVERIFY(inC.contains(di[1]));
+        QCOMPARE(a_->registrazione(di[1])->impianto, b.id); // the record itself unchanged
+
+        // Removing the installation that took the other in shows that one again.
+        QVERIFY(a_->eliminaImpianto(a.id));
+        QCOMPARE(a_->cerca("rossi").size(), 1);
+        QCOMPARE(a_->cerca("rossi").first().id, b.id);
+    }
+
     void cercaSenzaAccentiNeMaiuscole_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("trovati");
