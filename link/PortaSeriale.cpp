@@ -51,8 +51,7 @@ EsitoApertura PortaSeriale::apri() {
         }
         return diagnosi_.esito;
     }
-    // The handle is a descriptor on POSIX systems and a HANDLE on Windows.
-    senzaEsclusivaSePseudoTerminale(qintptr(porta_.handle()));
+    senzaEsclusivaSePseudoTerminale(porta_.handle());
     porta_.clearError();
     guastoSegnalato_ = false;
     return EsitoApertura::Aperta;
