@@ -81,11 +81,11 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     return applicazione.exec();
 }
 
-// The report's PDF lays its text out with the system's fonts, which take a GUI application;
-// it draws on no screen, so it needs no display either.
+// The sheet's PDF and its printed pages lay their text out with the system's fonts, which take a
+// GUI application; they draw on no screen, so they need no display either.
 std::unique_ptr<QCoreApplication> applicazioneRiga(int& argc, char* argv[],
                                                    std::optional<cli::Azione> azione) {
-    if (azione != cli::Azione::Rapporto)
+    if (azione != cli::Azione::Rapporto && azione != cli::Azione::Stampa)
         return std::make_unique<QCoreApplication>(argc, argv);
 #ifndef Q_OS_WIN
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

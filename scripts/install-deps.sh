@@ -14,8 +14,11 @@ pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translation
 # The tests besides: the install check (tests/cli) rebuilds a prefix's MIME and desktop
 # databases and asks xdg-mime, whose plain back end is `mimetype`, for a .krl file's type; the
 # team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl,
-# and the one they reach over TCP with TLS with a CA and certificate that openssl makes.
-prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql openssl)
+# and the one they reach over TCP with TLS with a CA and certificate that openssl makes; the
+# printing test starts a CUPS server of its own (cupsd, with the filters and the PDF printer's
+# description of cups-filters) and reads the printed pages back with pdftotext (poppler-utils).
+prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql openssl
+       cups-daemon cups-core-drivers cups-filters poppler-utils)
 case "${1:-}" in
   --prove) pacchetti+=("${prove[@]}") ;;
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm

@@ -2,6 +2,7 @@
 
 #include "Confronto.h"
 #include "LatoConfronto.h"
+#include "SchedaProgrammazione.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -47,6 +48,10 @@ public:
     // "Sincronizza": a sync with the team's server now, in the background; the user hears how
     // it went once it ends.
     virtual void sincronizzaArchivio() {}
+    // "Stampa rapporto...": the print dialog, then the sheet on the chosen printer;
+    // "Anteprima del rapporto...": the sheet in the print preview.
+    virtual void stampaScheda(const rapporto::Scheda& scheda) { Q_UNUSED(scheda); }
+    virtual void anteprimaScheda(const rapporto::Scheda& scheda) { Q_UNUSED(scheda); }
 };
 
 // What a command works on.

@@ -23,6 +23,8 @@ void confrontaConFile(Contesto&);
 void copieSicurezza(Contesto&);
 void apriCartellaCopie(Contesto&);
 void esportaRapporto(Contesto&);
+void stampaRapporto(Contesto&);
+void anteprimaRapporto(Contesto&);
 void impianti(Contesto&);
 void archivioCondiviso(Contesto&);
 void sincronizza(Contesto&);
@@ -80,6 +82,9 @@ const std::vector<Comando>& elencoComandi() {
         comando("mnuApriCartellaCopie", Menu::Strumenti, "&Apri la cartella delle copie",
                 apriCartellaCopie),
         comando("mnuEsportaRapporto", Menu::Strumenti, "&Esporta rapporto...", esportaRapporto),
+        comando("mnuStampaRapporto", Menu::Strumenti, "S&tampa rapporto...", stampaRapporto),
+        comando("mnuAnteprimaRapporto", Menu::Strumenti, "A&nteprima del rapporto...",
+                anteprimaRapporto),
         comando("mnuRegistraComunicazione", Menu::Strumenti, "&Registra la comunicazione", nullptr)
             .spuntabile(registraComunicazione, setRegistraComunicazione)
             .dopoSeparatore(),

@@ -30,6 +30,7 @@
 #include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "ScorciatoieOvunque.h"
+#include "StampaScheda.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 #include <QInputDialog>
@@ -330,6 +331,15 @@ void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
                     {QStringLiteral("Ripristino non registrato nell'archivio: %1").arg(errore),
                      QStringLiteral("Archivio degli impianti"), Icona::Esclamazione, Pulsanti::Ok});
         });
+}
+
+void Form1::stampaScheda(const rapporto::Scheda& scheda) {
+    if (stampaConDialogo(scheda, this))
+        mostraNellaBarra(QStringLiteral("Rapporto inviato alla stampante"));
+}
+
+void Form1::anteprimaScheda(const rapporto::Scheda& scheda) {
+    app::anteprimaScheda(scheda, this);
 }
 
 void Form1::mostraArchivioCondiviso() {

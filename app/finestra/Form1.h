@@ -112,6 +112,8 @@ private:
     void ripristinaRegistrazione(const archivio::Registrazione& r);
     void mostraArchivioCondiviso() override;
     void sincronizzaArchivio() override;
+    void stampaScheda(const rapporto::Scheda& scheda) override;
+    void anteprimaScheda(const rapporto::Scheda& scheda) override;
     void chiediPassword();
     void mostraStatoSincronizzazione(const QString& testo, const QString& dettaglio);
 
