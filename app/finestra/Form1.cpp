@@ -20,6 +20,7 @@
 #include "RegistrazioneArchivio.h"
 #include "SincronizzazioneInSottofondo.h"
 
+#include "ImportazioneIniziale.h"
 #include "LegameDati.h"
 #include "Lettura.h"
 #include "MostraInformazioni.h"
@@ -331,6 +332,20 @@ void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
                     {QStringLiteral("Ripristino non registrato nell'archivio: %1").arg(errore),
                      QStringLiteral("Archivio degli impianti"), Icona::Esclamazione, Pulsanti::Ok});
         });
+}
+
+void Form1::attendiImportazioneIniziale(const QStringList& recenti) {
+    auto* offerta = new QPushButton(QStringLiteral("&Importa copie e file recenti..."));
+    offerta->setObjectName(QStringLiteral("cmdImportazioneIniziale"));
+    offerta->setToolTip(QStringLiteral("Importare nell'archivio degli impianti le copie di "
+                                       "sicurezza e i file recenti già presenti"));
+    offerta->setAutoDefault(false);
+    stato_->aggiungiPulsante(offerta);
+    connect(offerta, &QPushButton::clicked, this, [this, offerta, recenti] {
+        offerta->hide();
+        offerta->deleteLater();
+        offriImportazioneIniziale(domande_, recenti);
+    });
 }
 
 void Form1::stampaScheda(const rapporto::Scheda& scheda) {
