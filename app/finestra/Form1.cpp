@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -393,6 +394,11 @@ void Form1::mostraStatoSincronizzazione(const QString& testo, const QString& det
 
 void Form1::mostraInformazioni() {
     app::mostraInformazioni(this);
+}
+
+void Form1::mostraInformazioniQt() {
+    const finestre::Freccia attesa;
+    QMessageBox::aboutQt(this, QStringLiteral("Informazioni su Qt"));
 }
 
 void Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,

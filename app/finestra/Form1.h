@@ -111,6 +111,7 @@ private:
     void mostraCopie() override;
     void mostraNellaBarra(const QString& testo) override;
     void mostraInformazioni() override;
+    void mostraInformazioniQt() override;
     void togliRecente(const QString& percorso) override;
     void mostraImpianti() override;
     void ripristinaRegistrazione(const archivio::Registrazione& r);
