@@ -37,6 +37,8 @@ public:
     // The list of the copies kept by "Programma con verifica...".
     virtual void mostraCopie() = 0;
     virtual void mostraInformazioni() = 0;
+    // "Informazioni su Qt": Qt's own box, its version and licence.
+    virtual void mostraInformazioniQt() {}
     // A recent file that is gone leaves the list.
     virtual void togliRecente(const QString& percorso) = 0;
     // "Impianti...": the installations archive's window.

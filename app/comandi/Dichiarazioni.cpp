@@ -29,6 +29,7 @@ void impianti(Contesto&);
 void archivioCondiviso(Contesto&);
 void sincronizza(Contesto&);
 void informazioni(Contesto&);
+void informazioniQt(Contesto&);
 } // namespace comandi
 
 const std::vector<Comando>& elencoComandi() {
@@ -98,6 +99,7 @@ const std::vector<Comando>& elencoComandi() {
             .dopoSeparatore(),
 
         comando("mnuInformazioni", Menu::Barra, "&Informazioni su...", informazioni),
+        comando("mnuInformazioniQt", Menu::Barra, "Informazioni su &Qt", informazioniQt),
     };
     return elenco;
 }
