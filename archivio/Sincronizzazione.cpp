@@ -239,10 +239,13 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
     for (;;) {
         QSqlQuery l(locale);
         l.setForwardOnly(true);
-        l.prepare(QStringLiteral("SELECT id, impianto, quando, tipo, esito, record, immagine, "
-                                 "differenze FROM registrazioni r WHERE NOT EXISTS (SELECT 1 "
-                                 "FROM registrazioni_inviate s WHERE s.registrazione = r.id) "
-                                 "ORDER BY quando, id LIMIT ?"));
+        // From the queue, in order; a record of an installation the server does not have yet
+        // (made here while this sync ran) waits for the next sync.
+        l.prepare(QStringLiteral("SELECT r.id, r.impianto, r.quando, r.tipo, r.esito, r.record, "
+                                 "r.immagine, r.differenze FROM registrazioni_da_inviare c "
+                                 "JOIN registrazioni r ON r.id = c.registrazione WHERE EXISTS "
+                                 "(SELECT 1 FROM impianti_inviati s WHERE s.impianto = "
+                                 "r.impianto) ORDER BY c.quando, c.registrazione LIMIT ?"));
         l.addBindValue(lotto);
         if (!l.exec())
             return fallito(l.lastError());
@@ -603,9 +606,7 @@ bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
 
 int daInviare(Archivio& locale) {
     QSqlQuery q(locale.db());
-    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni r WHERE NOT EXISTS (SELECT 1 "
-                                 "FROM registrazioni_inviate s WHERE s.registrazione = r.id)")) &&
-                   q.next()
+    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni_da_inviare")) && q.next()
                ? q.value(0).toInt()
                : 0;
 }

@@ -429,6 +429,31 @@ private slots:
         QVERIFY(amministratore.esegui("SELECT elimina_impianto('" + id(8) + "', now())"));
     }
 
+    // A record made here while a sync runs, of an installation made meanwhile too, waits for
+    // the next sync instead of failing this one.
+    void registrazioneDuranteLaSincronizzazione() {
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Prima"), "7401");
+        Connessione anna(come("anna"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        a.registra(i.id, "1");
+        Impianto nuovo;
+        int lotti = 0;
+        const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db(), 500, [&] {
+            if (++lotti == 1) { // the installations sent, the first batch of records too
+                nuovo = *a.archivio.creaImpianto(prova::cliente("Intanto"), "7402");
+                a.registra(nuovo.id, "2");
+            }
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 1);
+        QCOMPARE(daInviare(a.archivio), 1);
+        const EsitoSincronizzazione poi = sincronizza(a.archivio, anna.db());
+        QVERIFY2(poi.riuscita, qPrintable(poi.errore));
+        QCOMPARE(poi.inviate, 1);
+        QCOMPARE(daInviare(a.archivio), 0);
+    }
+
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
     // mark after the server has committed a batch: the next sync ends with every record on the
     // server exactly once and the queue empty.
