@@ -18,7 +18,7 @@ QString percorsoCompleto(const QString& dispositivo) {
 
 // Windows says "access denied" only for a port another program holds, and keeps no lock files.
 InfoDispositivo infoDispositivo(const QString&) {
-    return {true, true, {}, true, {}, {}};
+    return {true, true, {}, true, {}, {}, false, false};
 }
 
 std::optional<BloccoPorta> bloccoPorta(const QString&, const QStringList&) {
