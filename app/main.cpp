@@ -72,20 +72,28 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     domande.setGenitore(&programma.form1());
     if (QString errore; comando.simulatore && !programma.avviaSimulatore(errore))
         return rifiuta(errore, cli::NonRiuscito);
+    // Before the file named opens, which makes it a recent file.
+    const app::ImportazioneIniziale iniziale =
+        app::preparaImportazioneIniziale(programma.form1().fileRecenti().elenco());
     QObject::connect(&programma.form1(), &app::Form1::programmaTerminato, &applicazione,
                      &QApplication::quit, Qt::QueuedConnection);
     programma.avvia(comando.file);
     if (!spostati.isEmpty())
         programma.form1().statusBar()->showMessage(spostati);
-    app::offriImportazioneIniziale(domande, programma.form1().fileRecenti().elenco());
+    // A file the user named (on the command line, from the desktop) comes first: the offer then
+    // waits in the status bar until the user takes it up.
+    if (iniziale.offerta && comando.file.isEmpty())
+        app::offriImportazioneIniziale(domande, iniziale.recenti);
+    else if (iniziale.offerta)
+        programma.form1().attendiImportazioneIniziale(iniziale.recenti);
     return applicazione.exec();
 }
 
-// The report's PDF lays its text out with the system's fonts, which take a GUI application;
-// it draws on no screen, so it needs no display either.
+// The sheet's PDF and its printed pages lay their text out with the system's fonts, which take a
+// GUI application; they draw on no screen, so they need no display either.
 std::unique_ptr<QCoreApplication> applicazioneRiga(int& argc, char* argv[],
                                                    std::optional<cli::Azione> azione) {
-    if (azione != cli::Azione::Rapporto)
+    if (azione != cli::Azione::Rapporto && azione != cli::Azione::Stampa)
         return std::make_unique<QCoreApplication>(argc, argv);
 #ifndef Q_OS_WIN
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))

@@ -20,6 +20,13 @@ constexpr const char* kImpostazioniSessione =
     "SET statement_timeout = '30s'; SET lock_timeout = '10s'; "
     "SET idle_in_transaction_session_timeout = '60s'";
 
+// The server's own words, without the severity its language puts before them.
+QString messaggioPrimario(const PGresult* r, PGconn* conn) {
+    const char* primario = r != nullptr ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    return primario != nullptr ? QString::fromUtf8(primario)
+                               : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+}
+
 } // namespace
 
 struct ConnessioneServer::Dati {
@@ -186,8 +193,7 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
         errore_ = PQstatus(d_->conn) != CONNECTION_OK
                       ? erroreConnessione(QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
                                           ImpostazioniServer(), true)
-                      : erroreDelServer(QString::fromLatin1(codice),
-                                        QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
+                      : erroreDelServer(QString::fromLatin1(codice), messaggioPrimario(r, d_->conn),
                                         interrotta);
         PQclear(r);
         return false;
@@ -235,7 +241,7 @@ bool ConnessioneServer::eseguiScript(const QString& sql) {
     if (!riuscito)
         errore_ = erroreDelServer(
             QString::fromLatin1(r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr),
-            QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(), false);
+            messaggioPrimario(r, d_->conn), false);
     PQclear(r);
     return riuscito;
 }

@@ -1,6 +1,7 @@
 #include "ControlloIntegrita.h"
 
 #include "ErroriArchivio.h"
+#include "Schema.h"
 #include "Transazione.h"
 
 #include <QCoreApplication>
@@ -122,8 +123,9 @@ QDateTime ultimoControlloSuperato(QSqlDatabase& db) {
     return t;
 }
 
+// A newer program's file is never written, not even here.
 bool notaControlloSuperato(QSqlDatabase& db, const QDateTime& quando, QSqlError& errore) {
-    if (!haLaTabella(db))
+    if (!haLaTabella(db) || versioneSchema(db) > kVersioneSchema)
         return false;
     return inScrittura(
         db,

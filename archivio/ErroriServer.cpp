@@ -84,8 +84,8 @@ ErroreServer erroreDelServer(const QString& sqlstate, const QString& testo, bool
                                  "una versione diversa");
     else if (sqlstate == QLatin1String("3D000"))
         e.causa = QStringLiteral("il database indicato non esiste sul server");
-    else if (sqlstate == QLatin1String("P0001"))
-        e.causa = testo.section(QLatin1Char('\n'), 0, 0).remove(QStringLiteral("ERROR:  "));
+    else if (sqlstate == QLatin1String("P0001") || sqlstate == QLatin1String("P5934"))
+        e.causa = testo;
     else if (classe == QLatin1String("08"))
         e.causa = QStringLiteral("la connessione con il server si è interrotta");
     else if (classe == QLatin1String("28"))

@@ -150,6 +150,26 @@ const QStringList& passo(int versione) {
         {
             QStringLiteral("ALTER TABLE registrazioni ADD COLUMN interruzione TEXT"),
         },
+        // 10: the records the team's server lacks, in a queue of their own: a sync with nothing
+        // to send reads an empty table instead of looking up every record.
+        {
+            QStringLiteral("CREATE TABLE registrazioni_da_inviare ("
+                           " registrazione TEXT PRIMARY KEY NOT NULL"
+                           "  REFERENCES registrazioni (id) ON DELETE CASCADE,"
+                           " quando TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX registrazioni_da_inviare_ordine"
+                           " ON registrazioni_da_inviare (quando, registrazione)"),
+            QStringLiteral("INSERT INTO registrazioni_da_inviare SELECT id, quando"
+                           " FROM registrazioni r WHERE NOT EXISTS (SELECT 1"
+                           " FROM registrazioni_inviate s WHERE s.registrazione = r.id)"),
+            QStringLiteral("CREATE TRIGGER registrazioni_in_coda AFTER INSERT ON registrazioni"
+                           " BEGIN INSERT OR IGNORE INTO registrazioni_da_inviare"
+                           " VALUES (NEW.id, NEW.quando); END"),
+            QStringLiteral("CREATE TRIGGER registrazioni_fuori_coda"
+                           " AFTER INSERT ON registrazioni_inviate"
+                           " BEGIN DELETE FROM registrazioni_da_inviare"
+                           " WHERE registrazione = NEW.registrazione; END"),
+        },
     };
     return kPassi[versione - 1];
 }

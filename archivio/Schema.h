@@ -9,7 +9,7 @@
 
 namespace archivio {
 
-inline constexpr int kVersioneSchema = 9;
+inline constexpr int kVersioneSchema = 10;
 
 // The version the database says it has; -1 when it cannot be read.
 int versioneSchema(QSqlDatabase& db);

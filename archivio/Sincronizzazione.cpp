@@ -149,14 +149,26 @@ bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lott
         if (!server.inizia())
             return fallito(server.errore());
         RichiestaServer s(server);
-        s.prepare(QStringLiteral("SELECT elimina_impianto(CAST(? AS uuid), "
+        s.prepare(QStringLiteral("SELECT public.elimina_impianto(CAST(? AS uuid), "
                                  "CAST(? AS timestamptz))"));
-        while (l.next()) {
+        // Beyond an installer's removals for the hour, the rest wait here for a later sync,
+        // and the sync goes on with the records.
+        bool limite = false;
+        while (!limite && l.next()) {
+            if (!server.esegui(QStringLiteral("SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
             s.addBindValue(l.value(0));
             s.addBindValue(l.value(1));
-            if (!s.exec())
+            if (s.exec()) {
+                inviate.append({l.value(0)});
+                continue;
+            }
+            if (s.lastError().sqlstate != QLatin1String("P5934"))
                 return fallito(s.lastError(), &server);
-            inviate.append({l.value(0)});
+            limite = true;
+            esito.avvisi << QStringLiteral("Eliminazioni rimandate: %1.").arg(s.lastError().causa);
+            if (!server.esegui(QStringLiteral("ROLLBACK TO SAVEPOINT eliminazione")))
+                return fallito(server.errore(), &server);
         }
         l.finish();
         if (inviate.isEmpty()) {
@@ -169,6 +181,8 @@ bool inviaEliminazioni(QSqlDatabase& locale, ConnessioneServer& server, int lott
             return false;
         if (dopoLotto)
             dopoLotto();
+        if (limite)
+            return true;
     }
 }
 
@@ -225,10 +239,13 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
     for (;;) {
         QSqlQuery l(locale);
         l.setForwardOnly(true);
-        l.prepare(QStringLiteral("SELECT id, impianto, quando, tipo, esito, record, immagine, "
-                                 "differenze FROM registrazioni r WHERE NOT EXISTS (SELECT 1 "
-                                 "FROM registrazioni_inviate s WHERE s.registrazione = r.id) "
-                                 "ORDER BY quando, id LIMIT ?"));
+        // From the queue, in order; a record of an installation the server does not have yet
+        // (made here while this sync ran) waits for the next sync.
+        l.prepare(QStringLiteral("SELECT r.id, r.impianto, r.quando, r.tipo, r.esito, r.record, "
+                                 "r.immagine, r.differenze FROM registrazioni_da_inviare c "
+                                 "JOIN registrazioni r ON r.id = c.registrazione WHERE EXISTS "
+                                 "(SELECT 1 FROM impianti_inviati s WHERE s.impianto = "
+                                 "r.impianto) ORDER BY c.quando, c.registrazione LIMIT ?"));
         l.addBindValue(lotto);
         if (!l.exec())
             return fallito(l.lastError());
@@ -548,13 +565,27 @@ bool ricevi(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
 // both versions named. A server without the table of versions is at version 1.
 bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
     ConnessioneServer::Righe r;
-    int versione = 1;
-    if (server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &r))
-        versione = r.value(0).value(0).toInt();
-    else if (server.errore().sqlstate != QLatin1String("42P01")) { // undefined_table
+    if (!server.esegui(QStringLiteral("SELECT to_regclass('public.versione') IS NOT NULL, "
+                                      "to_regclass('public.impianti') IS NOT NULL"),
+                       {}, &r)) {
         errore = server.errore().causa;
         return false;
     }
+    const bool conVersione = r.value(0).value(0).toString() == QLatin1String("t");
+    if (!conVersione && r.value(0).value(1).toString() != QLatin1String("t")) {
+        errore = QStringLiteral("il database non contiene l'archivio condiviso: l'amministratore "
+                                "vi esegua archivio.sql");
+        return false;
+    }
+    int versione = 1;
+    ConnessioneServer::Righe v;
+    if (conVersione &&
+        !server.esegui(QStringLiteral("SELECT max(numero) FROM public.versione"), {}, &v)) {
+        errore = server.errore().causa;
+        return false;
+    }
+    if (conVersione)
+        versione = v.value(0).value(0).toInt();
     if (versione == kVersioneServer)
         return true;
     errore = versione < kVersioneServer
@@ -575,9 +606,7 @@ bool versioneServerGiusta(ConnessioneServer& server, QString& errore) {
 
 int daInviare(Archivio& locale) {
     QSqlQuery q(locale.db());
-    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni r WHERE NOT EXISTS (SELECT 1 "
-                                 "FROM registrazioni_inviate s WHERE s.registrazione = r.id)")) &&
-                   q.next()
+    return q.exec(QStringLiteral("SELECT count(*) FROM registrazioni_da_inviare")) && q.next()
                ? q.value(0).toInt()
                : 0;
 }

@@ -44,23 +44,36 @@ pseudo-terminale.")
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} VERBATIM)
   add_custom_target(registro_modifiche ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
   install(FILES ${PROJECT_SOURCE_DIR}/pacchetto/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+                ${PROJECT_SOURCE_DIR}/pacchetto/avvisi-terze-parti.txt
           DESTINATION ${doc} COMPONENT programma)
 endif()
 
 if(WIN32)
-  # The NSIS installer: the program's folder with a Start-menu entry, and the .krl file type,
-  # registered for all users when the installer runs as administrator (SHCTX), else for the
-  # user. The uninstaller removes the type, and the .krl extension if it still points here.
+  # The NSIS installer: the program's folder with a Start-menu entry and, if chosen, one on the
+  # desktop, and the .krl file type, for all users (SHCTX is HKLM) or for the user alone
+  # (HKCU), as chosen (cmake/windows/ModelloNsis.cmake); "Avvia Programmatore 59347" at the
+  # end; the uninstall entry with the folder and the size. The uninstaller removes the type,
+  # and the .krl extension if it still points here.
   # NSIS takes backslashes as they are; the bracket arguments keep them so.
   set(CPACK_GENERATOR NSIS)
+  set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY "Programmatore 59347")
+  set(CPACK_PROGRAMMATORE_MARCHIO "Programmatore 59347 ${PROJECT_VERSION}")
+  set(CPACK_NSIS_MUI_FINISHPAGE_RUN programmatore.exe)
+  set(CPACK_NSIS_MODIFY_PATH ON) # the options page, which holds only the desktop shortcut
+  set(CPACK_CREATE_DESKTOP_LINKS programmatore)
+  if(PROGRAMMATORE_AVVISI_WINDOWS)
+    set(CPACK_PROGRAMMATORE_AVVISI "${PROGRAMMATORE_AVVISI_WINDOWS}")
+  else()
+    set(CPACK_PROGRAMMATORE_AVVISI "${PROJECT_SOURCE_DIR}/pacchetto/LICENZA.txt")
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/windows/ModelloNsis.cmake)
   set(CPACK_PACKAGE_EXECUTABLES programmatore "Programmatore 59347")
   set(CPACK_NSIS_INSTALLED_ICON_NAME bin\\programmatore.exe)
   set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/app/windows/programmatore.ico)
   set(CPACK_NSIS_DISPLAY_NAME "Programmatore 59347")
-  # The licence page. CPack's NSIS installer always asks for the administrator (the program then
-  # goes to "Program Files" for every user); it offers no choice of a per-user installation.
-  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/pacchetto/copyright)
+  # The licence page: the program's own licence as plain text.
+  set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/pacchetto/LICENZA.txt)
   # Built on Linux, the installer is a 64-bit program like the one it installs: Debian's NSIS has
   # the stubs, and the wine that tests it runs 64-bit programs only.
   if(CMAKE_CROSSCOMPILING)
@@ -73,6 +86,10 @@ if(WIN32)
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/windows/FirmaPacchetto.cmake)
   endif()
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+  WriteRegStr SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Programmatore 59347" "InstallLocation" "$INSTDIR"
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Programmatore 59347" "EstimatedSize" "$0"
   WriteRegStr SHCTX "Software\Classes\.krl" "" "Programmatore59347.krl"
   WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl" "" "File di programmazione periferica 59347"
   WriteRegStr SHCTX "Software\Classes\Programmatore59347.krl\DefaultIcon" "" "$INSTDIR\bin\programmatore.exe,0"

@@ -1,13 +1,17 @@
-// libFuzzer target: the transfer engine's receive path. The input is a script of events in any
-// order: reads from the line (raw bytes, or the unit's usual answers to go deeper, alone or
-// with the next "A" or report in the same read, as a USB adapter delivers them), the two
-// watchdogs running out, "Annulla" and a failing port, in a programming, reading or live test
-// run (output commands and input reports as well), on the port and timers in memory that the
-// engine's tests use.
+// libFuzzer target: the transfer engine's receive path, in two ways chosen by the first byte.
+// A free script of events in any order: reads from the line (raw bytes, or the unit's usual
+// answers to go deeper, alone or with the next "A" or report in the same read, as a USB adapter
+// delivers them), the two watchdogs running out, "Annulla" and a failing port, in a
+// programming, reading or live test run (output commands and input reports as well). Or a unit
+// with a memory on a model line that has a real line's faults (an echo of every frame, whole or
+// in pieces; a bit changed either way; answers lost; late "A"s; noise), where a run that ends
+// well must leave the unit holding what was sent, or the image holding what the unit holds.
+// Both on the port and timers in memory that the engine's tests use.
 
 #include "AggiornaCampi.h"
 #include "CostruisciImmagine.h"
 #include "DatiProgrammazione.h"
+#include "Detentori.h"
 #include "DomandeScriptate.h"
 #include "FrameDiProva.h"
 #include "IndicatoreFinto.h"
@@ -18,6 +22,7 @@
 #include "PortaFinta.h"
 #include "TemporizzatoreManuale.h"
 #include "TestIngressiUscite.h"
+#include "VerificaImmagine.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -63,6 +68,12 @@ struct Banco {
     TemporizzatoreManuale& timer2 = parte<TemporizzatoreManuale>(apparato.timer2());
     MotoreTrasferimento& motore = apparato.motore();
     comunicazione::TestIngressiUscite test{apparato.linea(), domande};
+
+    Banco() {
+        // Looking through /proc for the port's holders at every silent ending is the system's
+        // business, and a hundred times slower than the engine.
+        motore.setCercaDetentori([](const QString&) { return comunicazione::Detentori{}; });
+    }
 
     void avvia(std::uint8_t tipo) {
         if (motore.tipoOperazione() == comunicazione::Operazione::Nessuna)
@@ -189,12 +200,201 @@ struct Banco {
     }
 };
 
+// Where a bit of a frame may change, as the script picks it.
+struct Guasto {
+    std::uint8_t alto = 0;
+    std::uint8_t basso = 0;
+    static Guasto da(Copione& c) {
+        Guasto g;
+        g.alto = c.prossimo();
+        g.basso = c.prossimo();
+        return g;
+    }
+};
+
+// One bit of `b` changed: the fault of a real line. A single bit is what a check byte always
+// catches, so that the invariant holds for a sound engine.
+QByteArray alterato(QByteArray b, Guasto g) {
+    if (b.isEmpty())
+        return b;
+    const qsizetype i = (qsizetype(g.alto) << 8 | g.basso) % b.size();
+    b[i] = char(b.at(i) ^ (1 << (g.alto % 8)));
+    return b;
+}
+
+QList<QByteArray> aPezzi(const QByteArray& b, int pezzo) {
+    QList<QByteArray> pezzi;
+    for (qsizetype i = 0; i < b.size(); i += pezzo)
+        pezzi.append(b.mid(i, pezzo));
+    return pezzi;
+}
+
+// The unit's memory and what it answers a frame: built here on its own, so that a fault of the
+// engine's framing cannot hide behind the same fault in the model.
+struct UnitaModello {
+    QByteArray memoria;
+
+    QByteArray ricevi(const QByteArray& f) const {
+        if (f.size() < 5 || f.size() != qsizetype(std::uint8_t(f.at(1))) + 2)
+            return {};
+        std::uint8_t x = 0;
+        for (qsizetype i = 1; i < f.size(); ++i)
+            x ^= std::uint8_t(f.at(i));
+        if (x != 0)
+            return {}; // a damaged frame: dropped, unanswered
+        const int indirizzo = std::uint8_t(f.at(2)) * 256 + std::uint8_t(f.at(3));
+        const qsizetype lunghezza = f.size() - 5;
+        if (indirizzo + lunghezza > memoria.size())
+            return {};
+        if (f.at(0) == 'L')
+            return prova::dati(indirizzo, memoria.mid(indirizzo, lunghezza));
+        return f.at(0) == 'S' ? QByteArrayLiteral("\xE4") : QByteArray();
+    }
+    void memorizza(const QByteArray& f) {
+        if (f.at(0) == 'S' && !ricevi(f).isEmpty())
+            memoria.replace(std::uint8_t(f.at(2)) * 256 + std::uint8_t(f.at(3)), f.size() - 5,
+                            f.mid(4, f.size() - 5));
+    }
+};
+
+class LineaModello {
+public:
+    LineaModello(Banco& banco, Copione& c) : b_(banco), c_(c) {
+        const std::uint8_t scelte = c.prossimo();
+        eco_ = (scelte & 1) != 0;
+        lettura_ = (scelte & 2) != 0;
+        int fine = 0;
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n)
+            fine = std::max(fine, image::blocco(n).indirizzo + image::blocco(n).lunghezza);
+        // The memory repeats a piece of the script: any values, 228 and "S" among them, and
+        // blocks whose check byte the fuzzer can steer.
+        QByteArray seme = c.pezzo(1 + c.prossimo() % 16);
+        if (seme.isEmpty())
+            seme = QByteArray(1, char(scelte));
+        unita_.memoria = QByteArray(fine, '\0');
+        for (qsizetype i = 0; i < unita_.memoria.size(); ++i)
+            unita_.memoria[i] = seme.at(i % seme.size());
+        // The same piece as the first SMS text, so that a programming's frames carry what the
+        // script picks too ("ä" is 228 on the line).
+        QString sms;
+        for (const char x : seme)
+            if (const auto u = std::uint8_t(x); (u >= 0x20 && u < 0x7F) || u >= 0xA0)
+                sms += QChar(char16_t(u));
+        b_.dati.setTesto(editor::Testo::txtSMS, 0,
+                         sms.repeated(80 / std::max<qsizetype>(1, sms.size())));
+        QObject::connect(&b_.motore, &MotoreTrasferimento::corsaCompletata,
+                         [this] { completata_ = true; });
+        lettura_ ? b_.motore.Leggi() : b_.motore.Programma();
+    }
+
+    void esegui() {
+        while (!c_.finito() && b_.motore.inCorso() && !completata_) {
+            consegnaScritti();
+            passo();
+        }
+        if (!completata_)
+            return;
+        for (int n = 1; n <= image::kNumeroBlocchi; ++n) {
+            const QByteArray inUnita =
+                unita_.memoria.mid(image::blocco(n).indirizzo, image::blocco(n).lunghezza);
+            if (lettura_)
+                fuzz::verifica(b_.motore.immagine()[n] == inUnita,
+                               "a reading that went well holds another block than the unit");
+            else
+                fuzz::verifica(image::bloccoInviato(b_.motore.immagine(), n) == inUnita,
+                               "a programming that went well left the unit holding another block");
+        }
+    }
+
+private:
+    // Every frame the PC has written crosses the line: its echo comes back at once, then the
+    // unit's answer, either of them perhaps damaged, the answer perhaps lost.
+    void consegnaScritti() {
+        while (consegnati_ < b_.porta.scritti.size()) {
+            const QByteArray scritto = b_.porta.scritti.at(consegnati_++);
+            // A record of fixed size per frame, so that a change of one choice leaves the
+            // others where they were.
+            const std::uint8_t modo = c_.prossimo();
+            const Guasto versoUnita = Guasto::da(c_);
+            const Guasto versoPc = Guasto::da(c_);
+            const Guasto nellEco = Guasto::da(c_);
+            const int pezzo = 1 + c_.prossimo() % 90;
+            const QByteArray arrivato = modo & 1 ? alterato(scritto, versoUnita) : scritto;
+            unita_.memorizza(arrivato);
+            QByteArray risposta = unita_.ricevi(arrivato);
+            if (modo & 2)
+                risposta = alterato(risposta, versoPc);
+            if (modo & 4)
+                risposta.clear();
+            if (modo & 8)
+                risposta += 'A'; // the next "A" in the same read
+            QList<QByteArray> letture;
+            if (modo & 16)
+                letture.append(QByteArrayLiteral("A")); // sent before the frame was heard
+            if (eco_) {
+                QByteArray eco = modo & 32 ? alterato(scritto, nellEco) : scritto;
+                if (modo & 128)
+                    eco[0] = char(eco.at(0) ^ 0x01); // the frame's letter, before any echo is known
+                letture += aPezzi(eco, pezzo);
+            }
+            if (modo & 64 && !letture.isEmpty())
+                letture.last() += risposta;
+            else
+                letture.append(risposta);
+            for (const QByteArray& l : std::as_const(letture))
+                if (!l.isEmpty() && b_.motore.inCorso())
+                    b_.porta.ricevi(l);
+        }
+    }
+
+    void passo() {
+        switch (c_.prossimo() % 8) {
+        case 0:
+        case 1:
+        case 2:
+            b_.porta.ricevi(QByteArray(1 + c_.prossimo() % 3, 'A'));
+            break;
+        case 3: {
+            // Noise that forges no answer: neither the acknowledgement nor a frame's start.
+            QByteArray rumore = c_.pezzo(c_.prossimo() % 16);
+            for (char& x : rumore)
+                if (x == '\xE4' || x == 'S')
+                    x = '\0';
+            if (!rumore.isEmpty())
+                b_.porta.ricevi(rumore);
+            break;
+        }
+        case 4:
+        case 5:
+            b_.timer2.scatta();
+            break;
+        default:
+            if (c_.prossimo() % 4 == 0)
+                b_.timer1.scatta();
+            break;
+        }
+    }
+
+    Banco& b_;
+    Copione& c_;
+    UnitaModello unita_;
+    bool eco_ = false;
+    bool lettura_ = false;
+    bool completata_ = false;
+    qsizetype consegnati_ = 0;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* byte, std::size_t dimensione) {
     Copione copione(byte, dimensione);
     Banco banco;
-    banco.avvia(copione.prossimo());
+    const std::uint8_t inizio = copione.prossimo();
+    if (inizio >= 0xC0) {
+        LineaModello(banco, copione).esegui();
+        return 0;
+    }
+    banco.avvia(inizio);
     while (!copione.finito()) {
         banco.passo(copione);
         banco.verifica();

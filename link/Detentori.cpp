@@ -27,4 +27,9 @@ QString testoDetentori(const QString& dispositivo, const QList<ProcessoDetentore
         .arg(dispositivo, chi.join(QStringLiteral(", ")));
 }
 
+QString testoAltroUtente(const QString& dispositivo) {
+    return QStringLiteral("La porta %1 è aperta anche da un programma di un altro utente.")
+        .arg(dispositivo);
+}
+
 } // namespace comunicazione

@@ -28,5 +28,7 @@ QStringList serviziSospetti(const Detentori& detentori);
 
 // "La porta D è aperta anche da: minicom (processo 812), cat (processo 900)."; empty for none.
 QString testoDetentori(const QString& dispositivo, const QList<ProcessoDetentore>& processi);
+// The same for a holder that cannot be seen: a program of another user.
+QString testoAltroUtente(const QString& dispositivo);
 
 } // namespace comunicazione

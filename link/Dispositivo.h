@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 class QSerialPortInfo;
 
@@ -56,11 +57,15 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle);
 // has none.
 QString nomeStabile(const QString& dispositivo, const QString& cartellaStabile = {});
 
+// What QSerialPort::handle() gives: a descriptor on POSIX, a HANDLE on Windows (the class keeps
+// its own name for it private).
+using ManigliaPorta = decltype(std::declval<const QSerialPort&>().handle());
+
 // Lets a pseudo-terminal open on `handle` (the simulated unit's) be opened again should this
 // program end without closing it. The serial module opens every port in exclusive mode and
 // leaves it on close; a program that is killed never does, and a pseudo-terminal keeps the mode
 // while its other end lives, so no user could open it again. The port's lock file still keeps
 // a second program away meanwhile. Real ports are left as they are.
-void senzaEsclusivaSePseudoTerminale(qintptr handle);
+void senzaEsclusivaSePseudoTerminale(ManigliaPorta handle);
 
 } // namespace comunicazione

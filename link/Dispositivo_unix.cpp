@@ -10,10 +10,13 @@
 
 #include <cstring>
 
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace comunicazione {
 
@@ -30,6 +33,23 @@ const QStringList kCartelleBlocchi{QStringLiteral("/var/lock"),
                                    QStringLiteral("/run/lock")};
 
 const QString kCartellaDispositivi = QStringLiteral("/dev/");
+
+// Whether the user is in group `gid` by the system's list, and whether this process has it.
+void membriDelGruppo(unsigned int gid, InfoDispositivo& info) {
+    const gid_t gruppo = gid;
+    info.gruppoNellaSessione = ::getgid() == gruppo || ::getegid() == gruppo;
+    const int n = ::getgroups(0, nullptr);
+    QList<gid_t> gruppi(std::max(n, 0));
+    if (n > 0 && ::getgroups(n, gruppi.data()) == n)
+        info.gruppoNellaSessione = info.gruppoNellaSessione || gruppi.contains(gruppo);
+    const passwd* utente = ::getpwuid(::getuid());
+    const group* g = ::getgrgid(gruppo);
+    if (!utente || !g)
+        return;
+    info.utenteNelGruppo = utente->pw_gid == gruppo;
+    for (char** membro = g->gr_mem; membro && *membro && !info.utenteNelGruppo; ++membro)
+        info.utenteNelGruppo = std::strcmp(*membro, utente->pw_name) == 0;
+}
 
 } // namespace
 
@@ -48,9 +68,11 @@ QString percorsoCompleto(const QString& dispositivo) {
 
 InfoDispositivo infoDispositivo(const QString& percorso) {
     const QFileInfo f(percorso);
-    InfoDispositivo info{f.exists(), f.isReadable() && f.isWritable(), f.group(), true, {}, {}};
+    InfoDispositivo info{
+        f.exists(), f.isReadable() && f.isWritable(), f.group(), true, {}, {}, false, false};
     if (!info.esiste)
         return info;
+    membriDelGruppo(f.groupId(), info);
     const QFile::Permissions gruppo = QFile::ReadGroup | QFile::WriteGroup;
     info.gruppoAutorizzato = (f.permissions() & gruppo) == gruppo;
     // The kernel names a device after its node under /dev, whatever link led to it.
@@ -195,11 +217,11 @@ bool letturaSottratta(QSerialPort::SerialPortError errore, qintptr handle) {
            (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0;
 }
 
-void senzaEsclusivaSePseudoTerminale(qintptr handle) {
+void senzaEsclusivaSePseudoTerminale(ManigliaPorta handle) {
 #ifdef __linux__
     // The far ends of Linux's pseudo-terminals have the major numbers 136 to 143.
     struct stat s {};
-    const int fd = int(handle);
+    const int fd = handle;
     if (::fstat(fd, &s) == 0 && S_ISCHR(s.st_mode) && ::major(s.st_rdev) >= 136 &&
         ::major(s.st_rdev) <= 143)
         ::ioctl(fd, TIOCNXCL);

@@ -18,7 +18,7 @@ QString percorsoCompleto(const QString& dispositivo) {
 
 // Windows says "access denied" only for a port another program holds, and keeps no lock files.
 InfoDispositivo infoDispositivo(const QString&) {
-    return {true, true, {}, true, {}, {}};
+    return {true, true, {}, true, {}, {}, false, false};
 }
 
 std::optional<BloccoPorta> bloccoPorta(const QString&, const QStringList&) {
@@ -40,6 +40,6 @@ QString nomeStabile(const QString& dispositivo, const QString&) {
 }
 
 // Windows has no pseudo-terminals for a port, and a port's handle goes with its process.
-void senzaEsclusivaSePseudoTerminale(qintptr) {}
+void senzaEsclusivaSePseudoTerminale(ManigliaPorta) {}
 
 } // namespace comunicazione

@@ -34,11 +34,14 @@ QString regolaUdev(const InfoDispositivo& info) {
 }
 
 QString consiglioUdev(const InfoDispositivo& info) {
+    // A port built into the computer has no adapter to plug in again: the rule is applied.
+    const QString poi = info.usb ? QStringLiteral("ricollegare l'adattatore")
+                                 : QStringLiteral("applicarla con «sudo udevadm trigger»");
     return QStringLiteral("Per darne l'accesso al gruppo dialout, l'amministratore può aggiungere "
                           "una regola udev, per esempio il file "
-                          "/etc/udev/rules.d/50-porta-seriale.rules con la riga %1, poi "
-                          "ricollegare l'adattatore; l'utente deve appartenere al gruppo dialout.")
-        .arg(regolaUdev(info));
+                          "/etc/udev/rules.d/50-porta-seriale.rules con la riga %1, poi %2; "
+                          "l'utente deve appartenere al gruppo dialout.")
+        .arg(regolaUdev(info), poi);
 }
 
 QString testoAccessoNegato(const DiagnosiApertura& d) {
@@ -62,6 +65,12 @@ QString testoAccessoNegato(const DiagnosiApertura& d) {
                               "basta. ")
                    .arg(d.dispositivo, gruppo) +
                consiglioUdev(d.info);
+    // Joined after this session began: the group's rights come with the next login.
+    if (d.info.utenteNelGruppo && !d.info.gruppoNellaSessione)
+        return QStringLiteral("Accesso negato al dispositivo %1: l'utente appartiene al gruppo "
+                              "«%2», che lo possiede, ma questa sessione è cominciata prima che "
+                              "vi entrasse: uscire e rientrare, o `newgrp %2`.")
+            .arg(d.dispositivo, gruppo);
     return QStringLiteral("Accesso negato al dispositivo %1: l'utente non appartiene al gruppo "
                           "«%2», che lo possiede. Aggiungerlo al gruppo con «sudo adduser $USER "
                           "%2», poi uscire e rientrare nella sessione.")
@@ -73,7 +82,9 @@ QString testoInUso(const DiagnosiApertura& d) {
         QStringLiteral("Porta di comunicazione già aperta o in uso da altre applicazioni");
     if (!d.blocco) {
         // No lock under this name: the holder may have locked another name, or nothing.
-        const QString chi = testoDetentori(d.dispositivo, d.detentori);
+        QString chi = testoDetentori(d.dispositivo, d.detentori);
+        if (chi.isEmpty() && d.altriUtenti)
+            chi = testoAltroUtente(d.dispositivo);
         return chi.isEmpty() ? base : base + QLatin1Char('\n') + chi;
     }
     const BloccoPorta& b = *d.blocco;

@@ -45,7 +45,10 @@ editor::Messaggio messaggioAltroLettore(const QString& dispositivo, const Detent
                                    "o un terminale) e ne prende i dati. Chiudere l'altro "
                                    "programma e, quindi, ritentare.")
                         .arg(dispositivo);
-    if (const QString chi = testoDetentori(dispositivo, detentori.processi); !chi.isEmpty())
+    QString chi = testoDetentori(dispositivo, detentori.processi);
+    if (chi.isEmpty() && !detentori.nonEsaminati.isEmpty())
+        chi = testoAltroUtente(dispositivo);
+    if (!chi.isEmpty())
         testo += QLatin1Char('\n') + chi;
     return attenzione(testo + righeServizi(serviziSospetti(detentori)));
 }

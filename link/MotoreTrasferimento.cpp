@@ -91,6 +91,8 @@ void MotoreTrasferimento::apriPorta() {
     }
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
+    detentoriAllApertura_ =
+        cercaDetentori_ ? cercaDetentori_(percorsoCompleto(linea_.dispositivo())) : Detentori{};
 }
 
 void MotoreTrasferimento::ricevi(const QByteArray& letti) {
@@ -326,18 +328,24 @@ void MotoreTrasferimento::Annulla() {
     emit corsaTerminata(false);
 }
 
+Detentori MotoreTrasferimento::detentori() const {
+    Detentori d =
+        cercaDetentori_ ? cercaDetentori_(percorsoCompleto(linea_.dispositivo())) : Detentori{};
+    if (d.processi.isEmpty())
+        d.processi = detentoriAllApertura_.processi;
+    return d;
+}
+
 editor::Messaggio MotoreTrasferimento::nessunaPeriferica() const {
     const QString dispositivo = percorsoCompleto(linea_.dispositivo());
-    const Detentori detentori = cercaDetentori_ ? cercaDetentori_(dispositivo) : Detentori{};
+    const Detentori detentori = this->detentori();
     if (!detentori.processi.isEmpty())
         return messaggioAltroLettore(dispositivo, detentori);
     return messaggioNessunaPeriferica(serviziSospetti(detentori));
 }
 
 editor::Messaggio MotoreTrasferimento::altroLettore() const {
-    const QString dispositivo = percorsoCompleto(linea_.dispositivo());
-    return messaggioAltroLettore(dispositivo,
-                                 cercaDetentori_ ? cercaDetentori_(dispositivo) : Detentori{});
+    return messaggioAltroLettore(percorsoCompleto(linea_.dispositivo()), detentori());
 }
 
 void MotoreTrasferimento::portaGuasta(Guasto tipo) {

@@ -121,7 +121,10 @@ private:
     void Timer1_Timer();
     void Timer2_Timer();
     // The no-unit message, or the other-reader message when another program holds the port.
+    // A holder gone by then (a program that ends as soon as the port's settings change) is
+    // named as it was seen when the run opened the port.
     editor::Messaggio nessunaPeriferica() const;
+    Detentori detentori() const;
     editor::Messaggio altroLettore() const;
     void InviaPPacchetto(int blocco);
     void InviaLPacchetto(int blocco);
@@ -156,6 +159,7 @@ private:
     int bloccoConfermato_ = 0; // the last block the unit acknowledged in this programming run
     int ultimoBloccoScritto_ = 0;
     QString causaInterruzione_;
+    Detentori detentoriAllApertura_; // who held the port when the run opened it
     int tempoChiusura_ = kTempoChiusura;
 };
 

@@ -37,6 +37,10 @@ struct InfoDispositivo {
     bool gruppoAutorizzato = true; // members of that group may read and write it
     QString nomeKernel;            // the kernel's name for it, links resolved (ttyUSB0)
     std::optional<AdattatoreUsb> usb;
+    // The system's list of groups has the user in that group, though this session may have
+    // begun before he joined it and lack the group's rights until the next login.
+    bool utenteNelGruppo = false;
+    bool gruppoNellaSessione = false;
 };
 
 // The lock file through which another program holds a port.
@@ -61,6 +65,7 @@ struct DiagnosiApertura {
     InfoDispositivo info;
     std::optional<BloccoPorta> blocco;
     QList<ProcessoDetentore> detentori; // the other processes that have it open
+    bool altriUtenti = false; // programs of other users run, whose open files cannot be seen
 };
 
 // How an open port stopped working.
@@ -83,7 +88,7 @@ public:
     virtual QString descrizioneErrore() const = 0;
     // What is known about the last failed open.
     virtual DiagnosiApertura diagnosi() const {
-        return {{}, dispositivo(), descrizioneErrore(), {}, {}, {}};
+        return {{}, dispositivo(), descrizioneErrore(), {}, {}, {}, false};
     }
     // Harmless when the port is closed.
     virtual void chiudi() = 0;

@@ -47,7 +47,9 @@ EsitoApertura PortaSeriale::apri() {
             diagnosi_.blocco = bloccoPorta(diagnosi_.dispositivo, cartelleBlocchi_);
             // A program that locked the port under another name, or locks nothing, still
             // shows among the device's holders.
-            diagnosi_.detentori = detentoriDi(reale_).processi;
+            const Detentori d = detentoriDi(reale_);
+            diagnosi_.detentori = d.processi;
+            diagnosi_.altriUtenti = !d.nonEsaminati.isEmpty();
         }
         return diagnosi_.esito;
     }

@@ -31,9 +31,13 @@ QByteArray rapportoPdf(const Scheda& scheda, const QDateTime& data) {
         scrittore.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         scrittore.setTitle(titoloScheda(scheda));
         scrittore.setCreator(QStringLiteral("Programmatore 59347"));
-        stampa(*rapportoImpaginato(scheda, data, scrittore), scrittore);
+        stampaScheda(scheda, data, scrittore);
     }
     return pdf;
+}
+
+void stampaScheda(const Scheda& scheda, const QDateTime& data, QPagedPaintDevice& pagine) {
+    stampa(*rapportoImpaginato(scheda, data, pagine), pagine);
 }
 
 files::Esito scriviRapporto(const Scheda& scheda, const QDateTime& data, const QString& percorso) {

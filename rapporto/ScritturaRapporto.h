@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+class QPagedPaintDevice;
+
 namespace rapporto {
 
 enum class Formato : std::uint8_t { Html, Pdf, Sconosciuto };
@@ -16,6 +18,9 @@ Formato formatoDi(const QString& percorso);
 
 // The report as a PDF document of A4 pages. Needs a QGuiApplication, for the fonts.
 QByteArray rapportoPdf(const Scheda& scheda, const QDateTime& data);
+
+// The sheet on the pages of `pagine` (a printer), laid out at their size, numbered.
+void stampaScheda(const Scheda& scheda, const QDateTime& data, QPagedPaintDevice& pagine);
 
 // Writes the report in the format of the target's extension, as programming files are written:
 // an existing target is replaced only once the whole report is written, and on failure it stays

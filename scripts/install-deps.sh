@@ -14,8 +14,11 @@ pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translation
 # The tests besides: the install check (tests/cli) rebuilds a prefix's MIME and desktop
 # databases and asks xdg-mime, whose plain back end is `mimetype`, for a .krl file's type; the
 # team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl,
-# and the one they reach over TCP with TLS with a CA and certificate that openssl makes.
-prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql openssl)
+# and the one they reach over TCP with TLS with a CA and certificate that openssl makes; the
+# printing test starts a CUPS server of its own (cupsd, with the filters and the PDF printer's
+# description of cups-filters) and reads the printed pages back with pdftotext (poppler-utils).
+prove=(shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl postgresql openssl
+       cups-daemon cups-core-drivers cups-filters poppler-utils)
 case "${1:-}" in
   --prove) pacchetti+=("${prove[@]}") ;;
   # What the sanitizer build, the fuzzers, static analysis and screenshots need, and pdftoppm
@@ -48,14 +51,29 @@ done
 # 5432; the tests need none, so a drop-in of postgresql-common's createcluster.conf keeps it from
 # being made while these packages install, and goes again afterwards.
 senza_cluster=/etc/postgresql-common/createcluster.d/programmatore-59347.conf
+# cups-daemon starts the system's print server (port 631) as a service at once; the printing
+# test starts one of its own, so one installed here is stopped and disabled again where systemd
+# runs (`systemctl enable --now cups` brings it back for printing).
+ferma_cups="systemctl disable --now cups.service cups.socket cups.path"
 server=false
+stampa=false
 for p in "${mancanti[@]}"; do
-  case "$p" in postgresql|postgresql-[0-9]*) server=true ;; esac
+  case "$p" in
+    postgresql|postgresql-[0-9]*) server=true ;;
+    cups-daemon) stampa=true ;;
+  esac
 done
 installa="DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${mancanti[*]}"
+# Double quotes only inside: the line is printed between su -c's single quotes.
+prima=""
+dopo=""
 if $server; then
-  # Double quotes only inside: the line is printed between su -c's single quotes.
-  riga="apt-get update && mkdir -p ${senza_cluster%/*} && echo \"create_main_cluster = false\" > $senza_cluster && $installa; s=\$?; rm -f $senza_cluster; exit \$s"
+  prima="mkdir -p ${senza_cluster%/*} && echo \"create_main_cluster = false\" > $senza_cluster && "
+  dopo+=" rm -f $senza_cluster;"
+fi
+$stampa && dopo+=" [ ! -d /run/systemd/system ] || $ferma_cups;"
+if [ -n "$dopo" ]; then
+  riga="apt-get update && $prima$installa; s=\$?;$dopo exit \$s"
 else
   riga="apt-get update && $installa"
 fi
@@ -86,3 +104,6 @@ fi
 # sudo keeps only the environment its policy allows: the variable goes through env.
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   "${mancanti[@]}"
+if $stampa && [ -d /run/systemd/system ]; then
+  "${sudo[@]}" $ferma_cups >/dev/null 2>&1 || true
+fi

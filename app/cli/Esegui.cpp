@@ -25,6 +25,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -336,6 +338,41 @@ int rapporto(const Comando& c, QTextStream& err) {
     return Riuscito;
 }
 
+// The printer of --stampante, or the system's default one; a null one, told on err, when there
+// is none.
+QPrinterInfo stampanteScelta(const QString& coda, QTextStream& err) {
+    const QPrinterInfo scelta =
+        coda.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(coda);
+    if (!scelta.isNull())
+        return scelta;
+    const QStringList code = QPrinterInfo::availablePrinterNames();
+    err << (coda.isEmpty() ? QStringLiteral("Nessuna stampante predefinita: indicarne una con "
+                                            "--stampante CODA.")
+                           : QStringLiteral("La stampante \u00ab%1\u00bb non c'\u00e8.").arg(coda));
+    err << (code.isEmpty() ? QStringLiteral(" Il sistema non ha stampanti.\n")
+                           : QStringLiteral(" Stampanti del sistema: %1.\n")
+                                 .arg(code.join(QStringLiteral(", "))));
+    return {};
+}
+
+int stampa(const Comando& c, QTextStream& err) {
+    const std::optional<rapporto::Scheda> scheda = schedaDellaRiga(c.file, err);
+    if (!scheda)
+        return NonRiuscito;
+    const QPrinterInfo stampante = stampanteScelta(c.stampante, err);
+    if (stampante.isNull())
+        return NonRiuscito;
+    QPrinter pagine(stampante, QPrinter::HighResolution);
+    pagine.setDocName(rapporto::titoloScheda(*scheda));
+    rapporto::stampaScheda(*scheda, QDateTime::currentDateTime(), pagine);
+    if (pagine.printerState() == QPrinter::Error) {
+        err << QStringLiteral("La stampa su \u00ab%1\u00bb non \u00e8 riuscita.\n")
+                   .arg(stampante.printerName());
+        return NonRiuscito;
+    }
+    return Riuscito;
+}
+
 // Whether everything written on the stream reached its file: the stream's buffer, then the C
 // library's.
 bool scaricato(QTextStream& s, std::FILE* file, int& errore) {
@@ -394,6 +431,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return confronta(c, out, err);
     case Azione::Rapporto:
         return rapporto(c, err);
+    case Azione::Stampa:
+        return stampa(c, err);
     case Azione::ArchivioElenco:
         return elencoArchivio(c, out, err);
     case Azione::ArchivioStoria:

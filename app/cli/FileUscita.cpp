@@ -20,6 +20,9 @@ QList<FileCorsa> fileDellaCorsa(const Comando& c, const QString& dispositivo) {
         if (!c.fileUscita.isEmpty())
             f.append({QStringLiteral("--confronta"), c.fileUscita, false});
         break;
+    case Azione::Stampa:
+        f.append({QStringLiteral("--stampa"), c.file, false});
+        break;
     case Azione::Rapporto:
         f.append({QStringLiteral("--rapporto"), c.file, false});
         f.append({QStringLiteral("--rapporto"), c.fileUscita, true});

@@ -25,6 +25,7 @@ constexpr Opzione kAzioni[] = {
     {"carica", Azione::Carica, 1},
     {"confronta", Azione::Confronta, 2},
     {"rapporto", Azione::Rapporto, 2},
+    {"stampa", Azione::Stampa, 1},
     {"ripristina", Azione::Ripristina, 1},
     {"archivio-elenco", Azione::ArchivioElenco, 0},
     {"archivio-storia", Azione::ArchivioStoria, 1},
@@ -46,6 +47,7 @@ constexpr QLatin1String kCopiaSicurezza("copia-sicurezza");
 constexpr QLatin1String kVerifica("verifica");
 constexpr QLatin1String kArchivio("archivio");
 constexpr QLatin1String kAvanzamento("avanzamento");
+constexpr QLatin1String kStampante("stampante");
 
 const Opzione* trovaAzione(const QString& nome) {
     for (const Opzione& o : kAzioni)
@@ -79,6 +81,7 @@ void dichiaraOpzioni(QCommandLineParser& p) {
     p.addOption(QCommandLineOption(kVerifica));
     p.addOption(QCommandLineOption(kArchivio));
     p.addOption(QCommandLineOption(kAvanzamento));
+    p.addOption(QCommandLineOption(kStampante, QString(), QStringLiteral("CODA")));
 }
 
 // Whether the action takes its first argument as an option's value does: "--mostra=a.krl".
@@ -116,6 +119,8 @@ AzioneConValore separaValoreAzione(const QStringList& argomenti) {
 }
 
 QString mancaValore(const QString& opzione) {
+    if (opzione == kStampante)
+        return QStringLiteral("Manca la coda di stampa dopo --stampante.");
     return opzione == kTraccia || opzione == kCopiaSicurezza
                ? QStringLiteral("Manca il nome del file dopo --%1.").arg(opzione)
                : QStringLiteral("Manca il dispositivo dopo --porta.");
@@ -172,7 +177,8 @@ Analisi analizza(const QStringList& argomenti) {
     c.avanzamento = p.isSet(kAvanzamento);
     for (const auto& [opzione, valore] : {std::pair{kPorta, &c.porta},
                                           {kTraccia, &c.traccia},
-                                          {kCopiaSicurezza, &c.copiaSicurezza}}) {
+                                          {kCopiaSicurezza, &c.copiaSicurezza},
+                                          {kStampante, &c.stampante}}) {
         if (!p.isSet(opzione))
             continue;
         *valore = p.value(opzione);
@@ -246,6 +252,8 @@ Analisi analizza(const QStringList& argomenti) {
     else if (c.avanzamento && !parlaConLaPeriferica(c))
         r.errore = QStringLiteral("--avanzamento vale solo con --programma, --carica, "
                                   "--ripristina e --confronta con la periferica.");
+    else if (!c.stampante.isEmpty() && c.azione != Azione::Stampa)
+        r.errore = QStringLiteral("--stampante vale solo con --stampa.");
     return r;
 }
 
@@ -326,6 +334,9 @@ QString testoAiuto() {
         "                                della registrazione dell'archivio (identificativo\n"
         "                                o sue prime cifre) in PDF o in HTML, secondo\n"
         "                                l'estensione\n"
+        "  --stampa FILE.krl|REGISTRAZIONE [--stampante CODA]\n"
+        "                                stampa la stessa scheda sulla stampante\n"
+        "                                predefinita o sulla coda indicata\n"
         "  --archivio-elenco [TESTO]     elenca gli impianti dell'archivio, dall'attivit\u00e0\n"
         "                                pi\u00f9 recente: codice, cliente, localit\u00e0, ultima\n"
         "                                attivit\u00e0, identificativo; con TESTO solo quelli\n"

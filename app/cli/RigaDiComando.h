@@ -15,7 +15,8 @@ enum class Azione {
     Programma,           // --programma FILE.krl
     Carica,              // --carica FILE.krl
     Confronta,           // --confronta A.krl B.krl, or --confronta A.krl --porta DISPOSITIVO
-    Rapporto,            // --rapporto FILE.krl USCITA.pdf|USCITA.html
+    Rapporto,            // --rapporto FILE.krl|REGISTRAZIONE USCITA.pdf|USCITA.html
+    Stampa,              // --stampa FILE.krl|REGISTRAZIONE [--stampante CODA]
     ArchivioElenco,      // --archivio-elenco [TESTO]: file holds the text searched
     ArchivioStoria,      // --archivio-storia IMPIANTO: file holds the key
     ArchivioImporta,     // --archivio-importa CARTELLA
@@ -37,6 +38,7 @@ struct Comando {
     bool verifica = false;    // --verifica: read back and compare after writing
     bool archivio = false;    // --archivio: the run recorded in the installations archive
     bool avanzamento = false; // --avanzamento: a line for every percent of a run's progress
+    QString stampante;        // --stampante CODA: the print queue of --stampa; empty: the default
     bool json = false;
     bool simulatore = false; // the window with the demonstration unit
 };

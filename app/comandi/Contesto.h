@@ -2,6 +2,7 @@
 
 #include "Confronto.h"
 #include "LatoConfronto.h"
+#include "SchedaProgrammazione.h"
 
 #include <QList>
 #include <QtGlobal>
@@ -36,6 +37,8 @@ public:
     // The list of the copies kept by "Programma con verifica...".
     virtual void mostraCopie() = 0;
     virtual void mostraInformazioni() = 0;
+    // "Informazioni su Qt": Qt's own box, its version and licence.
+    virtual void mostraInformazioniQt() {}
     // A recent file that is gone leaves the list.
     virtual void togliRecente(const QString& percorso) = 0;
     // "Impianti...": the installations archive's window.
@@ -47,6 +50,10 @@ public:
     // "Sincronizza": a sync with the team's server now, in the background; the user hears how
     // it went once it ends.
     virtual void sincronizzaArchivio() {}
+    // "Stampa rapporto...": the print dialog, then the sheet on the chosen printer;
+    // "Anteprima del rapporto...": the sheet in the print preview.
+    virtual void stampaScheda(const rapporto::Scheda& scheda) { Q_UNUSED(scheda); }
+    virtual void anteprimaScheda(const rapporto::Scheda& scheda) { Q_UNUSED(scheda); }
 };
 
 // What a command works on.

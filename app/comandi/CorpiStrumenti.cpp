@@ -1,4 +1,5 @@
-// "Confronta con un file...", "Copie di sicurezza...", "Esporta rapporto..." and
+// "Confronta con un file...", "Copie di sicurezza...", "Esporta rapporto...", "Stampa
+// rapporto...", "Anteprima del rapporto..." and
 // "&Informazioni su...".
 
 #include "Attesa.h"
@@ -64,6 +65,19 @@ void esportaRapporto(Contesto& c) {
     }
     c.superficie.mostraNellaBarra(
         QStringLiteral("Rapporto scritto in %1").arg(QDir::toNativeSeparators(*scelto)));
+}
+
+// The same sheet on paper.
+void stampaRapporto(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.correggiCampoConFuoco();
+    c.superficie.stampaScheda(schedaDellaFinestra(c.documento));
+}
+
+void anteprimaRapporto(Contesto& c) {
+    c.superficie.inizioComando();
+    c.superficie.correggiCampoConFuoco();
+    c.superficie.anteprimaScheda(schedaDellaFinestra(c.documento));
 }
 
 void informazioni(Contesto& c) {

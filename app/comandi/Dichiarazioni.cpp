@@ -23,10 +23,13 @@ void confrontaConFile(Contesto&);
 void copieSicurezza(Contesto&);
 void apriCartellaCopie(Contesto&);
 void esportaRapporto(Contesto&);
+void stampaRapporto(Contesto&);
+void anteprimaRapporto(Contesto&);
 void impianti(Contesto&);
 void archivioCondiviso(Contesto&);
 void sincronizza(Contesto&);
 void informazioni(Contesto&);
+void informazioniQt(Contesto&);
 } // namespace comandi
 
 const std::vector<Comando>& elencoComandi() {
@@ -80,6 +83,9 @@ const std::vector<Comando>& elencoComandi() {
         comando("mnuApriCartellaCopie", Menu::Strumenti, "&Apri la cartella delle copie",
                 apriCartellaCopie),
         comando("mnuEsportaRapporto", Menu::Strumenti, "&Esporta rapporto...", esportaRapporto),
+        comando("mnuStampaRapporto", Menu::Strumenti, "S&tampa rapporto...", stampaRapporto),
+        comando("mnuAnteprimaRapporto", Menu::Strumenti, "A&nteprima del rapporto...",
+                anteprimaRapporto),
         comando("mnuRegistraComunicazione", Menu::Strumenti, "&Registra la comunicazione", nullptr)
             .spuntabile(registraComunicazione, setRegistraComunicazione)
             .dopoSeparatore(),
@@ -93,6 +99,7 @@ const std::vector<Comando>& elencoComandi() {
             .dopoSeparatore(),
 
         comando("mnuInformazioni", Menu::Barra, "&Informazioni su...", informazioni),
+        comando("mnuInformazioniQt", Menu::Barra, "Informazioni su &Qt", informazioniQt),
     };
     return elenco;
 }

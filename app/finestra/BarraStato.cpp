@@ -41,4 +41,9 @@ BarraStato::BarraStato(QWidget* genitore)
     archivio_->hide();
 }
 
+void BarraStato::aggiungiPulsante(QWidget* pulsante) {
+    layout()->addWidget(pulsante);
+    pulsante->show(); // the bar is on screen already
+}
+
 } // namespace app

@@ -16,6 +16,8 @@ public:
     QLabel& lblPanel2() const { return *pannello2_; }
     // The shared archive's state; hidden while empty.
     QLabel& lblArchivio() const { return *archivio_; }
+    // A button that waits at the right end for the user (the first start's offer).
+    void aggiungiPulsante(QWidget* pulsante);
 
 private:
     QLabel* pannello1_;

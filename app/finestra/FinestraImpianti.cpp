@@ -1,16 +1,24 @@
 #include "FinestraImpianti.h"
 
 #include "Caratteri.h"
+#include "CartellaFile.h"
 #include "FinestraConfronto.h"
 #include "OperazioniRegistrazione.h"
 #include "RicercaInSottofondo.h"
 #include "SchedaImpianto.h"
+#include "SchedaLavoro.h"
+#include "ScritturaRapporto.h"
 #include "ServerCondiviso.h"
+#include "StampaScheda.h"
+#include "TestiFile.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -90,7 +98,8 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
       unisci_(new QPushButton(QStringLiteral("&Unisci impianti..."))),
       sposta_(new QPushButton(QStringLiteral("S&posta registrazione..."))),
       ripristina_(new QPushButton(QStringLiteral("&Ripristina nella periferica"))),
-      confronta_(new QPushButton(QStringLiteral("Con&fronta"))), occupato_(new QProgressBar),
+      confronta_(new QPushButton(QStringLiteral("Con&fronta"))),
+      rapporto_(new QPushButton(QStringLiteral("Ra&pporto"))), occupato_(new QProgressBar),
       ritardoOccupato_(new QTimer(this)), controllo_(new QTimer(this)), avviso_(new QLabel),
       pulsantiImpianto_(new QVBoxLayout), pulsantiRegistrazione_(new QVBoxLayout) {
     setObjectName(QStringLiteral("frmImpianti"));
@@ -137,7 +146,17 @@ FinestraImpianti::FinestraImpianti(archivio::Archivio& archivio, editor::Domande
     confronta_->setObjectName(QStringLiteral("cmdConfronta"));
     sposta_->setObjectName(QStringLiteral("cmdSposta"));
     sposta_->setToolTip(QStringLiteral("La registrazione scelta passa a un altro impianto"));
-    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_, sposta_})
+    rapporto_->setObjectName(QStringLiteral("cmdRapporto"));
+    rapporto_->setToolTip(QStringLiteral("La scheda di programmazione della registrazione"));
+    auto* menuRapporto = new QMenu(rapporto_);
+    menuRapporto->addAction(QStringLiteral("S&tampa rapporto..."), this,
+                            &FinestraImpianti::stampaRapporto);
+    menuRapporto->addAction(QStringLiteral("A&nteprima del rapporto..."), this,
+                            &FinestraImpianti::anteprimaRapporto);
+    menuRapporto->addAction(QStringLiteral("&Esporta rapporto..."), this,
+                            &FinestraImpianti::esportaRapporto);
+    rapporto_->setMenu(menuRapporto);
+    for (QPushButton* p : {apri_, esporta_, confronta_, ripristina_, sposta_, rapporto_})
         pulsantiRegistrazione_->addWidget(p);
     pulsantiRegistrazione_->addStretch();
 
@@ -338,6 +357,7 @@ void FinestraImpianti::aggiornaPulsanti() {
     apri_->setEnabled(una);
     esporta_->setEnabled(una);
     ripristina_->setEnabled(una && r->conImmagine);
+    rapporto_->setEnabled(una);
     confronta_->setEnabled(!daConfrontare().isEmpty());
     const bool scrivibile = archivio_.stato() == archivio::Stato::Scrittura;
     elimina_->setEnabled(impiantoCorrente() != nullptr && scrivibile);
@@ -404,6 +424,43 @@ void FinestraImpianti::esporta() {
         return;
     if (const std::optional<QString> percorso = esportaRegistrazione(archivio_, r->id, domande_))
         emit esportata(*percorso);
+}
+
+std::optional<rapporto::Scheda> FinestraImpianti::schedaCorrente() const {
+    const archivio::Registrazione* r = registrazioneCorrente();
+    return r != nullptr ? app::schedaDellaRegistrazione(archivio_, r->id) : std::nullopt;
+}
+
+void FinestraImpianti::stampaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::stampaConDialogo(*s, this);
+}
+
+void FinestraImpianti::anteprimaRapporto() {
+    if (const std::optional<rapporto::Scheda> s = schedaCorrente())
+        app::anteprimaScheda(*s, this);
+}
+
+void FinestraImpianti::esportaRapporto() {
+    const std::optional<rapporto::Scheda> s = schedaCorrente();
+    if (!s)
+        return;
+    const std::optional<QString> percorso = domande_.fileDaSalvare(
+        {QStringLiteral("Rapporto PDF (*.pdf);;Rapporto HTML (*.html *.htm)"),
+         app::cartellaIniziale(), QStringLiteral("Esporta rapporto")});
+    if (!percorso)
+        return;
+    const bool formatoNoto = rapporto::formatoDi(*percorso) != rapporto::Formato::Sconosciuto;
+    const files::Esito e =
+        formatoNoto ? rapporto::scriviRapporto(*s, QDateTime::currentDateTime(), *percorso)
+                    : files::Esito::ImpossibileAprire;
+    if (e == files::Esito::Ok) {
+        app::ricordaCartella(*percorso);
+        return;
+    }
+    domande_.chiedi({formatoNoto ? app::testoErroreFile(e, QDir::toNativeSeparators(*percorso))
+                                 : QStringLiteral("Il rapporto si scrive in un file .pdf o .html."),
+                     windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
 }
 
 // The card of the installation chosen; an edit is saved as a record of its own, then the lists

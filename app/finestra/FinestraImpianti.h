@@ -3,8 +3,11 @@
 #include "Archivio.h"
 #include "DialogoModale.h"
 #include "Domande.h"
+#include "SchedaProgrammazione.h"
 
 #include <QList>
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -73,6 +76,11 @@ private:
     std::optional<QUuid> altroImpianto(const QString& testo, const QString& accetta,
                                        const QUuid& escluso);
     void ripristina();
+    // The chosen record's programming sheet: printed, previewed, written to a file.
+    std::optional<rapporto::Scheda> schedaCorrente() const;
+    void stampaRapporto();
+    void anteprimaRapporto();
+    void esportaRapporto();
 
     archivio::Archivio& archivio_;
     editor::Domande& domande_;
@@ -90,6 +98,7 @@ private:
     QPushButton* sposta_;
     QPushButton* ripristina_;
     QPushButton* confronta_;
+    QPushButton* rapporto_;
     QProgressBar* occupato_;
     QTimer* ritardoOccupato_;
     QTimer* controllo_;

@@ -20,6 +20,7 @@
 #include "RegistrazioneArchivio.h"
 #include "SincronizzazioneInSottofondo.h"
 
+#include "ImportazioneIniziale.h"
 #include "LegameDati.h"
 #include "Lettura.h"
 #include "MostraInformazioni.h"
@@ -30,6 +31,7 @@
 #include "Puntatore.h"
 #include "SchedeParametri.h"
 #include "ScorciatoieOvunque.h"
+#include "StampaScheda.h"
 #include "SuggerimentiPulsanti.h"
 #include "TitoloFinestra.h"
 #include <QInputDialog>
@@ -41,6 +43,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
@@ -332,6 +335,29 @@ void Form1::ripristinaRegistrazione(const archivio::Registrazione& r) {
         });
 }
 
+void Form1::attendiImportazioneIniziale(const QStringList& recenti) {
+    auto* offerta = new QPushButton(QStringLiteral("&Importa copie e file recenti..."));
+    offerta->setObjectName(QStringLiteral("cmdImportazioneIniziale"));
+    offerta->setToolTip(QStringLiteral("Importare nell'archivio degli impianti le copie di "
+                                       "sicurezza e i file recenti già presenti"));
+    offerta->setAutoDefault(false);
+    stato_->aggiungiPulsante(offerta);
+    connect(offerta, &QPushButton::clicked, this, [this, offerta, recenti] {
+        offerta->hide();
+        offerta->deleteLater();
+        offriImportazioneIniziale(domande_, recenti);
+    });
+}
+
+void Form1::stampaScheda(const rapporto::Scheda& scheda) {
+    if (stampaConDialogo(scheda, this))
+        mostraNellaBarra(QStringLiteral("Rapporto inviato alla stampante"));
+}
+
+void Form1::anteprimaScheda(const rapporto::Scheda& scheda) {
+    app::anteprimaScheda(scheda, this);
+}
+
 void Form1::mostraArchivioCondiviso() {
     DialogoArchivioCondiviso dialogo(archivio::caricaImpostazioniServer(), this);
     if (dialogo.exec() == QDialog::Accepted)
@@ -368,6 +394,11 @@ void Form1::mostraStatoSincronizzazione(const QString& testo, const QString& det
 
 void Form1::mostraInformazioni() {
     app::mostraInformazioni(this);
+}
+
+void Form1::mostraInformazioniQt() {
+    const finestre::Freccia attesa;
+    QMessageBox::aboutQt(this, QStringLiteral("Informazioni su Qt"));
 }
 
 void Form1::mostraConfronto(const Valori& altro, QList<Differenza> differenze,

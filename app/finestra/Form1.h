@@ -87,6 +87,10 @@ public:
     // Cancel asks the session to go on, and the program stays with its data.
     void fineSessione(FineSessione& sessione);
 
+    // The first start's offer to import the copies and `recenti`, waiting in the status bar
+    // (a file the user named has the window's attention); taken up, it asks and goes.
+    void attendiImportazioneIniziale(const QStringList& recenti);
+
 signals:
     // The user confirmed the end of the program.
     void programmaTerminato();
@@ -107,11 +111,14 @@ private:
     void mostraCopie() override;
     void mostraNellaBarra(const QString& testo) override;
     void mostraInformazioni() override;
+    void mostraInformazioniQt() override;
     void togliRecente(const QString& percorso) override;
     void mostraImpianti() override;
     void ripristinaRegistrazione(const archivio::Registrazione& r);
     void mostraArchivioCondiviso() override;
     void sincronizzaArchivio() override;
+    void stampaScheda(const rapporto::Scheda& scheda) override;
+    void anteprimaScheda(const rapporto::Scheda& scheda) override;
     void chiediPassword();
     void mostraStatoSincronizzazione(const QString& testo, const QString& dettaglio);
 

@@ -1,7 +1,6 @@
 #include "ImportazioneIniziale.h"
 
 #include "Archivio.h"
-#include "ArchivioImpostazioni.h"
 #include "CopieSicurezza.h"
 #include "Importazione.h"
 #include "TestiFile.h"
@@ -11,8 +10,6 @@
 namespace app {
 
 namespace {
-
-constexpr QLatin1String kChiave("Programmatore59347/ImportazioneOfferta");
 
 const QString& titolo() {
     static const QString t = QStringLiteral("Archivio degli impianti");
@@ -65,33 +62,39 @@ archivio::EsitoImportazione importa(archivio::Archivio& a, const QStringList& re
 
 } // namespace
 
-bool offriImportazioneIniziale(editor::Domande& domande, const QStringList& recenti) {
-    if (impostazioni::archivioUtente().value(kChiave, false).toBool())
-        return false;
-    const QStringList presenti = recentiPresenti(recenti);
-    if (presenti.isEmpty() && elencoCopie().isEmpty())
-        return false;
-    impostazioni::archivioUtente().setValue(kChiave, true);
+ImportazioneIniziale preparaImportazioneIniziale(const QStringList& recenti) {
+    ImportazioneIniziale r;
+    const QString percorso = archivio::percorsoPredefinito();
+    if (QFileInfo::exists(percorso))
+        return r;
+    archivio::Archivio a;
+    if (a.apri(percorso) != archivio::Stato::Scrittura)
+        return r; // nothing could go in: no offer
+    r.recenti = recentiPresenti(recenti);
+    r.offerta = !r.recenti.isEmpty() || !elencoCopie().isEmpty();
+    return r;
+}
+
+void offriImportazioneIniziale(editor::Domande& domande, const QStringList& recenti) {
     if (domande.chiedi({QStringLiteral("Importare nell'archivio degli impianti le copie di "
                                        "sicurezza e i file recenti già presenti? La domanda non "
                                        "sarà ripetuta."),
                         titolo(), editor::Icona::Domanda, editor::Pulsanti::SiNo}) !=
         editor::Risposta::Si)
-        return true;
+        return;
     archivio::Archivio a;
     if (a.apri(archivio::percorsoPredefinito()) != archivio::Stato::Scrittura) {
         domande.chiedi(
             {a.avviso().isEmpty() ? QStringLiteral("L'archivio non si può scrivere.") : a.avviso(),
              titolo(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
-        return true;
+        return;
     }
-    const archivio::EsitoImportazione esito = importa(a, presenti);
+    const archivio::EsitoImportazione esito = importa(a, recentiPresenti(recenti));
     const bool pulito =
         esito.illeggibili.isEmpty() && esito.saltate.isEmpty() && esito.errore.isEmpty();
     domande.chiedi({resoconto(esito), titolo(),
                     pulito ? editor::Icona::Informazione : editor::Icona::Esclamazione,
                     editor::Pulsanti::Ok});
-    return true;
 }
 
 } // namespace app

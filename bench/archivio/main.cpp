@@ -211,7 +211,38 @@ bool eseguiSql(archivio::ConnessioneServer& db, const QString& sql) {
 
 // 10,000 records written offline on one laptop, sent; then fetched by a second one. Seconds of
 // the first; the second's in `ricezione`.
-double sincronizzazione(const Campioni& c, const QString& cartella, double& ricezione) {
+// A sync with nothing to send nor to fetch, on a company's archive every record of which the
+// server already has: the median of five, in milliseconds.
+double sincronizzazioneVuota(const QString& grande, const archivio::ImpostazioniServer& i) {
+    archivio::Archivio a;
+    a.apri(grande);
+    QSqlQuery q(a.db());
+    // As after a first upload: everything marked sent, the fetch's mark at the server's end.
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
+        !q.exec(QStringLiteral("INSERT OR IGNORE INTO impianti_inviati SELECT id FROM impianti")) ||
+        !q.exec(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate SELECT id, 'anna' "
+                               "FROM registrazioni")) ||
+        !q.exec(QStringLiteral("INSERT OR REPLACE INTO sincronizzazione VALUES ('arrivo', "
+                               "1000000000)")) ||
+        !q.exec(QStringLiteral("COMMIT")))
+        return -1;
+    archivio::ConnessioneServer db;
+    db.apri(i, QString());
+    QList<double> tempi;
+    for (int n = 0; n < 5; ++n) {
+        QElapsedTimer t;
+        t.start();
+        const archivio::EsitoSincronizzazione e = archivio::sincronizza(a, db);
+        if (!e.riuscita || e.inviate != 0 || e.ricevute != 0)
+            return -1;
+        tempi << millisecondi(t);
+    }
+    std::sort(tempi.begin(), tempi.end());
+    return tempi[2];
+}
+
+double sincronizzazione(const Campioni& c, const QString& cartella, const QString& grande,
+                        double& ricezione, double& vuota) {
     ServerPostgres server;
     if (!server.motivo().isEmpty()) {
         out() << QStringLiteral("server PostgreSQL non avviato: %1\n").arg(server.motivo());
@@ -263,6 +294,8 @@ double sincronizzazione(const Campioni& c, const QString& cartella, double& rice
         const archivio::EsitoSincronizzazione e = archivio::sincronizza(b, db);
         ricezione = e.ricevute == kDaSincronizzare ? millisecondi(t) / 1000 : -1;
     }
+    i.utente = QStringLiteral("anna");
+    vuota = sincronizzazioneVuota(grande, i);
     return secondi;
 }
 
@@ -330,10 +363,14 @@ int main(int argc, char* argv[]) {
     ok &= importati >= 0 &&
           riga(QStringLiteral("1000 file .krl importati"), importati, QStringLiteral("s"), 10);
     double ricezione = -1;
-    const double inviati = sincronizzazione(c, cartella.path(), ricezione);
+    double vuota = -1;
+    const double inviati = sincronizzazione(c, cartella.path(), percorso, ricezione, vuota);
     ok &= inviati >= 0 && riga(QStringLiteral("10000 registrazioni inviate al server"), inviati,
                                QStringLiteral("s"), 30);
     ok &= ricezione >= 0 && riga(QStringLiteral("10000 registrazioni ricevute dal server"),
                                  ricezione, QStringLiteral("s"), 30);
+    ok &= vuota >= 0 && riga(QStringLiteral("sincronizzazione senza nulla da inviare, 500000 "
+                                            "registrazioni"),
+                             vuota, QStringLiteral("ms"), 20);
     return ok ? 0 : 1;
 }

@@ -26,6 +26,15 @@ else()
                   "PROGRAMMATORE_LIBPQ_WINDOWS): the installed folder has no team archive")
 endif()
 
+# The program's licence and the notices of every third-party component in its folder, with their
+# licences and where their sources are (scripts/windows/avvisi.sh, which build.sh runs).
+set(PROGRAMMATORE_AVVISI_WINDOWS "" CACHE FILEPATH "the third-party notices of the Windows program")
+if(NOT EXISTS "${PROGRAMMATORE_AVVISI_WINDOWS}")
+  message(FATAL_ERROR "no third-party notices (PROGRAMMATORE_AVVISI_WINDOWS, scripts/windows/avvisi.sh)")
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/pacchetto/LICENZA.txt "${PROGRAMMATORE_AVVISI_WINDOWS}"
+        DESTINATION . COMPONENT programma)
+
 # Debian's Italian catalogues of Qt are data, the same for every platform.
 find_file(PROGRAMMATORE_CATALOGO_QT qtbase_it.qm
           PATHS "${QT6_INSTALL_PREFIX}/translations" "${QT_HOST_PATH}/share/qt6/translations"

@@ -19,11 +19,15 @@ lavori=${JOBS:-$(($(nproc) < 10 ? $(nproc) : 10))}
 if [ -f "$build/CMakeCache.txt" ] && ! grep -qF "$qt/" "$build/CMakeCache.txt"; then
   rm -rf "$build"
 fi
+mkdir -p "$build"
+avvisi=$(realpath "$build")/avvisi-terze-parti.txt
+scripts/windows/avvisi.sh "$libpq" "$avvisi"
 
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$radice/cmake/windows/mingw-w64.cmake" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$radice/scripts/windows/wine.sh" \
   "-DPROGRAMMATORE_LIBPQ_WINDOWS=$libpq" "-DPROGRAMMATORE_QSQLPSQL_WINDOWS=$driver_psql" \
+  "-DPROGRAMMATORE_AVVISI_WINDOWS=$avvisi" \
   -DPROGRAMMATORE_BENCH=OFF > "$build.configure.log" 2>&1 ||
   { tail -30 "$build.configure.log"; exit 1; }
 rm -f "$build.configure.log"

@@ -19,12 +19,19 @@ if [ -z "${TEMP_WINE:-}" ]; then
 fi
 unset WINEPATH
 export PATH=/usr/bin:/bin
-uscita=$TEMP_WINE/uscita
-mkdir -p "$uscita"
+uscita=$(mktemp -d -p "$TEMP_WINE") # a folder of its own for each check of one run
 
 # The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
 for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
   [ -f "$cartella/$f" ] || fallito "no $f beside the program"
+done
+
+# The licence and the third-party notices beside the program's folder: every DLL there named.
+avvisi=$cartella/../avvisi-terze-parti.txt
+[ -f "$cartella/../LICENZA.txt" ] || fallito "no LICENZA.txt beside $cartella"
+[ -f "$avvisi" ] || fallito "no avvisi-terze-parti.txt beside $cartella"
+for dll in "$cartella"/*.dll; do
+  grep -qF "$(basename "$dll")" "$avvisi" || fallito "the notices do not name $(basename "$dll")"
 done
 
 # The manifest inside the program: Windows 10 and 11, long paths, each monitor's scale, the
@@ -58,6 +65,43 @@ grep -qx "txtNome = Rossi Mario" "$uscita/mostra.txt" || fallito "--mostra: no t
 wine "$programma" --rapporto "$(winepath -w "$dati")" "$(winepath -w "$uscita/r.pdf")" ||
   fallito "--rapporto failed"
 [ "$(head -c 5 "$uscita/r.pdf")" = "%PDF-" ] || fallito "--rapporto wrote no PDF"
+
+# The team archive, through the program's own libpq, OpenSSL and driver: it syncs with a
+# PostgreSQL server of the check's own on 127.0.0.1 (tests/support/server-postgres-tcp.sh), in
+# plain text, then from a second data folder with TLS verify-full against the server's CA
+# (PGSSLROOTCERT; by default libpq reads %APPDATA%\postgresql\root.crt), and refuses a server
+# whose certificate another CA signed.
+server=$uscita/server-postgres
+prima=$(trap -p EXIT | sed "s/^trap -- '\(.*\)' EXIT$/\1/")
+trap "tests/support/server-postgres-tcp.sh ferma '$server'; $prima" EXIT
+tests/support/server-postgres-tcp.sh avvia "$server" || fallito "no PostgreSQL server to sync with"
+amministra() { psql -X -q -v ON_ERROR_STOP=1 -h 127.0.0.1 -p "$(cat "$server/porta")" -U amministratore "$@"; }
+amministra -d postgres -c "CREATE DATABASE archivio" > /dev/null
+amministra -d archivio -f archivio/postgresql/archivio.sql -c "CREATE ROLE carla LOGIN IN ROLE installatori" \
+  > /dev/null 2>&1 || fallito "the archive's SQL did not run on the server"
+connessione="host=127.0.0.1 port=$(cat "$server/porta") dbname=archivio user=carla"
+sincronizza() { # <data folder> <sslmode> <CA> <program arguments...>
+  local dati=$1 modo=$2 ca=$3
+  shift 3
+  mkdir -p "$dati"
+  PROGRAMMATORE_DATI=$(winepath -w "$dati") PGSSLROOTCERT=$(winepath -w "$ca") \
+    wine "$programma" "$@" --archivio-sincronizza "$connessione sslmode=$modo" 2>&1
+}
+mkdir -p "$uscita/krl"
+cp "$dati" "$uscita/krl/"
+PROGRAMMATORE_DATI=$(winepath -w "$uscita/portatile-a") \
+  wine "$programma" --archivio-importa "$(winepath -w "$uscita/krl")" > /dev/null 2>&1 ||
+  fallito "--archivio-importa failed"
+esito=$(sincronizza "$uscita/portatile-a" disable "$server/ca.crt") || fallito "the plain sync failed: $esito"
+[ "$esito" = "Sincronizzazione riuscita: inviate 1, ricevute 0 registrazioni." ] ||
+  fallito "the plain sync said: $esito"
+esito=$(sincronizza "$uscita/portatile-b" verify-full "$server/ca.crt") ||
+  fallito "the sync with TLS verify-full failed: $esito"
+[ "$esito" = "Sincronizzazione riuscita: inviate 0, ricevute 1 registrazioni." ] ||
+  fallito "the sync with TLS verify-full said: $esito"
+! esito=$(sincronizza "$uscita/portatile-c" verify-full "$server/altra-ca.crt") ||
+  fallito "a server certificate of another CA was taken: $esito"
+tests/support/server-postgres-tcp.sh ferma "$server"
 
 # The window, offscreen, with the file: it must come up without the note that Qt's Italian
 # catalogue is missing, and still be running when it is closed from outside.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks the NSIS installer of the Windows build under wine: a silent installation, the .krl
-# type registered to the program, the installed program running (check-installed.sh on the
+# Checks the NSIS installer of the Windows build under wine, for all users (the administrator's
+# default) and then for the user alone (/CurrentUser, as a user without administrator rights
+# gets it): a silent installation, the .krl type registered to the program, the uninstall
+# entry with the folder and the size, the installed program running (check-installed.sh on the
 # installed folder), then a silent uninstallation that leaves nothing behind.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -22,34 +24,65 @@ istantanea() {
 chiave() { # the default value of a registry key, or nothing
   wine reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_SZ[[:space:]]*//p'
 }
-istantanea > "$TEMP_WINE/prima"
-wine "$installatore" /S || fallito "the silent installation failed"
-destinazione="$WINEPREFIX/drive_c/Program Files/Programmatore 59347"
-[ -f "$destinazione/bin/programmatore.exe" ] || fallito "no $destinazione/bin/programmatore.exe"
+voce() { # <registry key> <value>: a value of a key, or nothing
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/.*$2[[:space:]]*REG_[A-Z]*[[:space:]]*//p"
+}
+# installa_e_disinstalla <HKLM|HKCU> <the installed folder, Windows' name> <installer options...>
+installa_e_disinstalla() {
+  local radice=$1 windows=$2
+  shift 2
+  local destinazione
+  destinazione=$(winepath -u "$windows")
+  destinazione=${destinazione%/}
+  istantanea > "$TEMP_WINE/prima"
+  wine "$installatore" /S "$@" || fallito "the silent installation ($*) failed"
+  [ -f "$destinazione/bin/programmatore.exe" ] || fallito "no $destinazione/bin/programmatore.exe ($*)"
 
-# .krl opens with the program: for every user, as the installer ran as administrator.
-tipo=$(chiave 'HKLM\Software\Classes\.krl')
-[ "$tipo" = Programmatore59347.krl ] || fallito ".krl is registered as '$tipo'"
-comando=$(chiave 'HKLM\Software\Classes\Programmatore59347.krl\shell\open\command')
-[ "$comando" = '"C:\Program Files\Programmatore 59347\bin\programmatore.exe" "%1"' ] ||
-  fallito ".krl opens with: $comando"
-scripts/windows/check-installed.sh "$destinazione/bin"
+  # .krl opens with the program: for every user or for this one.
+  local tipo comando disinstalla
+  tipo=$(chiave "$radice\Software\Classes\.krl")
+  [ "$tipo" = Programmatore59347.krl ] || fallito ".krl is registered in $radice as '$tipo'"
+  comando=$(chiave "$radice\Software\Classes\Programmatore59347.krl\shell\open\command")
+  [ "$comando" = "\"$windows\\bin\\programmatore.exe\" \"%1\"" ] || fallito ".krl opens with: $comando"
+  disinstalla="$radice\Software\Microsoft\Windows\CurrentVersion\Uninstall\Programmatore 59347"
+  [ "$(voce "$disinstalla" InstallLocation)" = "$windows" ] ||
+    fallito "the uninstall entry's InstallLocation is '$(voce "$disinstalla" InstallLocation)'"
+  local kb
+  kb=$(voce "$disinstalla" EstimatedSize)
+  [ -n "$kb" ] && [ $((kb)) -gt 10000 ] || fallito "the uninstall entry's EstimatedSize is '$kb'"
+  scripts/windows/check-installed.sh "$destinazione/bin"
 
-# The uninstaller copies itself away and returns at once: its copy ends when the folder goes.
-wine "$destinazione/Uninstall.exe" /S || fallito "the silent uninstallation failed"
-for _ in $(seq 60); do
-  [ -e "$destinazione" ] || break
-  sleep 1
-done
-[ ! -e "$destinazione" ] || fallito "$destinazione is still there after the uninstallation"
-sleep 2
-istantanea > "$TEMP_WINE/dopo"
-rimasti=$(comm -13 "$TEMP_WINE/prima" "$TEMP_WINE/dopo")
-[ -z "$rimasti" ] || fallito "left behind: $rimasti"
-[ -z "$(chiave 'HKLM\Software\Classes\.krl')" ] || fallito ".krl is still registered"
-[ -z "$(chiave 'HKLM\Software\Classes\Programmatore59347.krl')" ] ||
-  fallito "the Programmatore59347.krl type is still registered"
-wine reg export 'HKLM\Software' "$(winepath -w "$TEMP_WINE/hklm-dopo.reg")" /y > /dev/null
-! iconv -f UTF-16 -t UTF-8 "$TEMP_WINE/hklm-dopo.reg" | grep -qi "programmatore" ||
-  fallito "the registry still names the program: $(iconv -f UTF-16 -t UTF-8 "$TEMP_WINE/hklm-dopo.reg" | grep -i programmatore | head -3)"
-echo "check-installer: $(basename "$installatore") installs, runs and uninstalls cleanly under wine"
+  # The uninstaller copies itself away and returns at once: its copy ends when the folder goes.
+  # No option: the uninstaller finds from the registry for whom the program was installed, as
+  # when it is started from Windows' list of programs.
+  wine "$destinazione/Uninstall.exe" /S || fallito "the silent uninstallation ($*) failed"
+  for _ in $(seq 60); do
+    [ -e "$destinazione" ] || break
+    sleep 1
+  done
+  [ ! -e "$destinazione" ] || fallito "$destinazione is still there after the uninstallation"
+  sleep 2
+  istantanea > "$TEMP_WINE/dopo"
+  local rimasti
+  # Windows has the user's programs folder from the start; wine makes it with the first.
+  rimasti=$(comm -13 "$TEMP_WINE/prima" "$TEMP_WINE/dopo" |
+            grep -vE '^\./users/[^/]+/AppData/Local/Programs$' || true)
+  [ -z "$rimasti" ] || fallito "left behind: $rimasti"
+  [ -z "$(chiave "$radice\Software\Classes\.krl")" ] || fallito ".krl is still registered"
+  [ -z "$(chiave "$radice\Software\Classes\Programmatore59347.krl")" ] ||
+    fallito "the Programmatore59347.krl type is still registered"
+  # The program's own settings (under its organisation's key) are the user's and stay.
+  local r nomi
+  for r in HKLM HKCU; do
+    wine reg export "$r\Software" "$(winepath -w "$TEMP_WINE/registro.reg")" /y > /dev/null
+    nomi=$(iconv -f UTF-16 -t UTF-8 "$TEMP_WINE/registro.reg" | grep -i programmatore |
+           grep -vF '\Software\Koraline\' || true)
+    [ -z "$nomi" ] || fallito "$r still names the program: $(echo "$nomi" | head -3)"
+  done
+}
+
+installa_e_disinstalla HKLM 'C:\Program Files\Programmatore 59347'
+# For the user alone: in the user's own programs folder, the registry of the user.
+locale=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
+installa_e_disinstalla HKCU "$locale\Programs\Programmatore 59347" /CurrentUser
+echo "check-installer: $(basename "$installatore") installs for all users and for the user alone, runs and uninstalls cleanly under wine"

@@ -41,6 +41,17 @@ inizio=$SECONDS
   cp "$openssl/LICENSE.txt" "$prefisso/sorgenti/openssl-LICENSE.txt"
   cp "$postgresql/COPYRIGHT" "$prefisso/sorgenti/postgresql-COPYRIGHT"
   cp -r "$qtbase/src/plugins/sqldrivers" "$prefisso/sqldrivers"
+  # The licences the Windows program's notices quote (avvisi.sh): Qt's own, and those of the
+  # third-party code Qt Base builds into its libraries and plug-ins.
+  (cd "$qtbase" && cp --parents LICENSES/LGPL-3.0-only.txt LICENSES/GPL-3.0-only.txt \
+     src/3rdparty/double-conversion/LICENSE src/3rdparty/easing/LICENSE \
+     src/3rdparty/freetype/docs/FTL.TXT src/3rdparty/harfbuzz-ng/COPYING \
+     src/3rdparty/libjpeg/LICENSE src/3rdparty/libjpeg/ijg-license.txt \
+     src/3rdparty/libjpeg/zlib-license.txt src/3rdparty/libpng/LICENSE \
+     src/3rdparty/md4c/LICENSE.md src/3rdparty/pcre2/LICENCE src/3rdparty/pcre2/LICENCE-SLJIT \
+     src/3rdparty/sha3/BRG_ENDIAN_LICENSE src/3rdparty/sha3/CC0_LICENSE \
+     src/3rdparty/tinycbor/LICENSE src/3rdparty/zlib/LICENSE src/3rdparty/rfc6234/LICENSE \
+     src/3rdparty/blake2/COPYING src/3rdparty/icc/LICENSE.txt "$prefisso/sorgenti/")
 
   # OpenSSL: its own MinGW target, shared libraries only; the DLLs carry "-3-x64" in their names.
   cd "$openssl"

@@ -2,15 +2,23 @@
 # Runs the Windows build's tests (scripts/windows/build.sh) under wine, on Qt's offscreen
 # platform, with Qt's, MinGW's and libpq's DLLs from the cache on the wine PATH.
 #
-# No test here talks to a unit: wine cannot carry a serial line to the simulator. Wine maps
-# COMn to what dosdevices/comn links to, and the simulator's line is a pseudo-terminal, which
-# has no modem lines: wine's WaitCommEvent then ends at once with an empty event mask ("TIOCMGET
-# ... Inappropriate ioctl for device" in its log), and Qt Serial Port on Windows waits for
-# EV_RXCHAR before it reads, so nothing ever arrives. A plain ReadFile on the same handle reads
-# the simulator's "A"s; a real port reports EV_RXCHAR. To see it: start simulatore-periferica,
-# ln -s its /dev/pts/N "$WINEPREFIX/dosdevices/com5", and run a Windows program that does
-# SetCommMask(h, EV_RXCHAR) and an overlapped WaitCommEvent on \\.\COM5: it returns at once
-# with mask 0. The transfer tests on the simulator (label pty) run on Linux.
+# No test here talks to a unit: wine 8 cannot carry a serial line to the simulator, for two
+# causes, either of which is enough.
+# 1. The simulator's line is a pseudo-terminal, which has no modem lines. Wine maps COMn to what
+#    dosdevices/comn links to; on a pseudo-terminal TIOCMGET and TIOCGICOUNT fail ("TIOCMGET ...
+#    Inappropriate ioctl for device" in wine's log), so wine's WaitCommEvent ends at once with
+#    an empty event mask and never reports EV_RXCHAR.
+# 2. Even with those answered (a library preloaded into wine that answers TIOCMGET and
+#    TIOCGICOUNT for a pseudo-terminal), wine posts no completion to an I/O completion port when
+#    WaitCommEvent or an overlapped ReadFile on a serial handle completes at once: a program that
+#    waits on the overlapped operation's event receives the simulator's bytes, one that waits on
+#    a completion port, as Qt Serial Port does on Windows, never hears of them.
+# To see the first: start simulatore-periferica, ln -s its /dev/pts/N
+# "$WINEPREFIX/dosdevices/com5", and run a Windows program that does SetCommMask(h, EV_RXCHAR)
+# and an overlapped WaitCommEvent on \\.\COM5: it returns at once with mask 0, while a plain
+# ReadFile on the same handle reads the simulator's "A"s. The transfer tests on the simulator
+# (label pty) run on Linux; on a real Windows machine the transfer is tried across a
+# null-modem cable to the simulator on a Linux machine (the developer's guide says how).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/windows/comune.sh

@@ -67,8 +67,9 @@ private slots:
         QStringList voci;
         for (QAction* a : b.f().menuBar()->actions())
             voci << a->text();
-        QCOMPARE(voci.mid(voci.indexOf("&Opzioni"), 4),
-                 QStringList({"&Opzioni", "&Strumenti", "&Archivio", "&Informazioni su..."}));
+        QCOMPARE(voci.mid(voci.indexOf("&Opzioni"), 5),
+                 QStringList({"&Opzioni", "&Strumenti", "&Archivio", "&Informazioni su...",
+                              "Informazioni su &Qt"}));
     }
 
     // Esc closes the comparison, as "Chiudi" does, and takes nothing.

@@ -222,7 +222,8 @@ private slots:
         // Each with an access key of its own.
         QCOMPARE(voci, (QStringList{"Programma con &verifica...", "Confronta con la &periferica...",
                                     "Confronta con un &file...", "&Copie di sicurezza...",
-                                    "&Apri la cartella delle copie", "&Esporta rapporto...", "-",
+                                    "&Apri la cartella delle copie", "&Esporta rapporto...",
+                                    "S&tampa rapporto...", "A&nteprima del rapporto...", "-",
                                     "&Registra la comunicazione"}));
     }
 };

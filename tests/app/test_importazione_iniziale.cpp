@@ -1,33 +1,57 @@
 // The first start's offer to take the backup copies and the recent files into the archive:
-// asked once, imported with the refused files named, never asked again.
+// made only by the start that makes the archive, imported with the refused files named, and
+// waiting in the status bar when a file the user named has the window.
 
 #include "Archivio.h"
-#include "ArchivioImpostazioni.h"
 #include "ArchivioProva.h"
+#include "BancoProva.h"
 #include "CopieSicurezza.h"
 #include "DomandeScriptate.h"
 #include "ImportazioneIniziale.h"
 
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 class TestImportazioneIniziale : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dati_;
+    std::unique_ptr<QTemporaryDir> dati_;
 
 private slots:
-    void initTestCase() { qputenv("PROGRAMMATORE_DATI", QFile::encodeName(dati_.path())); }
-    void init() { impostazioni::archivioUtente().clear(); }
-
-    void nienteDaImportareNonChiede() {
-        DomandeScriptate domande;
-        QVERIFY(!app::offriImportazioneIniziale(domande, {dati_.filePath("manca.krl")}));
-        QVERIFY(domande.messaggi.isEmpty());
+    // Each test a user of its own, with no archive yet.
+    void init() {
+        dati_ = std::make_unique<QTemporaryDir>();
+        qputenv("PROGRAMMATORE_DATI", QFile::encodeName(dati_->path()));
     }
 
-    void chiedeUnaVoltaEImporta() {
+    // The first start of a new user has nothing to offer, and makes the archive: the file
+    // saved in that session is no reason for an offer at the next start.
+    void soloAllAvvioCheFaLArchivio() {
+        const QString recente = dati_->filePath("salvato.krl");
+        QVERIFY(!app::preparaImportazioneIniziale({recente}).offerta);
+        QVERIFY(QFileInfo(archivio::percorsoPredefinito()).isFile());
+        QVERIFY(prova::scriviFile(recente, prova::recordDi("Rossi", "1234")));
+        QVERIFY(QDir().mkpath(app::cartellaCopie()));
+        QVERIFY(prova::scriviFile(app::cartellaCopie() + "/periferica_1234_2025-06-01_08-30-00.krl",
+                                  prova::recordDi("Rossi", "1234", "3")));
+        QVERIFY(!app::preparaImportazioneIniziale({recente}).offerta);
+    }
+
+    // Work from before the archive: offered, with the recent files that are still there.
+    void offertaConIlLavoroDiPrima() {
+        const QString recente = dati_->filePath("bianchi.krl");
+        QVERIFY(prova::scriviFile(recente, prova::recordDi("Bianchi", "2222")));
+        const app::ImportazioneIniziale i =
+            app::preparaImportazioneIniziale({recente, dati_->filePath("manca.krl")});
+        QVERIFY(i.offerta);
+        QCOMPARE(i.recenti, QStringList{recente});
+    }
+
+    void chiedeEImporta() {
         QTemporaryDir altrove;
         QVERIFY(QDir().mkpath(app::cartellaCopie()));
         const QString copia = app::cartellaCopie() + "/periferica_1234_2025-06-01_08-30-00.krl";
@@ -40,7 +64,7 @@ private slots:
         DomandeScriptate domande;
         domande.rispondi(editor::Risposta::Si);
         // A copy opened from the list of copies is a recent file too: taken once.
-        QVERIFY(app::offriImportazioneIniziale(domande, {recente, rotto, copia}));
+        app::offriImportazioneIniziale(domande, {recente, rotto, copia});
         QVERIFY(domande.tuttoRisposto());
         QCOMPARE(domande.messaggi.size(), 2);
         QCOMPARE(domande.messaggi[0].pulsanti, editor::Pulsanti::SiNo);
@@ -53,14 +77,24 @@ private slots:
         QCOMPARE(a.apri(archivio::percorsoPredefinito()), archivio::Stato::Scrittura);
         QCOMPARE(a.numeroImpianti(), 2);
         QCOMPARE(a.numeroRegistrazioni(), 2);
-        a.chiudi();
+    }
 
-        // The next starts ask nothing, whatever there is to import.
-        DomandeScriptate dopo;
-        QVERIFY(!app::offriImportazioneIniziale(dopo, {recente}));
-        QVERIFY(dopo.messaggi.isEmpty());
+    // In front of a file the user named, nothing is asked: the offer waits in the status bar
+    // and asks once taken up.
+    void inAttesaNellaBarraDiStato() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().attendiImportazioneIniziale({});
+        QVERIFY(b.domande.messaggi.isEmpty());
+        auto* offerta = b.controllo<QPushButton>("cmdImportazioneIniziale");
+        QVERIFY(offerta && offerta->isVisible());
+        b.domande.rispondi(editor::Risposta::No);
+        offerta->click();
+        QCOMPARE(b.domande.messaggi.size(), 1);
+        QVERIFY(b.domande.messaggi[0].testo.startsWith("Importare nell'archivio"));
+        QTRY_VERIFY(!b.controllo<QPushButton>("cmdImportazioneIniziale"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestImportazioneIniziale)
+QTEST_MAIN(TestImportazioneIniziale)
 #include "test_importazione_iniziale.moc"

@@ -190,6 +190,8 @@ private slots:
             QVERIFY(!a.creaImpianto(prova::cliente("Nuovo"), "1"));
             QVERIFY(a.errore().contains("sola lettura"));
         }
+        // Checked on request, and found intact, but its pass is not noted in it.
+        QCOMPARE(controllaIntegrita(percorso_).stato, EsitoControllo::Stato::Superato);
         QCOMPARE(prova::contenutoDi(percorso_), prima);
     }
 

@@ -29,6 +29,25 @@ private slots:
         QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
+    // The server lives as long as the fixture, which a repeated run does not start again.
+    void cleanupTestCase() {
+        const QString nome = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nome);
+            db.setHostName(server_->host());
+            db.setPort(server_->porta());
+            db.setDatabaseName("postgres");
+            db.setUserName(ServerPostgres::amministratore());
+            db.setConnectOptions("sslmode=disable");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            QSqlQuery q(db);
+            QVERIFY(q.exec("DROP DATABASE archivio WITH (FORCE)"));
+            QVERIFY(q.exec("DROP ROLE carla"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(nome);
+    }
+
     void sincronizzaSuTcp_data() {
         QTest::addColumn<QString>("modo");
         QTest::addColumn<QString>("ca");

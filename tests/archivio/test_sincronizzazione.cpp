@@ -333,6 +333,127 @@ private slots:
         QVERIFY(b.archivio.impianto(QUuid::fromString(id)));
     }
 
+    // Each failure told in Italian, from libpq's messages and the server's SQLSTATE.
+    void causeInItaliano_data() {
+        QTest::addColumn<QString>("modifica");
+        QTest::addColumn<QString>("causa");
+        QTest::newRow("nome sconosciuto") << "host=nessuno.invalid"
+                                          << "il server \"nessuno.invalid\" non si trova";
+        QTest::newRow("rifiutata") << "host=127.0.0.1 port=1"
+                                   << "rifiuta la connessione";
+        QTest::newRow("password") << "user=carlo"
+                                  << "autenticazione non riuscita";
+        QTest::newRow("database") << "dbname=nessuno"
+                                  << "il database indicato non esiste";
+        QTest::newRow("utente") << "user=ignoto"
+                                << "l'utente indicato non esiste";
+        QTest::newRow("nessun diritto") << "user=estraneo"
+                                        << "l'utente non ha diritti";
+        QTest::newRow("senza archivio") << "dbname=postgres"
+                                        << "non contiene l'archivio";
+    }
+    void causeInItaliano() {
+        QFETCH(QString, modifica);
+        QFETCH(QString, causa);
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        amministratore.esegui("DO $$ BEGIN CREATE ROLE estraneo LOGIN; CREATE ROLE carlo LOGIN "
+                              "IN ROLE installatori PASSWORD 'segreta'; EXCEPTION WHEN "
+                              "duplicate_object THEN NULL; END $$");
+        static const bool conPassword = server_->richiedePassword("carlo");
+        QVERIFY(conPassword);
+        ImpostazioniServer i = come("anna");
+        for (const QString& altra : modifica.split(' ')) {
+            const QString valore = altra.section('=', 1);
+            if (altra.startsWith("host="))
+                i.host = valore;
+            else if (altra.startsWith("port="))
+                i.porta = valore.toInt();
+            else if (altra.startsWith("sslmode="))
+                i.modoTls = valore;
+            else if (altra.startsWith("user="))
+                i.utente = valore;
+            else if (altra.startsWith("dbname="))
+                i.database = valore;
+        }
+        ConnessioneServer c;
+        Portatile a;
+        if (c.apri(i, QString())) {
+            const EsitoSincronizzazione e = sincronizza(a.archivio, c);
+            QVERIFY(!e.riuscita);
+            QVERIFY2(e.errore.contains(causa), qPrintable(e.errore));
+        } else {
+            QVERIFY2(c.errore().causa.contains(causa), qPrintable(c.errore().causa));
+            QCOMPARE(c.servePassword(), QString(QTest::currentDataTag()) == "password");
+        }
+    }
+
+    // No single statement empties the team's archive: an installer removes a few installations
+    // an hour, the rest wait on the laptop and the sync goes on; a removal's time stays within
+    // sense.
+    void eliminazioniLimitate() {
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        QVERIFY(amministratore.esegui("CREATE ROLE dario LOGIN IN ROLE installatori"));
+        Portatile d;
+        QList<QUuid> impianti;
+        for (int n = 0; n < 9; ++n)
+            impianti
+                << d.archivio.creaImpianto(prova::cliente("Limite"), QString::number(7300 + n))->id;
+        Connessione dario(come("dario"));
+        QVERIFY(sincronizza(d.archivio, dario.db()).riuscita);
+        QVERIFY(!dario.esegui("SELECT elimina_impianto(id, now()) FROM impianti"));
+        const QString contaDario = "SELECT count(*) FROM eliminazioni WHERE autore = 'dario'";
+        QCOMPARE(amministratore.conta(contaDario), 0);
+
+        const auto id = [&impianti](int n) { return impianti[n].toString(QUuid::WithoutBraces); };
+        QVERIFY(dario.esegui("SELECT elimina_impianto('" + id(0) + "', '1900-01-01')"));
+        QVERIFY(dario.esegui("SELECT elimina_impianto('" + id(1) + "', '2999-01-01')"));
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM eliminazioni e WHERE impianto IN ('" +
+                                      id(0) + "', '" + id(1) +
+                                      "') AND eliminato > now() - interval '1 hour' AND "
+                                      "eliminato <= now()"),
+                 2);
+
+        for (int n = 2; n < 9; ++n)
+            QVERIFY(d.archivio.eliminaImpianto(impianti[n]));
+        const Impianto dopo = *d.archivio.creaImpianto(prova::cliente("Dopo"), "7399");
+        d.registra(dopo.id, "4");
+        const EsitoSincronizzazione e = sincronizza(d.archivio, dario.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 1);
+        QCOMPARE(amministratore.conta(contaDario), 5);
+        QCOMPARE(e.avvisi.size(), 1);
+        QVERIFY2(e.avvisi[0].startsWith("Eliminazioni rimandate: già 5 impianti eliminati da "
+                                        "dario nell'ultima ora"),
+                 qPrintable(e.avvisi[0]));
+        // The owner of the database has no such bound.
+        QVERIFY(amministratore.esegui("SELECT elimina_impianto('" + id(8) + "', now())"));
+    }
+
+    // A record made here while a sync runs, of an installation made meanwhile too, waits for
+    // the next sync instead of failing this one.
+    void registrazioneDuranteLaSincronizzazione() {
+        Portatile a;
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Prima"), "7401");
+        Connessione anna(come("anna"));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        a.registra(i.id, "1");
+        Impianto nuovo;
+        int lotti = 0;
+        const EsitoSincronizzazione e = sincronizza(a.archivio, anna.db(), 500, [&] {
+            if (++lotti == 1) { // the installations sent, the first batch of records too
+                nuovo = *a.archivio.creaImpianto(prova::cliente("Intanto"), "7402");
+                a.registra(nuovo.id, "2");
+            }
+        });
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.inviate, 1);
+        QCOMPARE(daInviare(a.archivio), 1);
+        const EsitoSincronizzazione poi = sincronizza(a.archivio, anna.db());
+        QVERIFY2(poi.riuscita, qPrintable(poi.errore));
+        QCOMPARE(poi.inviate, 1);
+        QCOMPARE(daInviare(a.archivio), 0);
+    }
+
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
     // mark after the server has committed a batch: the next sync ends with every record on the
     // server exactly once and the queue empty.
@@ -422,7 +543,7 @@ private slots:
               "CREATE TEMP SEQUENCE arrivo START 9000000000000000000",
               "CREATE TABLE public.eliminazioni_mie (impianto uuid)", "SELECT nextval('arrivo')",
               "SELECT setval('arrivo', 9000000000000000000)", "LOCK TABLE turno",
-              "UPDATE versione SET numero = 1", "INSERT INTO versione VALUES (3)"})
+              "UPDATE versione SET numero = 1", "INSERT INTO versione VALUES (4)"})
             QVERIFY2(!anna.esegui(sql), sql);
         // Every function fixes where it looks, with temporary objects last.
         QCOMPARE(anna.conta("SELECT count(*) FROM pg_proc WHERE pronamespace = "
@@ -468,13 +589,13 @@ private slots:
     void versioneDelServer() {
         Connessione amministratore(come(ServerPostgres::amministratore()));
         Portatile a;
-        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 3"));
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 4"));
         Connessione anna(come("anna"));
         EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
-        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 2"));
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 3"));
         QVERIFY(!e.riuscita);
-        QCOMPARE(e.errore, "l'archivio sul server è alla versione 3, questo programma usa la "
-                           "versione 2: serve una versione più recente del programma");
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 4, questo programma usa la "
+                           "versione 3: serve una versione più recente del programma");
 
         QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL_1, {}, "vecchio");
         QVERIFY2(errore.isEmpty(), qPrintable(errore));
@@ -482,10 +603,12 @@ private slots:
         e = sincronizza(a.archivio, vecchio.db());
         QVERIFY(!e.riuscita);
         QCOMPARE(e.errore, "l'archivio sul server è alla versione 1, questo programma usa la "
-                           "versione 2: l'amministratore lo aggiorni con gli script "
-                           "aggiorna-N.sql da 2 a 2");
-        errore = eseguiSulServer(*server_, "vecchio", AGGIORNAMENTI_SQL "/aggiorna-2.sql");
-        QVERIFY2(errore.isEmpty(), qPrintable(errore));
+                           "versione 3: l'amministratore lo aggiorni con gli script "
+                           "aggiorna-N.sql da 2 a 3");
+        for (const char* script : {"/aggiorna-2.sql", "/aggiorna-3.sql"}) {
+            errore = eseguiSulServer(*server_, "vecchio", AGGIORNAMENTI_SQL + QString(script));
+            QVERIFY2(errore.isEmpty(), qPrintable(errore));
+        }
         const Impianto i = *a.archivio.creaImpianto(prova::cliente("Aggiornato"), "9993");
         a.registra(i.id, "2");
         e = sincronizza(a.archivio, vecchio.db());

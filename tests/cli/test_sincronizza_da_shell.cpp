@@ -9,9 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QUuid>
 
 class TestSincronizzaDaShell : public QObject {
     Q_OBJECT
@@ -74,6 +79,79 @@ private slots:
                      QString::number(server_->porta()));
         e = esegui({"--archivio-sincronizza", indirizzo});
         QVERIFY2(e.stato == 0, e.err.constData());
+    }
+
+    // Three laptops, each a data folder of its own, import and sync in a random order through
+    // real processes, some killed mid-way; at the end every laptop holds the same installations
+    // and records, each once, and so does the server.
+    void portatiliACaso() {
+        const quint32 seme = QRandomGenerator::global()->generate();
+        qInfo("seme %u", seme);
+        QRandomGenerator caso(seme);
+        QTemporaryDir cartelle[3];
+        const auto avvia = [&](int portatile, const QStringList& argomenti, QProcess& p) {
+            QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+            ambiente.insert("PROGRAMMATORE_IMPOSTAZIONI", cartelle[portatile].path());
+            ambiente.insert("PROGRAMMATORE_DATI", cartelle[portatile].filePath("dati"));
+            p.setProcessEnvironment(ambiente);
+            p.start(PROGRAMMATORE_ESEGUIBILE, argomenti);
+            return p.waitForStarted();
+        };
+        const QString conn = connessione("dbname=archivio");
+        int file = 0;
+        for (int passo = 0; passo < 40; ++passo) {
+            const int portatile = int(caso.bounded(3));
+            QProcess p;
+            if (caso.bounded(2) == 0) {
+                editor::DatiProgrammazione d;
+                d.setTesto(editor::Testo::txtNome, QString("Cliente %1").arg(caso.bounded(4)));
+                d.setTesto(editor::Testo::txtCodice, QString::number(6200 + caso.bounded(4)));
+                d.setTesto(editor::Testo::txtNumeroSquilli, QString::number(caso.bounded(1, 15)));
+                const QString cartella = cartelle[portatile].filePath(QString("krl%1").arg(++file));
+                QVERIFY(QDir().mkpath(cartella));
+                QCOMPARE(files::Salva_Dati(d, cartella + "/a.krl"), files::Esito::Ok);
+                QVERIFY(avvia(portatile, {"--archivio-importa", cartella}, p));
+                QVERIFY(p.waitForFinished(60000));
+                QCOMPARE(p.exitCode(), 0);
+                continue;
+            }
+            QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn}, p));
+            if (caso.bounded(3) == 0) {
+                // Cut off wherever it has got to.
+                QTest::qWait(int(caso.bounded(150)));
+                p.kill();
+            }
+            QVERIFY(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
+        }
+        // Everybody syncs until all is through, twice round.
+        for (int giro = 0; giro < 2; ++giro)
+            for (int portatile = 0; portatile < 3; ++portatile) {
+                QProcess p;
+                QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn}, p));
+                QVERIFY(p.waitForFinished(60000));
+                QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+            }
+        QStringList contenuti;
+        for (QTemporaryDir& c : cartelle) {
+            const QString nome = QUuid::createUuid().toString();
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", nome);
+                db.setDatabaseName(c.filePath("dati/archivio.sqlite"));
+                QVERIFY(db.open());
+                QSqlQuery q(db);
+                QVERIFY(q.exec("SELECT (SELECT group_concat(id) FROM (SELECT id FROM impianti "
+                               "ORDER BY id)) || '/' || (SELECT group_concat(id) FROM (SELECT id "
+                               "FROM registrazioni ORDER BY id)), (SELECT count(*) FROM "
+                               "registrazioni_da_inviare)"));
+                QVERIFY(q.next());
+                contenuti << q.value(0).toString();
+                QCOMPARE(q.value(1).toInt(), 0);
+            }
+            QSqlDatabase::removeDatabase(nome);
+        }
+        QVERIFY(!contenuti[0].isEmpty());
+        QCOMPARE(contenuti[1], contenuti[0]);
+        QCOMPARE(contenuti[2], contenuti[0]);
     }
 
     // What is refused, and how: a password on the line before anything is tried.

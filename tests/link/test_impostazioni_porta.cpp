@@ -189,8 +189,18 @@ void TestImpostazioniPorta::messaggi_data() {
                           "«root», e solo l'amministratore può usarlo. Per darne l'accesso al "
                           "gruppo dialout, l'amministratore può aggiungere una regola udev, per "
                           "esempio il file /etc/udev/rules.d/50-porta-seriale.rules con la riga "
-                          "KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\", poi ricollegare "
-                          "l'adattatore; l'utente deve appartenere al gruppo dialout.");
+                          "KERNEL==\"ttyUSB0\", GROUP=\"dialout\", MODE=\"0660\", poi applicarla "
+                          "con «sudo udevadm trigger»; l'utente deve appartenere al gruppo "
+                          "dialout.");
+    // In the group by the system's list, but not in this session, begun before he joined.
+    comunicazione::DiagnosiApertura sessione =
+        diagnosi(comunicazione::EsitoApertura::AccessoNegato, QStringLiteral("dialout"));
+    sessione.info.utenteNelGruppo = true;
+    QTest::newRow("accesso negato, nel gruppo ma non in questa sessione")
+        << sessione
+        << QStringLiteral("Accesso negato al dispositivo /dev/ttyUSB0: l'utente appartiene al "
+                          "gruppo «dialout», che lo possiede, ma questa sessione è cominciata "
+                          "prima che vi entrasse: uscire e rientrare, o `newgrp dialout`.");
     // The adapter by its stable name, its node readable by its owner alone: no group can help,
     // and the rule picks the adapter out by the kernel's name and its USB attributes.
     comunicazione::DiagnosiApertura riservato =
@@ -239,6 +249,12 @@ void TestImpostazioniPorta::messaggi_data() {
         << senzaNumero
         << inUso + QStringLiteral(": il file di blocco /run/lock/LCK..ttyUSB0 la riserva a un "
                                   "altro programma.");
+    comunicazione::DiagnosiApertura altroUtente = diagnosi(comunicazione::EsitoApertura::InUso);
+    altroUtente.altriUtenti = true;
+    QTest::newRow("tenuta da un programma che non si vede")
+        << altroUtente
+        << inUso + QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da un programma di un "
+                                  "altro utente.");
     tenuta.blocco->attivo = false;
     QTest::newRow("file di blocco rimasto")
         << tenuta

@@ -78,6 +78,7 @@ struct Banco {
     MotoreTrasferimento& motore = apparato.motore();
 
     Banco() {
+        motore.setCercaDetentori({}); // the system's holders are not these tests' business
         domande.tuttoFermo = [this] {
             return !porta.isOpen() && !timer1.attivo() && !timer2.attivo();
         };
@@ -170,6 +171,7 @@ private slots:
     void riprovaDopoUnaProgrammazioneParziale_data();
     void riprovaDopoUnaProgrammazioneParziale();
     void altroLettoreEConcorrenti();
+    void detentoriSparitiONascosti();
     void nienteAgisceDuranteLaChiusura();
     void nienteAgisceDuranteIlMessaggio();
     void lineaDelTest();
@@ -833,6 +835,35 @@ void TestMotoreTrasferimento::altroLettoreEConcorrenti() {
         QStringLiteral("\nLa porta ") + percorso +
         QStringLiteral(" è aperta anche da: minicom (processo 812), ModemManager (processo 44).") +
         kRigaModemManager));
+}
+
+void TestMotoreTrasferimento::detentoriSparitiONascosti() {
+    // A holder that ends as soon as the run sets the port up is named as seen at the open.
+    Banco b;
+    b.porta.setDispositivo(QStringLiteral("/dev/ttyUSB0"));
+    int ricerche = 0;
+    b.motore.setCercaDetentori([&ricerche](const QString&) {
+        return ++ricerche == 1 ? comunicazione::Detentori{{{900, QStringLiteral("cat")}}, {}}
+                               : comunicazione::Detentori{};
+    });
+    b.motore.Programma();
+    QVERIFY(b.timer1.scatta());
+    QVERIFY(ricerche >= 2);
+    QVERIFY2(b.ultimoMessaggio().endsWith(
+                 QStringLiteral("\nLa porta /dev/ttyUSB0 è aperta anche da: cat (processo 900).")),
+             qPrintable(b.ultimoMessaggio()));
+
+    // One whose files cannot be looked at is another user's program.
+    Banco c;
+    c.porta.setDispositivo(QStringLiteral("/dev/ttyUSB0"));
+    c.motore.setCercaDetentori([](const QString&) {
+        return comunicazione::Detentori{{}, {QStringLiteral("systemd")}};
+    });
+    c.avvia(Operazione::Lettura);
+    c.porta.guasta(comunicazione::Guasto::AltroLettore);
+    QVERIFY2(c.ultimoMessaggio().endsWith(QStringLiteral(
+                 "\nLa porta /dev/ttyUSB0 è aperta anche da un programma di un altro utente.")),
+             qPrintable(c.ultimoMessaggio()));
 }
 
 void TestMotoreTrasferimento::nienteAgisceDuranteLaChiusura() {
