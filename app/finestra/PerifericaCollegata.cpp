@@ -120,9 +120,10 @@ void PerifericaCollegata::programmaConVerifica() {
     passi.riferisci = [this, cartella](const ProgrammazioneVerificata::Resoconto& r) {
         if (const auto messaggio = messaggioVerifica(r, cartella))
             domande_.chiedi(*messaggio);
-        segnaLavoro(passiSequenza(archivio::Tipo::ProgrammazioneVerificata, r));
+        const QDateTime fine = QDateTime::currentDateTime();
         avvisaNonRegistrato(registraNellArchivio(
             finestra_.dati().valori(), archivio::Tipo::ProgrammazioneVerificata, r, domande_));
+        segnaLavoro(passiSequenza(archivio::Tipo::ProgrammazioneVerificata, r), fine);
     };
     verifica_->avvia(std::move(passi));
 }
@@ -312,24 +313,26 @@ void PerifericaCollegata::registraCorsaSemplice(bool riuscita) {
     if (!corsaSemplice_ || !immagineCorsa_ || !raggiunta() ||
         (*corsaSemplice_ == archivio::Tipo::Lettura && !riuscita))
         return;
-    segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)});
+    const QDateTime fine = QDateTime::currentDateTime();
     avvisaNonRegistrato(registraCorsaNellArchivio(
         finestra_.dati().valori(), *corsaSemplice_,
         riuscita ? archivio::Esito::Riuscita : archivio::Esito::NonRiuscita, *immagineCorsa_,
         domande_, riuscita ? QString() : collegamento_->motore().interruzione()));
+    segnaLavoro({passoCorsa(*corsaSemplice_, riuscita)}, fine);
 }
 
-// The window's sheet tells this job while the window holds its values. A restore writes a
-// copy's values, not the window's: its sheet is its record's.
-void PerifericaCollegata::segnaLavoro(QList<rapporto::Passo> passi) {
+// The window's sheet tells this job, ended at `fine`, while the window holds its values; its
+// technician is the one the records name, asked for by the recording the first time. A restore
+// writes a copy's values, not the window's: its sheet is its record's.
+void PerifericaCollegata::segnaLavoro(QList<rapporto::Passo> passi, const QDateTime& fine) {
     if (passi.isEmpty())
         return;
     Documento& documento = finestra_.documento();
     rapporto::Scheda lavoro;
     lavoro.valori = documento.dati().valori();
     lavoro.origine = origineFinestra(documento);
-    lavoro.quando = QDateTime::currentDateTime();
-    lavoro.tecnico = nomeTecnico();
+    lavoro.quando = fine;
+    lavoro.tecnico = autoreRegistrazioni();
     lavoro.passi = std::move(passi);
     documento.setUltimoLavoro(std::move(lavoro));
 }

@@ -6,6 +6,7 @@
 #include "SchedaProgrammazione.h"
 #include "Tipi.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -70,7 +71,7 @@ private:
     void avviaProgrammazione();
     // A plain "Programma" or "Carica" that has ended goes into the installations archive.
     void registraCorsaSemplice(bool riuscita);
-    void segnaLavoro(QList<rapporto::Passo> passi);
+    void segnaLavoro(QList<rapporto::Passo> passi, const QDateTime& fine);
     void avvisaNonRegistrato(const QString& errore);
 
     Form1& finestra_;

@@ -7,18 +7,9 @@ namespace app {
 
 namespace {
 
-constexpr QLatin1String kChiave("Programmatore59347/Tecnico");
 constexpr QLatin1String kChiesto("Programmatore59347/TecnicoChiesto");
 
 } // namespace
-
-QString nomeTecnico() {
-    return impostazioni::archivioUtente().value(kChiave).toString().trimmed();
-}
-
-void setNomeTecnico(const QString& nome) {
-    impostazioni::archivioUtente().setValue(kChiave, nome.trimmed());
-}
 
 QString autoreRegistrazioni() {
     const QString tecnico = nomeTecnico();

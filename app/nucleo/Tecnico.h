@@ -1,18 +1,18 @@
 #pragma once
 
-// The technician who works with this program: a setting ("Tecnico" in "Configurazione"), the
-// author of the records this laptop writes into the installations archive and the name on the
-// programming sheets.
+// The technician who works with this program (impostazioni::nomeTecnico, "Tecnico" in
+// "Configurazione") as the author of the records this laptop writes into the installations
+// archive and of the programming sheets, asked for once.
 
 #include "Domande.h"
+#include "NomeTecnico.h"
 
 #include <QString>
 
 namespace app {
 
-// The technician's name as set; empty when it never was.
-QString nomeTecnico();
-void setNomeTecnico(const QString& nome);
+using impostazioni::nomeTecnico;
+using impostazioni::setNomeTecnico;
 
 // The author of a record written here: the technician, or else the system account; empty when
 // neither is known (the archive then takes its own).

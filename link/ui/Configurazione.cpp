@@ -6,6 +6,7 @@
 #include "FinestraFissa.h"
 #include "ImpostazioniPorta.h"
 #include "ListaAccessibile.h"
+#include "NomeTecnico.h"
 #include "Puntatore.h"
 #include "Rotella.h"
 
@@ -37,6 +38,7 @@ Configurazione::Configurazione(int portaCorrente, Prova prova, CercaPeriferica::
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->setAccessibleName(QStringLiteral("Configurazione Parametri"));
     SSTab1->addTab(paginaComunicazione(), QStringLiteral("Comunicazione"));
+    SSTab1->addTab(paginaTecnico(), QStringLiteral("Tecnico"));
     SSTab1->setCurrentIndex(0);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
@@ -85,6 +87,26 @@ QWidget* Configurazione::paginaComunicazione() {
     griglia->addWidget(rigaDispositivo(), 3, 0, 1, 2);
     auto* colonna = new QVBoxLayout(pagina);
     colonna->addWidget(Frame1);
+    return pagina;
+}
+
+// Who signs the records and the programming sheets this computer makes.
+QWidget* Configurazione::paginaTecnico() {
+    auto* pagina = new QWidget;
+    auto* etichetta = new QLabel(QStringLiteral("&Nome del tecnico:"), pagina);
+    txtTecnico_ = new QLineEdit(impostazioni::nomeTecnico(), pagina);
+    txtTecnico_->setObjectName(QStringLiteral("txtTecnico"));
+    txtTecnico_->setMaxLength(80);
+    etichetta->setBuddy(txtTecnico_);
+    auto* nota = new QLabel(QStringLiteral("Firma le registrazioni dell'archivio degli impianti "
+                                           "e le schede di programmazione."),
+                            pagina);
+    nota->setWordWrap(true);
+    auto* colonna = new QVBoxLayout(pagina);
+    colonna->addWidget(etichetta);
+    colonna->addWidget(txtTecnico_);
+    colonna->addWidget(nota);
+    colonna->addStretch();
     return pagina;
 }
 
@@ -210,6 +232,7 @@ void Configurazione::ok() {
     const int numero = portaSelezionata();
     if (!prova_ || !prova_(numero, dispositivoScelto()))
         return;
+    impostazioni::setNomeTecnico(txtTecnico_->text());
     emit portaScelta(numero);
     accept();
 }

@@ -4,7 +4,8 @@
 // that number, the system device it stands for, from the system's ports as they come and go
 // or typed. "Cerca periferica" listens on the listed ports and picks the one where the unit
 // answers. "Ok" hands the choice to whoever opened the dialog, which tries and stores it; the
-// dialog closes only when that succeeded.
+// dialog closes only when that succeeded. Its second tab holds the technician's name, kept when
+// "Ok" closes the dialog.
 
 #include "CercaPeriferica.h"
 #include "PorteDiSistema.h"
@@ -18,6 +19,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
@@ -52,6 +54,7 @@ signals:
 private:
     QWidget* paginaComunicazione();
     QWidget* rigaDispositivo();
+    QWidget* paginaTecnico();
     void aggiornaElenco();
     void mostraDispositivo(int numero);
     void aggiornaDescrizione();
@@ -69,6 +72,7 @@ private:
     QLabel* lblDescrizione_ = nullptr;
     QPushButton* cmdCerca_ = nullptr;
     QLabel* lblRicerca_ = nullptr;
+    QLineEdit* txtTecnico_ = nullptr;
     QTimer timerElenco_;
     TemporizzatoreQt timerRicerca_;
     CercaPeriferica ricerca_;

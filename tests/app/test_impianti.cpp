@@ -22,7 +22,9 @@
 #include <QTimer>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -487,6 +489,36 @@ private slots:
         QTRY_COMPARE(storia->topLevelItemCount(), 0);
         for (const char* nome : {"cmdElimina", "cmdApri", "cmdEsporta", "cmdRipristina"})
             QVERIFY2(!abilitato(nome), nome);
+    }
+
+    // "Rapporto" writes the chosen record's programming sheet: the record named, its customer,
+    // its time; without a record chosen it is disabled.
+    void rapportoDellaRegistrazione() {
+        BancoProva b;
+        QVERIFY(b.avvia());
+        b.f().esegui("mnuImpianti");
+        auto* finestra = b.f().findChild<app::FinestraImpianti*>();
+        QTest::keyClicks(finestra->findChild<QLineEdit*>("txtCerca"), "2222");
+        auto* storia = finestra->findChild<QTreeWidget*>("lstStoria");
+        QTRY_COMPARE(storia->topLevelItemCount(), 1);
+        auto* rapporto = finestra->findChild<QPushButton*>("cmdRapporto");
+        QTRY_VERIFY(rapporto->isEnabled());
+        const QString percorso = dati_.filePath("scheda.html");
+        b.domande.scegliFile(percorso);
+        QAction* esporta = rapporto->menu()->actions().last();
+        QCOMPARE(esporta->text(), "&Esporta rapporto...");
+        esporta->trigger();
+        QVERIFY(b.domande.tuttoRisposto());
+        QVERIFY(b.domande.messaggi.isEmpty());
+        QFile scritto(percorso);
+        QVERIFY(scritto.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(scritto.readAll());
+        QVERIFY(html.contains("Registrazione "));
+        QVERIFY(html.contains("Bianchi Nicolò"));
+        QVERIFY(html.contains("Data e ora del lavoro"));
+        finestra->findChild<QLineEdit*>("txtCerca")->setText("nessuno così");
+        QTRY_COMPARE(storia->topLevelItemCount(), 0);
+        QVERIFY(!rapporto->isEnabled());
     }
 };
 

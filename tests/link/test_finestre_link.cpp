@@ -6,6 +6,7 @@
 #include "DomandeCheNotanoIlPuntatore.h"
 #include "DomandeScriptate.h"
 #include "ImpostazioniPorta.h"
+#include "NomeTecnico.h"
 #include "PortaFinta.h"
 #include "Puntatore.h"
 #include "frmTest.h"
@@ -207,8 +208,12 @@ void TestFinestreLink::configurazioneOkFallito() {
     QVERIFY(!b.porta.isOpen());
 }
 
+// "Ok" keeps the port and the technician's name, which the dialog showed as stored.
 void TestFinestreLink::configurazioneOkRiuscito() {
+    impostazioni::setNomeTecnico(QStringLiteral("Anna Bianchi"));
     Banco b(1);
+    QCOMPARE(b.w<QLineEdit>("txtTecnico")->text(), QStringLiteral("Anna Bianchi"));
+    b.w<QLineEdit>("txtTecnico")->setText(QStringLiteral("  Mario Verdi "));
     QSignalSpy scelta(b.c.get(), &comunicazione::Configurazione::portaScelta);
     b.w<QRadioButton>("Option1(3)")->setChecked(true);
     b.w<QComboBox>("cmbDispositivo")->setEditText(QStringLiteral(" /dev/pts/7 "));
@@ -223,14 +228,17 @@ void TestFinestreLink::configurazioneOkRiuscito() {
     QCOMPARE(impostazioni::archivioUtente().value(QStringLiteral("Default/COM port")).toString(),
              QStringLiteral("4"));
     QCOMPARE(comunicazione::dispositivoPorta(4), QStringLiteral("/dev/pts/7"));
+    QCOMPARE(impostazioni::nomeTecnico(), QStringLiteral("Mario Verdi"));
 }
 
 void TestFinestreLink::configurazioneAnnulla() {
     Banco b(1);
     b.w<QRadioButton>("Option1(1)")->setChecked(true);
+    b.w<QLineEdit>("txtTecnico")->setText(QStringLiteral("Mario Verdi"));
     QTest::keyClick(b.c.get(), Qt::Key_Escape);
     QVERIFY(!b.c->isVisible());
     QCOMPARE(b.porta.aperture, 0);
+    QVERIFY(impostazioni::nomeTecnico().isEmpty());
     QVERIFY(!impostazioni::archivioUtente().contains(QStringLiteral("Default/COM port")));
 }
 
