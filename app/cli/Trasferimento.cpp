@@ -19,7 +19,7 @@ namespace {
 bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*operazione)(),
             comunicazione::MotoreTrasferimento::CostruisciImmagine costruisci,
             comunicazione::MotoreTrasferimento::RipristinaImmagine ripristina, QTextStream& err,
-            QString* interruzione = nullptr) {
+            QString* interruzione = nullptr, bool* raggiunta = nullptr) {
     QEventLoop ciclo;
     IndicatoreRiga indicatore(err, linea.avanzamento, [&ciclo] { ciclo.quit(); });
     comunicazione::Linea* sullaLinea = nullptr;
@@ -48,6 +48,8 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
     traccia.scrivi();
     if (interruzione)
         *interruzione = motore.interruzione();
+    if (raggiunta)
+        *raggiunta = motore.perifericaRaggiunta();
     // The run's own outcome stays what it was.
     if (const QString motivo = traccia.incompleta(); !motivo.isEmpty())
         err << QStringLiteral("La traccia in %1 non è stata scritta per intero: %2\n")
@@ -58,10 +60,10 @@ bool esegui(const Linea& linea, void (comunicazione::MotoreTrasferimento::*opera
 } // namespace
 
 bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err,
-                    QString* interruzione) {
+                    QString* interruzione, bool* raggiunta) {
     return esegui(
         linea, &comunicazione::MotoreTrasferimento::Programma, [&immagine] { return immagine; }, {},
-        err, interruzione);
+        err, interruzione, raggiunta);
 }
 
 bool leggiPeriferica(const Linea& linea, editor::DatiProgrammazione& dati, QTextStream& err) {
@@ -88,7 +90,7 @@ bool CorseRiga::leggiPer(Ricevi ricevi, Fine fine) {
 }
 
 bool CorseRiga::programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) {
-    fine(scriviImmagine(linea_, immagine, err_, &interruzione_));
+    fine(scriviImmagine(linea_, immagine, err_, &interruzione_, &raggiunta_));
     return true;
 }
 

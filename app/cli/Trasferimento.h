@@ -24,8 +24,9 @@ struct Linea {
 
 // Writes the image into the unit exactly as it stands (a restore). True when the unit took it;
 // when the run was cut short, `interruzione` (if given) gets the last block written and why.
+// `raggiunta` tells whether the unit answered at all.
 bool scriviImmagine(const Linea& linea, const image::ImmagineMemoria& immagine, QTextStream& err,
-                    QString* interruzione = nullptr);
+                    QString* interruzione = nullptr, bool* raggiunta = nullptr);
 
 // Reads the unit on the line into the parameter set. True when every block came in; on failure
 // the parameter set may hold part of the unit's programming.
@@ -44,11 +45,13 @@ public:
     bool programmaPoi(const image::ImmagineMemoria& immagine, Fine fine) override;
     void setPassaggio(const QString&) override {}
     QString interruzione() const override { return interruzione_; }
+    bool raggiunta() const override { return raggiunta_; }
 
 private:
     Linea linea_;
     QTextStream& err_;
     QString interruzione_;
+    bool raggiunta_ = true;
 };
 
 } // namespace cli

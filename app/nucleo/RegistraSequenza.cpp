@@ -76,6 +76,9 @@ bool registraScrittura(archivio::Archivio& archivio, const archivio::Destinazion
         return registraCorsa(archivio, dove, tipo, archivio::Esito::Differenze, valori,
                              &r.immagineVerifica);
     case Esito::ProgrammazioneNonRiuscita:
+        if (!r.programmazioneRaggiunta)
+            return true; // the unit never answered: nothing was written into it
+        [[fallthrough]];
     case Esito::VerificaNonCompletata:
         return registraCorsa(archivio, dove, tipo, archivio::Esito::NonRiuscita, valori,
                              &r.immagineScritta, r.interruzione);

@@ -362,6 +362,15 @@ private slots:
             QCOMPARE(v[QStringLiteral("esito")].toString(), QStringLiteral("riuscita"));
         }
         QCOMPARE(tipi, (QStringList{"Lettura", "Programmazione verificata", "Copia di sicurezza"}));
+
+        // A run that never reached a unit (no port) did nothing to one: nothing is recorded,
+        // no installation made.
+        d.setTesto(editor::Testo::txtCodice, QStringLiteral("7302"));
+        QCOMPARE(files::Salva_Dati(d, file), files::Esito::Ok);
+        QCOMPARE(esegui({"--programma", file, "--archivio", "--porta", dir.filePath("ttyNessuna")})
+                     .stato,
+                 1);
+        QCOMPARE(esegui({"--archivio-storia", "7302"}).stato, 1);
     }
 
     // A unit with memory no programming file gives back (all fill, a count of 200 in a
