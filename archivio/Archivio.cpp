@@ -788,14 +788,15 @@ QList<Registrazione> Archivio::storia(const QUuid& impianto) const {
     QList<Registrazione> r;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    // Its own records but those moved elsewhere, those of the installations it took in, and
-    // those moved into any of them.
+    // Its own records but those moved into another installation still there, those of the
+    // installations it took in, and those moved into any of them.
     q.prepare(QStringLiteral(
                   "WITH RECURSIVE gruppo(id) AS (SELECT ? UNION SELECT u.assorbito FROM unioni u "
                   "JOIN gruppo g ON u.impianto = g.id), "
                   "scelte(id) AS (SELECT r.id FROM registrazioni r WHERE r.impianto IN gruppo "
-                  "AND NOT EXISTS (SELECT 1 FROM spostamenti m WHERE m.registrazione = r.id AND "
-                  "m.impianto NOT IN gruppo) UNION SELECT m.registrazione FROM spostamenti m "
+                  "AND NOT EXISTS (SELECT 1 FROM spostamenti m JOIN impianti t ON t.id = "
+                  "m.impianto WHERE m.registrazione = r.id AND m.impianto NOT IN gruppo) "
+                  "UNION SELECT m.registrazione FROM spostamenti m "
                   "WHERE m.impianto IN gruppo) "
                   "SELECT %1 FROM registrazioni r LEFT JOIN registrazioni_inviate s "
                   "ON s.registrazione = r.id WHERE r.id IN scelte "

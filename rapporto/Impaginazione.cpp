@@ -82,11 +82,12 @@ bool titolo(const QTextBlock& b) {
 // A piece that rapportoHtml counts, as it stands on the pages.
 struct Pezzo {
     bool titolo = false;
-    bool solo = false;    // a heading whose next line begins on a later page
-    int titoloSopra = -1; // a table's first row: the heading right above its table
-    Estensione riga;      // a row's extent
-    int indice = 0;       // a row's place among its table's body rows
-    int righe = 0;        // its table's body rows
+    bool solo = false;        // a heading whose next line begins on a later page
+    int titoloSopra = -1;     // a table's first row: the heading right above its table
+    Estensione riga;          // a row's extent
+    int indice = 0;           // a row's place among its table's body rows
+    int righe = 0;            // its table's body rows
+    bool sottotitolo = false; // a row of one cell across the table: a caption of the rows below
 };
 
 // The pieces in the order of the document, which is rapportoHtml's.
@@ -119,6 +120,7 @@ std::vector<Pezzo> pezzi(const QTextDocument& documento) {
                 p.titoloSopra = titoloSopra;
             p.indice = riga - testata;
             p.righe = t->rows() - testata;
+            p.sottotitolo = t->columns() > 1 && t->cellAt(riga, 0).columnSpan() == t->columns();
             r.push_back(p);
         }
         titoloSopra = -1;
@@ -149,16 +151,19 @@ std::optional<Spostamento> insieme(const std::vector<Pezzo>& tutti, int prima, i
     return Spostamento{pezzo, spostati.contains(togli) ? togli : -1};
 }
 
-// A row left alone on a page by its table: its first at a page's foot, the others on the next
-// page, or its last at the top of a page below the others. What must begin the next page
-// instead: the first row itself, or the row before the last, so that two go over together.
+// A row left alone on a page by its table: its first (or a caption of the rows below it) at a
+// page's foot, the others on the next page, or its last at the top of a page below the others. What
+// must begin the next page instead: the first row itself, or the row before the last, so that two
+// go over together.
 std::optional<Spostamento> rigaSola(const QTextDocument& documento, const std::vector<Pezzo>& tutti,
                                     int i, const QSet<int>& spostati) {
     const Pezzo& p = tutti[i];
     if (p.titolo || p.righe < 2)
         return std::nullopt;
     const int pagina = paginaInizio(documento, p.riga.alto);
-    if (p.indice == 0 && paginaInizio(documento, tutti[i + 1].riga.alto) != pagina &&
+    // A first row, or a caption, at a page's foot above the rows that follow it.
+    if ((p.indice == 0 || p.sottotitolo) && p.indice + 1 < p.righe &&
+        paginaInizio(documento, tutti[i + 1].riga.alto) != pagina &&
         !spostati.contains(conTitolo(tutti, i)))
         return Spostamento{conTitolo(tutti, i)};
     if (p.indice == p.righe - 1 && paginaInizio(documento, tutti[i - 1].riga.alto) != pagina)

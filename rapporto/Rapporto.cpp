@@ -50,7 +50,10 @@ QString riga(const QStringList& celle, const char* tag = "td") {
 
 // A parameter's row: its name in a column wide enough for the longest name on one line, its
 // value in the rest of the page's width.
-constexpr int kLarghezzaNome = 55;
+constexpr int kLarghezzaNome = 60;
+
+// Between the frames of a parameter's name.
+const QString kSeparatore = QStringLiteral(" \u203a ");
 
 QString rigaCornice(const QString& nome, const QString& valore) {
     return QStringLiteral("<tr><td width=\"%1%\">%2</td><td width=\"%3%\">%4</td></tr>\n")
@@ -221,13 +224,46 @@ QString tabellaCodici(const Valori& v, Pezzi& pezzi) {
 // "Numeri telefonici di centrale".
 QString nomeSottoCornice(const Controllo& c, const QString& cornice) {
     const QString nome = nomeNellaPagina(c);
-    const QString prefisso = cornice + QStringLiteral(" \u203a ");
+    const QString prefisso = cornice + kSeparatore;
     return !cornice.isEmpty() && nome.startsWith(prefisso) ? nome.mid(prefisso.size()) : nome;
 }
 
 QString primaCornice(const Controllo& c) {
     const NomeUmano n = partiParametro(c);
     return n.cornici.isEmpty() ? QString() : n.cornici.first();
+}
+
+// The frame inside the frame that heads the table, "Numeri chiamati" of "Numeri chiamati ›
+// Numero telefonico 1"; empty for a parameter right in that frame.
+QString corniceInterna(const QString& nome) {
+    return nome.contains(kSeparatore) ? nome.section(kSeparatore, 0, 0) : QString();
+}
+
+// A frame's parameters: those of a frame within it, two or more, under its caption as a row
+// across the table, each by the rest of its name, so that no name runs over two lines.
+QString righeCornice(const Valori& v, const QList<Controllo>& gruppo, const QString& cornice,
+                     Pezzi& pezzi) {
+    QString s;
+    for (int i = 0; i < gruppo.size(); ++i) {
+        const QString nome = nomeSottoCornice(gruppo[i], cornice);
+        const QString interna = corniceInterna(nome);
+        int fine = i;
+        while (!interna.isEmpty() && fine + 1 < gruppo.size() &&
+               corniceInterna(nomeSottoCornice(gruppo[fine + 1], cornice)) == interna)
+            ++fine;
+        if (fine == i) {
+            s += pezzi.corpo(rigaCornice(nome, valore(v, gruppo[i])));
+            continue;
+        }
+        s += pezzi.corpo(
+            QStringLiteral("<tr><td colspan=\"2\"><i>%1</i></td></tr>\n").arg(html(interna)));
+        for (; i <= fine; ++i)
+            s += pezzi.corpo(
+                rigaCornice(nomeSottoCornice(gruppo[i], cornice).section(kSeparatore, 1),
+                            valore(v, gruppo[i])));
+        --i;
+    }
+    return s;
 }
 
 // A page's parameters at the page's whole width: a frame of several parameters as a table under
@@ -259,9 +295,7 @@ QString tabelleCornici(const Valori& v, const QList<Controllo>& controlli, Pezzi
         s += pezzi.apri(kTabella, QStringLiteral("<thead><tr><th colspan=\"2\">%1</th></tr>"
                                                  "</thead>\n")
                                       .arg(html(cornice)));
-        for (const Controllo& c : gruppo)
-            s += pezzi.corpo(rigaCornice(nomeSottoCornice(c, cornice), valore(v, c)));
-        s += QStringLiteral("</table>\n");
+        s += righeCornice(v, gruppo, cornice, pezzi) + QStringLiteral("</table>\n");
     }
     return sparsi ? s + QStringLiteral("</table>\n") : s;
 }

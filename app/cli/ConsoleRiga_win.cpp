@@ -77,10 +77,12 @@ void collegaConsole() {
     }
 }
 
-// GetConsoleMode answers for a console only; _isatty would take NUL and other devices too.
+// GetConsoleMode answers for a console only; _isatty would take NUL and other devices too. The
+// C run-time's own handle of stderr is asked, which is the console's once attached above.
 bool erroreSuTerminale() {
     DWORD modo = 0;
-    return GetConsoleMode(GetStdHandle(STD_ERROR_HANDLE), &modo) != 0;
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr)));
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &modo) != 0;
 }
 
 } // namespace cli

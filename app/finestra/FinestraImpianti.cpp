@@ -474,8 +474,8 @@ void FinestraImpianti::mostraScheda() {
     if (scheda.exec() != QDialog::Accepted)
         return;
     if (!archivio_.aggiornaScheda(impianto.id, scheda.cliente(), scheda.etichetta())) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Scheda non salvata: %1.").arg(archivio_.errore()));
+        domande_.chiedi({QStringLiteral("Scheda non salvata: %1.").arg(archivio_.errore()),
+                         windowTitle(), editor::Icona::Esclamazione, editor::Pulsanti::Ok});
         return;
     }
     aggiorna();

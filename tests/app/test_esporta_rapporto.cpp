@@ -85,7 +85,7 @@ private slots:
             QVERIFY(scritto.startsWith(inizio));
             // The window's values, edited and not saved, say so.
             if (nome.endsWith(".html")) {
-                QVERIFY(scritto.contains("<td width=\"45%\">4321</td>"));
+                QVERIFY(scritto.contains("<td width=\"40%\">4321</td>"));
                 QVERIFY(scritto.contains("Valori della finestra non salvati"));
                 QVERIFY(!scritto.contains(">File "));
             }

@@ -223,10 +223,15 @@ private slots:
         QVERIFY(inC.contains(di[1]));
         QCOMPARE(a_->registrazione(di[1])->impianto, b.id); // the record itself unchanged
 
-        // Removing the installation that took the other in shows that one again.
+        // Removing the installation that took the other in shows that one again, as the
+        // team's server removes that one alone; removing the one a record was moved into gives
+        // the record back.
         QVERIFY(a_->eliminaImpianto(a.id));
         QCOMPARE(a_->cerca("rossi").size(), 1);
         QCOMPARE(a_->cerca("rossi").first().id, b.id);
+        QCOMPARE(a_->storia(b.id).size(), 2); // its record left and the join left out
+        QVERIFY(a_->eliminaImpianto(c.id));
+        QCOMPARE(a_->storia(b.id).size(), 3);
     }
 
     void cercaSenzaAccentiNeMaiuscole_data() {

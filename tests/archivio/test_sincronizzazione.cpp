@@ -1,3 +1,4 @@
+#include "ArchivioImpostazioni.h"
 #include "ArchivioProva.h"
 #include "ArchivioSulServer.h"
 #include "ServerCondiviso.h"
@@ -6,6 +7,7 @@
 
 #include <QFile>
 #include <QSet>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -452,6 +454,26 @@ private slots:
         QVERIFY2(poi.riuscita, qPrintable(poi.errore));
         QCOMPARE(poi.inviate, 1);
         QCOMPARE(daInviare(a.archivio), 0);
+    }
+
+    // Settings saved by an earlier version held libpq's defaults as if chosen: read as unset,
+    // so that the service file and the environment are in charge again; chosen ones stay.
+    void impostazioniDiPrima() {
+        {
+            QSettings s = impostazioni::archivioUtente();
+            s.beginGroup("ArchivioCondiviso");
+            s.setValue("porta", 5432);
+            s.setValue("tls", "prefer");
+            s.setValue("servizio", "squadra");
+        }
+        ImpostazioniServer i = caricaImpostazioniServer();
+        QCOMPARE(i.porta, 0);
+        QCOMPARE(i.modoTls, "");
+        i.porta = 5432;
+        i.modoTls = "prefer";
+        salvaImpostazioniServer(i);
+        QCOMPARE(caricaImpostazioniServer(), i);
+        impostazioni::archivioUtente().remove("ArchivioCondiviso");
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the

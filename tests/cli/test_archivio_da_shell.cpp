@@ -102,7 +102,7 @@ private slots:
         const QString html = QString::fromUtf8(contenuto(scheda));
         QVERIFY(html.contains("Registrazione " + registrazione.left(8) + " dell'archivio"));
         QVERIFY(html.contains("Nicolò Rossi"));
-        QVERIFY(html.contains(">Importazione</td><td width=\"45%\">riuscita<"));
+        QVERIFY(html.contains(">Importazione</td><td width=\"40%\">riuscita<"));
         QVERIFY(html.contains("Data e ora del lavoro"));
         const Esecuzione nessuna = esegui({"--rapporto", "ffffffff", scheda});
         QCOMPARE(nessuna.stato, 1);

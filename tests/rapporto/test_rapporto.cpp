@@ -45,7 +45,7 @@ QString riga(const QStringList& celle) {
 
 // A parameter's row: its name in the narrower column, its value in the wider.
 QString rigaParametro(const QString& nome, const QString& valore) {
-    return QStringLiteral("<tr><td width=\"55%\">%1</td><td width=\"45%\">%2</td></tr>")
+    return QStringLiteral("<tr><td width=\"60%\">%1</td><td width=\"40%\">%2</td></tr>")
         .arg(nome, valore);
 }
 
@@ -96,7 +96,8 @@ int titoliInFondo(const QTextDocument& documento) {
 }
 
 // The rows left alone on a page: a table's first row at a page's foot with the others on the
-// next, its last at a page's top below the others, or the one row of the last page.
+// next, its last at a page's top below the others, a caption across the table at a page's foot
+// above its rows, or the one row of the last page.
 QStringList righeSole(const QTextDocument& documento) {
     const qreal pagina = documento.pageSize().height();
     QAbstractTextDocumentLayout* impaginazione = documento.documentLayout();
@@ -124,6 +125,11 @@ QStringList righeSole(const QTextDocument& documento) {
             sole << "prima: " + nome;
         if (ultima - prima >= 1 && paginaRiga(*t, ultima) != paginaRiga(*t, ultima - 1))
             sole << "ultima: " + nome;
+        for (int r = prima; r < ultima; ++r)
+            if (t->columns() > 1 && t->cellAt(r, 0).columnSpan() == t->columns() &&
+                paginaRiga(*t, r) != paginaRiga(*t, r + 1))
+                sole << "didascalia in fondo: " +
+                            documento.findBlock(t->cellAt(r, 0).firstPosition()).text();
     }
     if (pagineRighe.size() >= 2 && pagineRighe.last() != pagineRighe[pagineRighe.size() - 2])
         sole << "sola nell'ultima pagina";
@@ -180,23 +186,27 @@ private slots:
                 (c.tipo == Controllo::Tipo::Spunta && Spunta(c.id) != Spunta::chkScarsoCredito);
             if (aParte)
                 continue;
-            // Under its frame's caption a parameter goes by the rest of its name; alone in its
-            // frame, by its whole name.
+            // Under its frame's caption a parameter goes by the rest of its name, under the
+            // caption of a frame within that one by what follows it; alone in its frame, by
+            // its whole name.
             const QString intero = nomeNellaPagina(c);
             const QString valore = valoreInRiga(valoreLeggibile(v, c)).toHtmlEscaped();
-            const QString r = rigaParametro(intero.toHtmlEscaped(), valore);
-            const QString sotto =
-                rigaParametro(intero.section(" \u203a ", 1).toHtmlEscaped(), valore);
-            QVERIFY2(html.contains(r) || (intero.contains(" \u203a ") && html.contains(sotto)),
-                     qPrintable(r));
+            bool trovato = false;
+            for (int parti = 0; parti < 3 && !trovato; ++parti)
+                trovato = (parti == 0 || intero.count(" \u203a ") >= parti) &&
+                          html.contains(rigaParametro(
+                              intero.section(" \u203a ", parti).toHtmlEscaped(), valore));
+            QVERIFY2(trovato, qPrintable(intero));
         }
+        QVERIFY(html.contains("<tr><td colspan=\"2\"><i>Numeri chiamati</i></td></tr>\n" +
+                              rigaParametro("Numero telefonico 1", "(vuoto)")));
         QVERIFY(html.contains("<th colspan=\"2\">Numeri telefonici di centrale</th>"));
         QVERIFY(html.contains(rigaParametro("Numero Centrale 1", "(vuoto)")));
         QVERIFY(html.contains("Firma del tecnico (Anna Bianchi)"));
         QVERIFY(html.contains("Firma del cliente (Rossi &lt;Mario&gt; &amp; figli)"));
         QVERIFY(html.indexOf("Firma del tecnico") > html.indexOf("Numero 8"));
-        QVERIFY(html.contains("Tipo selezione linea urbana</td><td width=\"45%\">Decadica</td>"));
-        QVERIFY(html.contains("Formato dati</td><td width=\"45%\">Scantronic</td>"));
+        QVERIFY(html.contains("Tipo selezione linea urbana</td><td width=\"40%\">Decadica</td>"));
+        QVERIFY(html.contains("Formato dati</td><td width=\"40%\">Scantronic</td>"));
         QVERIFY(html.contains(riga({"Ingresso 3", "3A", "3B"})));
         QVERIFY(html.contains(riga({"Test periodico di sopravvivenza", "602", ""})));
         QVERIFY(html.contains(riga({"Ingresso 4", "(vuoto)", "(vuoto)"})));
