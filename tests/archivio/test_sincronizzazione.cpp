@@ -6,6 +6,7 @@
 #include "Sincronizzazione.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSet>
 #include <QSettings>
 #include <QSqlError>
@@ -474,6 +475,20 @@ private slots:
         salvaImpostazioniServer(i);
         QCOMPARE(caricaImpostazioniServer(), i);
         impostazioni::archivioUtente().remove("ArchivioCondiviso");
+    }
+
+    // A server that takes the connection and then says nothing more (its process stopped) is
+    // given up after the longest wait, with the cause.
+    void serverMuto() {
+        Connessione anna(come("anna"));
+        const QString pid = QString::number(anna.pid());
+        anna.db().impostaAttesaMassima(2000);
+        QCOMPARE(QProcess::execute("kill", {"-STOP", pid}), 0);
+        const bool riuscita = anna.esegui("SELECT 1");
+        QCOMPARE(QProcess::execute("kill", {"-CONT", pid}), 0);
+        QVERIFY(!riuscita);
+        QCOMPARE(anna.db().errore().causa, "il server non risponde da oltre 2 secondi");
+        QVERIFY(!anna.db().aperta());
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
