@@ -54,6 +54,8 @@ public:
 
     // Ends the statement in progress, from any thread; the statement then fails.
     void interrompi();
+    // How long a statement may wait for a silent server before the connection is given up.
+    void impostaAttesaMassima(int millisecondi) { attesaMassima_ = millisecondi; }
 
     // The rows of a statement: bytea as QByteArray, NULL as a null QVariant, the rest as text.
     using Righe = QList<QVariantList>;
@@ -71,8 +73,11 @@ public:
     void annulla();
 
 private:
+    bool attendiRisposta();
+
     struct Dati;
     std::unique_ptr<Dati> d_;
+    int attesaMassima_ = 60000;
     ErroreServer errore_;
     bool servePassword_ = false;
 };

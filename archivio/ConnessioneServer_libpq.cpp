@@ -1,6 +1,9 @@
 #include "ConnessioneServer.h"
 
+#include "AttesaSocket.h"
 #include "ErroriServer.h"
+
+#include <QElapsedTimer>
 
 #include <libpq-fe.h>
 
@@ -19,6 +22,14 @@ constexpr unsigned kBytea = 17; // the type's OID
 constexpr const char* kImpostazioniSessione =
     "SET statement_timeout = '30s'; SET lock_timeout = '10s'; "
     "SET idle_in_transaction_session_timeout = '60s'";
+
+// The first result of a statement, the rest read and dropped.
+PGresult* ultimoRisultato(PGconn* conn) {
+    PGresult* r = PQgetResult(conn);
+    while (PGresult* altro = PQgetResult(conn))
+        PQclear(altro);
+    return r;
+}
 
 // The server's own words, without the severity its language puts before them.
 QString messaggioPrimario(const PGresult* r, PGconn* conn) {
@@ -180,8 +191,12 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
         formati[k] = byte ? 1 : 0;
     }
     const QByteArray testo = sql.toUtf8();
-    PGresult* r = PQexecParams(d_->conn, testo.constData(), int(dati.size()), nullptr,
-                               puntatori.data(), lunghezze.data(), formati.data(), 0);
+    PGresult* r = nullptr;
+    if (PQsendQueryParams(d_->conn, testo.constData(), int(dati.size()), nullptr, puntatori.data(),
+                          lunghezze.data(), formati.data(), 0) != 0 &&
+        !attendiRisposta())
+        return false;
+    r = ultimoRisultato(d_->conn);
     const ExecStatusType stato = PQresultStatus(r);
     if (stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
         const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
@@ -226,6 +241,36 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
         }
     }
     PQclear(r);
+    return true;
+}
+
+// The answer, a fifth of a second at a time: a server silent for longer than the longest wait,
+// or a stop asked meanwhile that the server does not answer, gives the connection up.
+bool ConnessioneServer::attendiRisposta() {
+    QElapsedTimer silenzio;
+    silenzio.start();
+    while (PQisBusy(d_->conn) != 0) {
+        if (attendiLettura(PQsocket(d_->conn), 200)) {
+            if (PQconsumeInput(d_->conn) == 0)
+                return true; // the connection's failure is the result's
+            silenzio.restart();
+            continue;
+        }
+        bool interrotta = false;
+        {
+            const std::lock_guard<std::mutex> l(d_->annullo);
+            interrotta = d_->interrotta;
+        }
+        if (!interrotta && silenzio.elapsed() < attesaMassima_)
+            continue;
+        errore_ = interrotta ? erroreDelServer(QStringLiteral("57014"), QString(), true)
+                             : ErroreServer{QString(), QString(),
+                                            QStringLiteral("il server non risponde da oltre %1 "
+                                                           "secondi")
+                                                .arg(attesaMassima_ / 1000)};
+        chiudi();
+        return false;
+    }
     return true;
 }
 

@@ -156,6 +156,13 @@ ImpostazioniServer caricaImpostazioniServer() {
     const QString modo = s.value(QStringLiteral("tls"), i.modoTls).toString();
     if (modiTls().contains(modo))
         i.modoTls = modo;
+    // Earlier versions saved port 5432 and TLS mode "prefer" whatever the user did, which
+    // overrode the service file and PGSSLMODE: those two are libpq's own defaults, so read as
+    // unset they change nothing but let the service and the environment speak again.
+    if (!s.contains(QStringLiteral("impostato"))) {
+        i.porta = i.porta == 5432 ? 0 : i.porta;
+        i.modoTls = i.modoTls == QLatin1String("prefer") ? QString() : i.modoTls;
+    }
     return i;
 }
 
@@ -168,6 +175,8 @@ void salvaImpostazioniServer(const ImpostazioniServer& i) {
     s.setValue(QStringLiteral("utente"), i.utente);
     s.setValue(QStringLiteral("tls"), i.modoTls);
     s.setValue(QStringLiteral("servizio"), i.servizio);
+    // What is saved from now on is what the user set.
+    s.setValue(QStringLiteral("impostato"), 2);
 }
 
 } // namespace archivio

@@ -82,6 +82,9 @@ void MotoreTrasferimento::avviaCorsa(Operazione tipo) {
 }
 
 void MotoreTrasferimento::apriPorta() {
+    // Before the open: a holder may end as soon as the port's settings change.
+    detentoriAllApertura_ =
+        cercaDetentori_ ? cercaDetentori_(percorsoCompleto(linea_.dispositivo())) : Detentori{};
     if (!linea_.isOpen() && linea_.apri() != EsitoApertura::Aperta) {
         terminaCorsa();
         domande_.chiedi(messaggioPortaInaccessibile());
@@ -91,8 +94,6 @@ void MotoreTrasferimento::apriPorta() {
     }
     timer1_.setIntervallo(kTempoUnita);
     timer1_.avvia();
-    detentoriAllApertura_ =
-        cercaDetentori_ ? cercaDetentori_(percorsoCompleto(linea_.dispositivo())) : Detentori{};
 }
 
 void MotoreTrasferimento::ricevi(const QByteArray& letti) {

@@ -20,6 +20,10 @@ fi
 unset WINEPATH
 export PATH=/usr/bin:/bin
 uscita=$(mktemp -d -p "$TEMP_WINE") # a folder of its own for each check of one run
+# The program's data (the archive a first start makes) in that folder, not in the profile.
+mkdir -p "$uscita/dati"
+export PROGRAMMATORE_DATI
+PROGRAMMATORE_DATI=$(winepath -w "$uscita/dati")
 
 # The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
 for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do

@@ -1,3 +1,4 @@
+#include "ArchivioImpostazioni.h"
 #include "ArchivioProva.h"
 #include "ArchivioSulServer.h"
 #include "ServerCondiviso.h"
@@ -5,7 +6,9 @@
 #include "Sincronizzazione.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSet>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -452,6 +455,40 @@ private slots:
         QVERIFY2(poi.riuscita, qPrintable(poi.errore));
         QCOMPARE(poi.inviate, 1);
         QCOMPARE(daInviare(a.archivio), 0);
+    }
+
+    // Settings saved by an earlier version held libpq's defaults as if chosen: read as unset,
+    // so that the service file and the environment are in charge again; chosen ones stay.
+    void impostazioniDiPrima() {
+        {
+            QSettings s = impostazioni::archivioUtente();
+            s.beginGroup("ArchivioCondiviso");
+            s.setValue("porta", 5432);
+            s.setValue("tls", "prefer");
+            s.setValue("servizio", "squadra");
+        }
+        ImpostazioniServer i = caricaImpostazioniServer();
+        QCOMPARE(i.porta, 0);
+        QCOMPARE(i.modoTls, "");
+        i.porta = 5432;
+        i.modoTls = "prefer";
+        salvaImpostazioniServer(i);
+        QCOMPARE(caricaImpostazioniServer(), i);
+        impostazioni::archivioUtente().remove("ArchivioCondiviso");
+    }
+
+    // A server that takes the connection and then says nothing more (its process stopped) is
+    // given up after the longest wait, with the cause.
+    void serverMuto() {
+        Connessione anna(come("anna"));
+        const QString pid = QString::number(anna.pid());
+        anna.db().impostaAttesaMassima(2000);
+        QCOMPARE(QProcess::execute("kill", {"-STOP", pid}), 0);
+        const bool riuscita = anna.esegui("SELECT 1");
+        QCOMPARE(QProcess::execute("kill", {"-CONT", pid}), 0);
+        QVERIFY(!riuscita);
+        QCOMPARE(anna.db().errore().causa, "il server non risponde da oltre 2 secondi");
+        QVERIFY(!anna.db().aperta());
     }
 
     // The server goes away in the middle of a sync, and the laptop's own archive refuses the
