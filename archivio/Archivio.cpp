@@ -1,6 +1,7 @@
 #include "Archivio.h"
 
 #include "AvvisoScrittura.h"
+#include "CampiCliente.h"
 #include "CartellaDati.h"
 #include "Confronto.h"
 #include "DatiProgrammazione.h"
@@ -21,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSysInfo>
 #include <QVariant>
 
@@ -28,22 +30,20 @@ namespace archivio {
 
 namespace {
 
-constexpr const char* kColonneImpianto =
-    "id, codice, nome, titolo, indirizzo, localita, cap, telefono1, telefono2, fax, email, note, "
-    "etichetta, creato, attivita";
+QString colonneImpianto() {
+    return QStringLiteral("id, codice, %1, etichetta, creato, attivita").arg(colonneCliente());
+}
 
 Impianto impiantoDa(const QSqlQuery& q) {
+    // One copy of the row, so that each column is found by its name without asking SQLite again.
+    const QSqlRecord riga = q.record();
     Impianto i;
-    i.id = QUuid::fromString(q.value(0).toString());
-    i.codice = q.value(1).toString();
-    DatiCliente& c = i.cliente;
-    QString* campi[] = {&c.nome,      &c.titolo,    &c.indirizzo, &c.localita, &c.cap,
-                        &c.telefono1, &c.telefono2, &c.fax,       &c.email,    &c.note};
-    for (int k = 0; k < 10; ++k)
-        *campi[k] = q.value(2 + k).toString();
-    i.etichetta = q.value(12).toString();
-    i.creato = oraDaTesto(q.value(13).toString());
-    i.attivita = oraDaTesto(q.value(14).toString());
+    i.id = QUuid::fromString(riga.value(QStringLiteral("id")).toString());
+    i.codice = riga.value(QStringLiteral("codice")).toString();
+    i.cliente = clienteDellaRiga(riga);
+    i.etichetta = riga.value(QStringLiteral("etichetta")).toString();
+    i.creato = oraDaTesto(riga.value(QStringLiteral("creato")).toString());
+    i.attivita = oraDaTesto(riga.value(QStringLiteral("attivita")).toString());
     return i;
 }
 
@@ -420,7 +420,7 @@ bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(QLatin1String(kColonneImpianto)));
+                  .arg(colonneImpianto()));
     const DatiCliente& c = i.cliente;
     for (const QString& v : {senzaGraffe(i.id), i.codice, c.nome, c.titolo, c.indirizzo, c.localita,
                              c.cap, c.telefono1, c.telefono2, c.fax, c.email, c.note, i.etichetta,
@@ -759,7 +759,7 @@ QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {
     // instr() compares the plain texts: nothing in the search text is a pattern.
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE (? = '' OR instr(ricerca, ?) > 0) "
                              "AND %2 ORDER BY attivita DESC, id LIMIT ?")
-                  .arg(QLatin1String(kColonneImpianto), QLatin1String(kNonUnito)));
+                  .arg(colonneImpianto(), QLatin1String(kNonUnito)));
     const QString cercato = perRicerca(testo.trimmed());
     q.addBindValue(cercato);
     q.addBindValue(cercato);
@@ -775,8 +775,7 @@ QList<Impianto> Archivio::cerca(const QString& testo, int limite) const {
 
 std::optional<Impianto> Archivio::impianto(const QUuid& id) const {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE id = ?")
-                  .arg(QLatin1String(kColonneImpianto)));
+    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE id = ?").arg(colonneImpianto()));
     q.addBindValue(senzaGraffe(id));
     if (!letto(q) || !q.next())
         return std::nullopt;
@@ -833,7 +832,7 @@ QList<Impianto> Archivio::conCodice(const QString& codice) const {
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? AND %2 "
                              "ORDER BY attivita DESC, id")
-                  .arg(QLatin1String(kColonneImpianto), QLatin1String(kNonUnito)));
+                  .arg(colonneImpianto(), QLatin1String(kNonUnito)));
     q.addBindValue(comeSalvato(codice));
     if (letto(q))
         while (q.next())
@@ -849,7 +848,7 @@ QList<Impianto> Archivio::risolviImpianto(const QString& chiave) const {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE substr(id, 1, length(?)) = ? "
                              "ORDER BY attivita DESC, id")
-                  .arg(QLatin1String(kColonneImpianto)));
+                  .arg(colonneImpianto()));
     q.addBindValue(prefisso);
     q.addBindValue(prefisso);
     if (letto(q))

@@ -1,5 +1,7 @@
 #include "RegistrazioniInAttesa.h"
 
+#include "CampiCliente.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,21 +27,13 @@ QString uuid(const QUuid& id) {
     return id.toString(QUuid::WithoutBraces);
 }
 
-// The fields of the customer in one fixed order, for both directions.
-QString* campiCliente(DatiCliente& c, int k) {
-    QString* campi[] = {&c.nome,      &c.titolo,    &c.indirizzo, &c.localita, &c.cap,
-                        &c.telefono1, &c.telefono2, &c.fax,       &c.email,    &c.note};
-    return campi[k];
-}
-constexpr int kCampiCliente = 10;
-
 QJsonObject impiantoJson(Impianto i) {
     QJsonObject o{{QStringLiteral("id"), uuid(i.id)},
                   {QStringLiteral("codice"), i.codice},
                   {QStringLiteral("etichetta"), i.etichetta},
                   {QStringLiteral("creato"), testoOra(i.creato)}};
-    for (int k = 0; k < kCampiCliente; ++k)
-        o.insert(QStringLiteral("cliente%1").arg(k), *campiCliente(i.cliente, k));
+    for (const CampoCliente& campo : campiCliente())
+        o.insert(QLatin1String(campo.colonna), i.cliente.*campo.valore);
     return o;
 }
 
@@ -50,8 +44,8 @@ Impianto impiantoDa(const QJsonObject& o) {
     i.etichetta = o.value(QStringLiteral("etichetta")).toString();
     i.creato = oraDaTesto(o.value(QStringLiteral("creato")).toString());
     i.attivita = i.creato;
-    for (int k = 0; k < kCampiCliente; ++k)
-        *campiCliente(i.cliente, k) = o.value(QStringLiteral("cliente%1").arg(k)).toString();
+    for (const CampoCliente& campo : campiCliente())
+        i.cliente.*campo.valore = o.value(QLatin1String(campo.colonna)).toString();
     return i;
 }
 

@@ -1,5 +1,6 @@
 #include "Scheda.h"
 
+#include "CampiCliente.h"
 #include "DatiProgrammazione.h"
 #include "Lettura.h"
 #include "Ricerca.h"
@@ -11,33 +12,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include <array>
-
 namespace archivio {
 
 namespace {
 
 using editor::Testo;
-
-// The customer's fields as page 0 holds them and as the installations' table names them.
-struct CampoCliente {
-    Testo testo;
-    const char* colonna;
-    QString DatiCliente::*valore;
-};
-
-const std::array<CampoCliente, 10> kCampi{{
-    {Testo::txtNome, "nome", &DatiCliente::nome},
-    {Testo::txtTitolo, "titolo", &DatiCliente::titolo},
-    {Testo::txtIndirizzo, "indirizzo", &DatiCliente::indirizzo},
-    {Testo::txtLocalita, "localita", &DatiCliente::localita},
-    {Testo::txtCap, "cap", &DatiCliente::cap},
-    {Testo::txtTelefono1, "telefono1", &DatiCliente::telefono1},
-    {Testo::txtTelefono2, "telefono2", &DatiCliente::telefono2},
-    {Testo::txtFax, "fax", &DatiCliente::fax},
-    {Testo::txtEmail, "email", &DatiCliente::email},
-    {Testo::txtNote, "note", &DatiCliente::note},
-}};
 
 // A null text would bind as NULL.
 QString nonNullo(const QString& t) {
@@ -65,7 +44,7 @@ QByteArray recordScheda(const QByteArray& base, const DatiCliente& cliente, cons
     editor::DatiProgrammazione d;
     if (base.isEmpty() || files::leggiRecord(d, base) != files::Esito::Ok)
         d.setTesto(Testo::txtCodice, codice);
-    for (const CampoCliente& c : kCampi)
+    for (const CampoCliente& c : campiCliente())
         d.setTesto(c.testo, cliente.*c.valore);
     return files::recordDa(d.valori());
 }
@@ -107,12 +86,12 @@ bool riallineaScheda(QSqlDatabase& db, const QString& impianto, QSqlError& error
     attuale.finish();
 
     QStringList assegnazioni;
-    for (const CampoCliente& c : kCampi)
+    for (const CampoCliente& c : campiCliente())
         assegnazioni << QStringLiteral("%1 = ?").arg(QLatin1String(c.colonna));
     QSqlQuery u(db);
     u.prepare(QStringLiteral("UPDATE impianti SET %1, etichetta = ?, ricerca = ? WHERE id = ?")
                   .arg(assegnazioni.join(QStringLiteral(", "))));
-    for (const CampoCliente& c : kCampi)
+    for (const CampoCliente& c : campiCliente())
         u.addBindValue(nonNullo(i.cliente.*c.valore));
     u.addBindValue(nonNullo(i.etichetta));
     u.addBindValue(testoRicercabile(i));

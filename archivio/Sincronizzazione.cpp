@@ -1,5 +1,6 @@
 #include "Sincronizzazione.h"
 
+#include "CampiCliente.h"
 #include "ControlloIntegrita.h"
 #include "ErroriArchivio.h"
 #include "Ricerca.h"
@@ -17,9 +18,11 @@ namespace archivio {
 
 namespace {
 
-constexpr int kCampiCliente = 10;
-constexpr const char* kCampiImpianto = "codice, nome, titolo, indirizzo, localita, cap, "
-                                       "telefono1, telefono2, fax, email, note, etichetta";
+// The installation's own fields as both tables name them: the code, the customer's, the label.
+QString campiImpianto() {
+    return QStringLiteral("codice, %1, etichetta").arg(colonneCliente());
+}
+const int kCampiCliente = static_cast<int>(campiCliente().size());
 
 // The server's times in the archive's own text form, UTC with milliseconds.
 constexpr const char* kOraServer =
@@ -196,7 +199,7 @@ bool inviaImpianti(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
         l.prepare(QStringLiteral("SELECT id, %1, creato FROM impianti i WHERE NOT EXISTS "
                                  "(SELECT 1 FROM impianti_inviati s WHERE s.impianto = i.id) "
                                  "LIMIT ?")
-                      .arg(QLatin1String(kCampiImpianto)));
+                      .arg(campiImpianto()));
         l.addBindValue(lotto);
         if (!l.exec())
             return fallito(l.lastError());
@@ -207,7 +210,7 @@ bool inviaImpianti(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
         s.prepare(QStringLiteral("INSERT INTO impianti (id, %1, creato) VALUES (CAST(? AS uuid), "
                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, CAST(? AS timestamptz)) "
                                  "ON CONFLICT (id) DO NOTHING")
-                      .arg(QLatin1String(kCampiImpianto)));
+                      .arg(campiImpianto()));
         while (l.next()) {
             for (int c = 0; c < kCampiCliente + 4; ++c)
                 s.addBindValue(nonNullo(l.value(c)));
@@ -366,18 +369,17 @@ bool aggiungiImpianto(QSqlDatabase& locale, const QVariantList& s, bool& nuova, 
         return true;
     Impianto i;
     i.id = QUuid::fromString(s.value(1).toString());
-    DatiCliente& c = i.cliente;
-    QString* campi[] = {&c.nome,      &c.titolo,    &c.indirizzo, &c.localita, &c.cap,
-                        &c.telefono1, &c.telefono2, &c.fax,       &c.email,    &c.note};
     i.codice = nonNullo(s.value(2));
-    for (int k = 0; k < kCampiCliente; ++k)
-        *campi[k] = nonNullo(s.value(3 + k));
+    // The server's row holds the customer's fields in the order campiImpianto() asked for them.
+    int colonna = 3;
+    for (const CampoCliente& campo : campiCliente())
+        i.cliente.*campo.valore = nonNullo(s.value(colonna++));
     i.etichetta = nonNullo(s.value(13));
     const QString creato = s.value(14).toString();
     QSqlQuery q(locale);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (id, %1, creato, attivita, ricerca) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                  .arg(QLatin1String(kCampiImpianto)));
+                  .arg(campiImpianto()));
     q.addBindValue(s.value(1).toString());
     for (int k = 2; k <= 13; ++k)
         q.addBindValue(nonNullo(s.value(k)));
@@ -468,7 +470,7 @@ const QString& selezione(int genere) {
                        "AND arrivo <= ? ORDER BY arrivo LIMIT ?"),
         QStringLiteral("SELECT arrivo, id::text, %1, %2 FROM impianti WHERE arrivo > ? AND "
                        "arrivo <= ? ORDER BY arrivo LIMIT ?")
-            .arg(QLatin1String(kCampiImpianto), oraServer("creato")),
+            .arg(campiImpianto(), oraServer("creato")),
         QStringLiteral("SELECT arrivo, id::text, impianto::text, %1, autore, tipo, esito, record, "
                        "immagine, differenze FROM registrazioni WHERE arrivo > ? AND arrivo <= ? "
                        "ORDER BY arrivo LIMIT ?")

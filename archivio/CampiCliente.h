@@ -1,0 +1,33 @@
+#pragma once
+
+// The customer's fields of an installation: as page 0 of a programming holds them, as the
+// installations' tables name them (here and on the team's server) and as a record waiting
+// beside the archive keys them. One table, so that a new field is added once for all of them.
+
+#include "Tipi.h"
+
+#include "Parametri.h"
+
+#include <QString>
+
+#include <array>
+
+class QSqlRecord;
+
+namespace archivio {
+
+struct CampoCliente {
+    editor::Testo testo;
+    const char* colonna;
+    QString DatiCliente::*valore;
+};
+
+const std::array<CampoCliente, 10>& campiCliente();
+
+// The columns of the customer's fields, in the table's order, comma-separated.
+QString colonneCliente();
+
+// The customer's fields of a row, each read by its column's name.
+DatiCliente clienteDellaRiga(const QSqlRecord& riga);
+
+} // namespace archivio
