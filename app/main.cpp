@@ -11,6 +11,7 @@
 #include "PerifericaDimostrativa.h"
 #include "QtDomande.h"
 #include "RigaDiComando.h"
+#include "Transazione.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -65,6 +66,8 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
     // The window never waits for the archive's integrity check (seconds on a company's file):
     // when the file is due for it (once a day), it starts now and runs beside the window.
     archivio::setControlloInSottofondo(true);
+    // Before the check's and the sync's threads open the archive.
+    archivio::caricaDriver();
     if (QFileInfo::exists(archivio::percorsoPredefinito()))
         archivio::avviaControllo(archivio::percorsoPredefinito());
     app::QtDomande domande;

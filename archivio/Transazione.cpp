@@ -25,6 +25,13 @@ QString opzioniConnessione(bool solaLettura) {
     return solaLettura ? QStringLiteral("QSQLITE_OPEN_READONLY;") + attesa : attesa;
 }
 
+void caricaDriver() {
+    const QString nome = QStringLiteral("caricamento-driver");
+    QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome);
+    // The driver's library stays loaded for the process's time.
+    QSqlDatabase::removeDatabase(nome);
+}
+
 bool iniziaScrittura(QSqlDatabase& db, QSqlError& errore) {
     return esegui(db, QStringLiteral("BEGIN IMMEDIATE"), errore);
 }

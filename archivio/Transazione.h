@@ -20,6 +20,12 @@ inline constexpr int kAttesaBloccoMs = 8000;
 // The options of a connection to an archive's file.
 QString opzioniConnessione(bool solaLettura);
 
+// Loads SQLite's Qt driver on the calling thread. The window calls it on its own thread before
+// any other thread opens an archive: on Windows (MinGW), the driver's library loaded first by a
+// worker thread left the C++ run-time's end of the process waiting forever, once in a few
+// starts, after the window had closed.
+void caricaDriver();
+
 // Runs `corpo` in a write transaction on `db`: BEGIN IMMEDIATE, corpo, COMMIT. When the
 // database is still busy (its lock held past the wait, a snapshot gone stale), it is all rolled
 // back and run again, up to three times. False with `errore` when it did not go through: then
