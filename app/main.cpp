@@ -1,5 +1,6 @@
 #include "Applicazione.h"
 #include "Archivio.h"
+#include "AvvioDiProva.h"
 #include "CartellaDati.h"
 #include "ConsoleRiga.h"
 #include "Disco.h"
@@ -89,6 +90,8 @@ int finestra(QApplication& applicazione, const cli::Comando& comando) {
         app::offriImportazioneIniziale(domande, iniziale.recenti);
     else if (iniziale.offerta)
         programma.form1().attendiImportazioneIniziale(iniziale.recenti);
+    if (app::avvioDiProva())
+        app::avviaProva(programma.form1());
     return applicazione.exec();
 }
 
