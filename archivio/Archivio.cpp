@@ -7,12 +7,14 @@
 #include "DatiProgrammazione.h"
 #include "ErroriArchivio.h"
 #include "Lettura.h"
+#include "NomiUmani.h"
 #include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
 #include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
 #include "Tracciato.h"
+#include "TestoAmmesso.h"
 #include "Transazione.h"
 #include "Unioni.h"
 
@@ -457,9 +459,11 @@ bool Archivio::valida(Registrazione& r) {
     if (!scrivibile())
         return false;
     editor::DatiProgrammazione prova;
+    files::CampoRifiutato campo;
     if (r.record.size() != files::kLunghezzaRecord ||
-        files::leggiRecord(prova, r.record) != files::Esito::Ok) {
-        errore_ = QStringLiteral("la registrazione non contiene una programmazione valida");
+        files::leggiRecord(prova, r.record, &campo) != files::Esito::Ok) {
+        errore_ = campo ? editor::motivoTestoNonAmmesso(editor::nomeUmano(*campo))
+                        : QStringLiteral("la registrazione non contiene una programmazione valida");
         return false;
     }
     if (!r.immagine.isEmpty() && r.immagine.size() != image::kDimensioneImmagine) {
