@@ -22,7 +22,7 @@
 namespace archivio {
 
 // The version of the server's tables this program works with (postgresql/archivio.sql).
-inline constexpr int kVersioneServer = 3;
+inline constexpr int kVersioneServer = 4;
 
 struct EsitoSincronizzazione {
     bool riuscita = false;

@@ -442,6 +442,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return importaArchivio(c, out, err);
     case Azione::ArchivioEsporta:
         return esportaArchivio(c, err);
+    case Azione::ArchivioElimina:
+        return eliminaDaArchivio(c, out, err);
     case Azione::ArchivioVerifica:
         return verificaArchivio(out, err);
     case Azione::ArchivioSincronizza:

@@ -215,8 +215,9 @@ private slots:
         QVERIFY2(domanda.contains("anche dall'archivio condiviso, per tutti"), qPrintable(domanda));
         QTRY_COMPARE(elenco->topLevelItemCount(), 0);
         QTRY_COMPARE(suServer("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"), 1);
-        QCOMPARE(suServer("SELECT count(*) FROM impianti"), 0);
-        QCOMPARE(suServer("SELECT count(*) FROM registrazioni"), 0);
+        // Kept there, marked, for the administrator to bring back.
+        QCOMPARE(suServer("SELECT count(*) FROM impianti WHERE eliminato IS NULL"), 0);
+        QCOMPARE(suServer("SELECT count(*) FROM impianti WHERE eliminato_da = 'anna'"), 1);
     }
 
     // A login that needs a password: the background sync does not ask, the status bar says
@@ -319,6 +320,7 @@ private slots:
 
         daBruno([](Archivio& bruno) {
             Registrazione r = registrazione(bruno.conCodice("3333").first().id, "4");
+            r.autore = "Bruno Neri";
             QVERIFY(bruno.aggiungi(r));
             DatiCliente c;
             c.nome = "Azzurri";
@@ -329,7 +331,8 @@ private slots:
         QCOMPARE(elenco->topLevelItem(0)->text(1), "Azzurri");
         QCOMPARE(elenco->currentItem()->text(1), "Gialli");
         QTRY_COMPARE(storia->topLevelItemCount(), 2);
-        QCOMPARE(storia->topLevelItem(0)->text(1), "bruno");
+        // The technician's name, with the login that signed it.
+        QCOMPARE(storia->topLevelItem(0)->text(1), "Bruno Neri (bruno)");
         QCOMPARE(storia->indexOfTopLevelItem(storia->currentItem()), 1);
     }
 };
