@@ -14,6 +14,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace archivio {
 
@@ -73,6 +75,9 @@ public:
     void annulla();
 
 private:
+    bool connetti(std::vector<std::pair<QByteArray, QByteArray>> voci,
+                  const ImpostazioniServer& impostazioni);
+    bool pronta();
     bool attendiRisposta();
 
     struct Dati;

@@ -2,6 +2,7 @@
 
 #include "AttesaSocket.h"
 #include "ErroriServer.h"
+#include "TentativoConnessione.h"
 
 #include <QElapsedTimer>
 
@@ -38,13 +39,28 @@ QString messaggioPrimario(const PGresult* r, PGconn* conn) {
                                : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
 }
 
+// Why a statement failed: the connection lost, or what the server refused.
+ErroreServer erroreDelRisultato(PGconn* conn, const PGresult* r, bool interrotta) {
+    if (PQstatus(conn) != CONNECTION_OK)
+        return erroreConnessione(QString::fromUtf8(PQerrorMessage(conn)).trimmed(),
+                                 ImpostazioniServer(), true);
+    const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return erroreDelServer(QString::fromLatin1(codice), messaggioPrimario(r, conn), interrotta);
+}
+
 } // namespace
 
 struct ConnessioneServer::Dati {
     PGconn* conn = nullptr;
-    std::mutex annullo; // guards the cancel handle against a cancel from another thread
+    std::mutex annullo; // guards the cancel handle and the attempt against a stop from elsewhere
     PGcancel* annullamento = nullptr;
+    std::shared_ptr<TentativoConnessione> tentativo;
     bool interrotta = false;
+
+    bool fermata() {
+        const std::lock_guard<std::mutex> l(annullo);
+        return interrotta;
+    }
 };
 
 ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Dati>()) {}
@@ -63,7 +79,7 @@ bool ConnessioneServer::apri(const ImpostazioniServer& i, const QString& passwor
     servePassword_ = false;
     // Only what the user set: an empty value leaves libpq's default, the service file's and
     // the environment's (PGHOST, PGPORT, PGSSLMODE, ...) in charge.
-    std::vector<std::pair<QByteArray, QByteArray>> voci;
+    VociConnessione voci;
     const auto metti = [&voci](const char* nome, const QString& valore) {
         if (!valore.isEmpty())
             voci.emplace_back(nome, valore.toUtf8());
@@ -90,27 +106,47 @@ bool ConnessioneServer::apri(const ImpostazioniServer& i, const QString& passwor
     voci.emplace_back("keepalives_interval", "5");
     voci.emplace_back("keepalives_count", "3");
     voci.emplace_back("tcp_user_timeout", "30000");
-    std::vector<const char*> nomi;
-    std::vector<const char*> valori;
-    for (const auto& [nome, valore] : voci) {
-        nomi.push_back(nome.constData());
-        valori.push_back(valore.constData());
-    }
-    nomi.push_back(nullptr);
-    valori.push_back(nullptr);
-    d_->conn = PQconnectdbParams(nomi.data(), valori.data(), 0);
-    if (PQstatus(d_->conn) != CONNECTION_OK) {
-        const QString testo = QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed();
-        servePassword_ = PQconnectionNeedsPassword(d_->conn) != 0 || autenticazioneRifiutata(testo);
-        errore_ = erroreConnessione(testo, i);
-        chiudi();
+    if (!connetti(std::move(voci), i))
         return false;
-    }
     {
         const std::lock_guard<std::mutex> l(d_->annullo);
         d_->annullamento = PQgetCancel(d_->conn);
     }
     if (!eseguiScript(QString::fromLatin1(kImpostazioniSessione))) {
+        chiudi();
+        return false;
+    }
+    return true;
+}
+
+// On a thread of its own, which a stop leaves behind at once, a name lookup included.
+bool ConnessioneServer::connetti(VociConnessione voci, const ImpostazioniServer& i) {
+    std::shared_ptr<TentativoConnessione> tentativo;
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        if (d_->interrotta) {
+            errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+            return false;
+        }
+        tentativo = TentativoConnessione::avvia(std::move(voci));
+        d_->tentativo = tentativo;
+    }
+    const TentativoConnessione::Esito esito = tentativo->attendi();
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        d_->tentativo.reset();
+    }
+    d_->conn = esito.conn;
+    if (d_->conn == nullptr) {
+        errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+        return false;
+    }
+    if (esito.scaduto || PQstatus(d_->conn) != CONNECTION_OK) {
+        // libpq's own words for a server that did not answer in time.
+        const QString testo = esito.scaduto ? QStringLiteral("timeout expired")
+                                            : QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed();
+        servePassword_ = PQconnectionNeedsPassword(d_->conn) != 0 || autenticazioneRifiutata(testo);
+        errore_ = erroreConnessione(testo, i);
         chiudi();
         return false;
     }
@@ -156,6 +192,8 @@ int ConnessioneServer::pidServer() const {
 void ConnessioneServer::interrompi() {
     const std::lock_guard<std::mutex> l(d_->annullo);
     d_->interrotta = true;
+    if (d_->tentativo != nullptr)
+        d_->tentativo->abbandona();
     if (d_->annullamento != nullptr) {
         char errore[256];
         PQcancel(d_->annullamento, errore, int(sizeof errore));
@@ -164,18 +202,8 @@ void ConnessioneServer::interrompi() {
 
 bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, Righe* righe,
                                qint64* toccate) {
-    errore_ = ErroreServer();
-    if (d_->conn == nullptr) {
-        errore_ = erroreConnessione(QString(), ImpostazioniServer());
+    if (!pronta())
         return false;
-    }
-    {
-        const std::lock_guard<std::mutex> l(d_->annullo);
-        if (d_->interrotta) {
-            errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
-            return false;
-        }
-    }
     std::vector<QByteArray> dati(size_t(valori.size()));
     std::vector<const char*> puntatori(dati.size(), nullptr);
     std::vector<int> lunghezze(dati.size(), 0);
@@ -199,17 +227,7 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
     r = ultimoRisultato(d_->conn);
     const ExecStatusType stato = PQresultStatus(r);
     if (stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
-        const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        bool interrotta = false;
-        {
-            const std::lock_guard<std::mutex> l(d_->annullo);
-            interrotta = d_->interrotta;
-        }
-        errore_ = PQstatus(d_->conn) != CONNECTION_OK
-                      ? erroreConnessione(QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
-                                          ImpostazioniServer(), true)
-                      : erroreDelServer(QString::fromLatin1(codice), messaggioPrimario(r, d_->conn),
-                                        interrotta);
+        errore_ = erroreDelRisultato(d_->conn, r, d_->fermata());
         PQclear(r);
         return false;
     }
@@ -256,11 +274,7 @@ bool ConnessioneServer::attendiRisposta() {
             silenzio.restart();
             continue;
         }
-        bool interrotta = false;
-        {
-            const std::lock_guard<std::mutex> l(d_->annullo);
-            interrotta = d_->interrotta;
-        }
+        const bool interrotta = d_->fermata();
         if (!interrotta && silenzio.elapsed() < attesaMassima_)
             continue;
         errore_ = interrotta ? erroreDelServer(QStringLiteral("57014"), QString(), true)
@@ -275,20 +289,40 @@ bool ConnessioneServer::attendiRisposta() {
 }
 
 bool ConnessioneServer::eseguiScript(const QString& sql) {
+    if (!pronta())
+        return false;
+    // Sent without waiting, as a statement is, so that a stop or a silent server ends the wait.
+    if (PQsendQuery(d_->conn, sql.toUtf8().constData()) == 0) {
+        errore_ = erroreDelRisultato(d_->conn, nullptr, false);
+        return false;
+    }
+    bool riuscito = true;
+    while (attendiRisposta()) {
+        PGresult* r = PQgetResult(d_->conn);
+        if (r == nullptr)
+            return riuscito;
+        const ExecStatusType stato = PQresultStatus(r);
+        if (riuscito && stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
+            errore_ = erroreDelRisultato(d_->conn, r, d_->fermata());
+            riuscito = false; // the script stopped there; its results are read to the end
+        }
+        PQclear(r);
+    }
+    return false;
+}
+
+// Whether a statement may be sent: connected, and no stop asked.
+bool ConnessioneServer::pronta() {
     errore_ = ErroreServer();
     if (d_->conn == nullptr) {
         errore_ = erroreConnessione(QString(), ImpostazioniServer());
         return false;
     }
-    PGresult* r = PQexec(d_->conn, sql.toUtf8().constData());
-    const ExecStatusType stato = PQresultStatus(r);
-    const bool riuscito = stato == PGRES_COMMAND_OK || stato == PGRES_TUPLES_OK;
-    if (!riuscito)
-        errore_ = erroreDelServer(
-            QString::fromLatin1(r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr),
-            messaggioPrimario(r, d_->conn), false);
-    PQclear(r);
-    return riuscito;
+    if (d_->fermata()) {
+        errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+        return false;
+    }
+    return true;
 }
 
 void ConnessioneServer::annulla() {

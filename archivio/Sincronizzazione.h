@@ -8,7 +8,9 @@
 // Removing an installation is the one change: the laptop's removals go to the server first,
 // where they are noted for good, then the removals of the others are done here. What a laptop
 // still held of a removed installation, unsent records too, goes with it: the server never
-// takes a row of a removed installation again, so the removal holds for everybody.
+// takes a new row of a removed installation, so the removal holds for everybody. The server
+// keeps the rows it had, hidden, until its administrator brings the installation back: then
+// every laptop receives it and its records again, as rows newly arrived.
 
 #include "Archivio.h"
 #include "ConnessioneServer.h"
