@@ -199,7 +199,7 @@ int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     for (const archivio::FileRifiutato& f : esito.illeggibili) {
         // Each line names its file, also where the reason's words do not.
         const QString nome = editor::testoEscapato(f.percorso);
-        const QString motivo = app::testoErroreFile(f.motivo, nome);
+        const QString motivo = app::testoErroreFile(f.motivo, nome, f.campo);
         err << (motivo.contains(nome) ? motivo : nome + QStringLiteral(": ") + motivo) << '\n';
     }
     for (const archivio::VoceSaltata& v : esito.saltate)

@@ -37,9 +37,10 @@ namespace {
 
 // Reads a programming file into a new parameter set; reports a failure on err.
 bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStream& err) {
-    const files::Esito e = files::Carica_Dati(dati, percorso);
+    files::CampoRifiutato campo;
+    const files::Esito e = files::Carica_Dati(dati, percorso, &campo);
     if (e != files::Esito::Ok) {
-        err << app::testoErroreFile(e, percorso) << '\n';
+        err << app::testoErroreFile(e, percorso, campo) << '\n';
         return false;
     }
     return true;

@@ -269,7 +269,7 @@ private slots:
         const Impianto i = *a.archivio.creaImpianto(cliente, "7101");
         a.registra(i.id, "3");
         QVERIFY(!a.archivio.creaImpianto(prova::cliente(QString("Ros") + QChar(0) + "si"), "7102"));
-        QVERIFY2(a.archivio.errore().contains("\"Nome\""), qPrintable(a.archivio.errore()));
+        QVERIFY2(a.archivio.errore().contains("Cognome e Nome\""), qPrintable(a.archivio.errore()));
         Connessione anna(come("anna"));
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
         Connessione bruno(come("bruno"));
