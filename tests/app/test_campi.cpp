@@ -137,6 +137,12 @@ private slots:
         QTest::newRow("libero, tagliato")
             << QStringLiteral("txtCap") << QStringLiteral("") << QStringLiteral("20100 Milano")
             << QStringLiteral("20100");
+        QTest::newRow("tagliato prima di un carattere intero")
+            << QStringLiteral("txtCap") << QStringLiteral("201") << QStringLiteral("x\U0001F600")
+            << QStringLiteral("201x");
+        QTest::newRow("un carattere intero che non entra")
+            << QStringLiteral("txtCap") << QStringLiteral("2010") << QStringLiteral("\U0001F600")
+            << QStringLiteral("2010");
     }
     void testoIncollato() {
         QFETCH(QString, campo);
@@ -220,6 +226,8 @@ private slots:
         QTest::newRow("a capo conta due")
             << 298 << QStringLiteral("a\nb") << 0 << QStringLiteral("a");
         QTest::newRow("sostituisce") << 300 << QStringLiteral("xyz") << 2 << QStringLiteral("xy");
+        QTest::newRow("carattere intero o niente")
+            << 298 << QStringLiteral("a\U0001F600") << 0 << QStringLiteral("a");
     }
     void noteDaMetodoDiInput() {
         QFETCH(int, prima);

@@ -370,7 +370,7 @@ private slots:
         QByteArray record = files::recordDa(dati.valori());
         const QByteArray buono = record;
         metti(record, 205, QByteArray("02\0", 3)); // txtTelefono2
-        const QString percorso = cartella_->filePath(QStringLiteral("nul.krl"));
+        const QString percorso = cartella_->filePath(QStringLiteral("rossi.krl"));
         QVERIFY(scrivi(percorso, record));
         DatiProgrammazione letti;
         files::CampoRifiutato campo;
@@ -378,8 +378,8 @@ private slots:
         QCOMPARE(letti.valori(), valoriIniziali());
         QVERIFY(campo.has_value());
         QCOMPARE(editor::nomeControllo(*campo), QStringLiteral("txtTelefono2"));
-        QCOMPARE(app::testoErroreFile(Esito::FormatoNonValido, QStringLiteral("nul.krl"), campo),
-                 QStringLiteral("Formato del file dati non valido.\nnul.krl: il campo \"Dati "
+        QCOMPARE(app::testoErroreFile(Esito::FormatoNonValido, QStringLiteral("rossi.krl"), campo),
+                 QStringLiteral("Formato del file dati non valido.\nrossi.krl: il campo \"Dati "
                                 "utente \u203a Numeri Telefono 2\" contiene un carattere che un "
                                 "testo non pu\u00f2 tenere (NUL o un carattere non valido)."));
 
