@@ -79,7 +79,8 @@ bool segnaInviati(QSqlDatabase& locale, ConnessioneServer& server, const QString
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
-// had not reached the server go with it, and the user is told.
+// had not reached the server go with it, and the user is told; so is he of those this sync sent,
+// which the server keeps with the removed installation.
 bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& autore,
                    EsitoSincronizzazione& esito, QSqlError& e) {
     QSqlQuery n(locale);
@@ -115,12 +116,20 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
     }
     ++esito.eliminati;
     esito.scartate += nonInviate;
+    const int appenaInviate = esito.inviatePerImpianto.value(QUuid::fromString(id.toString()));
     if (nonInviate > 0)
         esito.avvisi << QStringLiteral("L'impianto %1 (periferica %2) è stato eliminato per tutti "
                                        "da %3; tolte con esso le registrazioni di questo computer "
                                        "non ancora inviate: %4.")
                             .arg(nome, codice, autore)
                             .arg(nonInviate);
+    else if (appenaInviate > 0)
+        esito.avvisi << QStringLiteral("L'impianto %1 (periferica %2) è stato eliminato per tutti "
+                                       "da %3; le registrazioni inviate ora da questo computer "
+                                       "(%4) restano sul server con l'impianto, che "
+                                       "l'amministratore può ripristinare.")
+                            .arg(nome, codice, autore)
+                            .arg(appenaInviate);
     return true;
 }
 
@@ -285,6 +294,7 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
             if (s.next()) {
                 autore = s.value(0).toString();
                 ++esito.inviate;
+                ++esito.inviatePerImpianto[QUuid::fromString(l.value(1).toString())];
             } else {
                 gia.addBindValue(id);
                 if (!gia.exec())

@@ -15,9 +15,11 @@
 #include "Archivio.h"
 #include "ConnessioneServer.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 
@@ -35,6 +37,9 @@ struct EsitoSincronizzazione {
     int scartate = 0;   // this laptop's records of those not yet sent, removed with them
     QStringList avvisi; // for the user: each installation removed with such records, and by whom
     QString errore;     // why it stopped, when it did
+    // Records the server took from this laptop in this sync, by installation: one whose removal
+    // arrives afterwards is kept on the server with it, and the user is told so.
+    QHash<QUuid, int> inviatePerImpianto;
     // It stopped on damage SQLite found in the laptop's file: the archive is read-only now.
     bool archivioDanneggiato = false;
 

@@ -51,12 +51,13 @@ BEGIN
         -- One removed, or one the server heard removed before it had it.
         rimosso := EXISTS (SELECT 1 FROM public.eliminazioni e WHERE e.impianto = NEW.id);
     ELSE
-        SELECT i.eliminato IS NOT NULL INTO rimosso FROM public.impianti i
-            WHERE i.id = NEW.impianto;
-        IF NOT FOUND THEN
-            rimosso := EXISTS (SELECT 1 FROM public.eliminazioni e
+        -- A record of an installation the server keeps marked removed is kept too, hidden
+        -- like its installation: written on a unit by a laptop that had not heard of the
+        -- removal yet, it comes back with the installation if the administrator restores it.
+        -- Only one the server never had the installation of is left out.
+        rimosso := NOT EXISTS (SELECT 1 FROM public.impianti i WHERE i.id = NEW.impianto)
+                   AND EXISTS (SELECT 1 FROM public.eliminazioni e
                                WHERE e.impianto = NEW.impianto);
-        END IF;
     END IF;
     IF rimosso THEN
         RETURN NULL;

@@ -129,8 +129,8 @@ CREATE INDEX registrazioni_impianto ON public.registrazioni (impianto);
 -- Every new row is signed by whoever is logged in and numbered in the order of arrival, with one
 -- number. The numbers are taken under a lock held until the transaction ends, so rows become
 -- visible in the order of their numbers and a laptop that fetched up to a number has everything
--- before it. A row of a removed installation is left out; the removal takes the same lock, so a
--- row and a removal of its installation never cross. Runs with the rights of this file's owner,
+-- before it. A row of an installation removed before the server had it is left out; the removal
+-- takes the same lock, so a row and a removal of its installation never cross. Runs with the rights of this file's owner,
 -- since installers may neither lock the turn nor take numbers themselves.
 CREATE OR REPLACE FUNCTION public.firma_arrivo() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, public, pg_temp AS $$
@@ -142,12 +142,13 @@ BEGIN
         -- One removed, or one the server heard removed before it had it.
         rimosso := EXISTS (SELECT 1 FROM public.eliminazioni e WHERE e.impianto = NEW.id);
     ELSE
-        SELECT i.eliminato IS NOT NULL INTO rimosso FROM public.impianti i
-            WHERE i.id = NEW.impianto;
-        IF NOT FOUND THEN
-            rimosso := EXISTS (SELECT 1 FROM public.eliminazioni e
+        -- A record of an installation the server keeps marked removed is kept too, hidden
+        -- like its installation: written on a unit by a laptop that had not heard of the
+        -- removal yet, it comes back with the installation if the administrator restores it.
+        -- Only one the server never had the installation of is left out.
+        rimosso := NOT EXISTS (SELECT 1 FROM public.impianti i WHERE i.id = NEW.impianto)
+                   AND EXISTS (SELECT 1 FROM public.eliminazioni e
                                WHERE e.impianto = NEW.impianto);
-        END IF;
     END IF;
     IF rimosso THEN
         RETURN NULL;

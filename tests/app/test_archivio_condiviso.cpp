@@ -267,7 +267,8 @@ private slots:
     }
 
     // Another installer removes an installation for the team while this laptop holds a record
-    // of it not yet sent: the next background sync removes it here too and says so.
+    // of it not yet sent: the next background sync sends it, removes the installation here too
+    // and says where the record is.
     void eliminatoDaAltri() {
         ImpostazioniServer altrove = come("anna");
         altrove.porta = server_->porta() + 1;
@@ -297,8 +298,9 @@ private slots:
         QVERIFY(a.aggiungi(altra));
         QTRY_COMPARE(b.domande.messaggi.size(), 1);
         QCOMPARE(b.domande.messaggi[0].testo,
-                 "L'impianto Verdi (periferica 2222) è stato eliminato per tutti da bruno; tolte "
-                 "con esso le registrazioni di questo computer non ancora inviate: 1.");
+                 "L'impianto Verdi (periferica 2222) è stato eliminato per tutti da bruno; le "
+                 "registrazioni inviate ora da questo computer (1) restano sul server con "
+                 "l'impianto, che l'amministratore può ripristinare.");
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QVERIFY(!a.impianto(verdi));
     }

@@ -724,22 +724,25 @@ private slots:
         });
         QVERIFY2(e.riuscita, qPrintable(e.errore));
         QCOMPARE(e.eliminati, 2);
-        QCOMPARE(e.scartate, 2);
+        // Bruno's records of both went to the server, which keeps them with the installations
+        // for a restore: none is lost, and he is told where they are.
+        QCOMPARE(e.scartate, 0);
+        QCOMPARE(e.inviate, 2);
         QCOMPARE(e.avvisi.size(), 2);
         QCOMPARE(e.avvisi[0], "L'impianto Doppione (periferica 5555) è stato eliminato per tutti "
-                              "da anna; tolte con esso le registrazioni di questo computer non "
-                              "ancora inviate: 1.");
-        QCOMPARE(e.inviate, 0);
+                              "da anna; le registrazioni inviate ora da questo computer (1) "
+                              "restano sul server con l'impianto, che l'amministratore può "
+                              "ripristinare.");
         QVERIFY(!b.archivio.impianto(x.id));
         QVERIFY(!b.archivio.impianto(y.id));
         QVERIFY(b.archivio.impianto(z.id));
         QCOMPARE(daInviare(b.archivio), 0);
-        // Bruno's records of them were left out; the ones the server had stay, hidden.
+        // The server holds all five records of them, Bruno's two included, hidden.
         QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni r JOIN impianti i ON "
                                       "i.id = r.impianto WHERE i.eliminato IS NOT NULL AND "
                                       "i.id IN ('" +
                                       idX + "', '" + y.id.toString(QUuid::WithoutBraces) + "')"),
-                 3);
+                 5);
         // Sending them again, as a laptop cut off before its mark would, adds nothing back.
         QVERIFY(bruno.esegui("INSERT INTO impianti (id, codice, nome, titolo, indirizzo, "
                              "localita, cap, telefono1, telefono2, fax, email, note, etichetta, "
@@ -780,11 +783,14 @@ private slots:
         b.registra(x.id, "4");
         QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
-        const QSet<QUuid> tutte = a.registrazioni(x.id);
+        QSet<QUuid> tutte = a.registrazioni(x.id);
         QCOMPARE(tutte.size(), 3);
 
         QVERIFY(a.archivio.eliminaImpianto(x.id));
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        // B, not yet aware of the removal, programs the unit once more: the server keeps that
+        // record with the installation, for a restore.
+        tutte.insert(b.registra(x.id, "5").id);
         EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
         QVERIFY2(e.riuscita, qPrintable(e.errore));
         QCOMPARE(e.eliminati, 1);
@@ -799,26 +805,26 @@ private slots:
                                       "hour'"),
                  1);
         QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni WHERE impianto = " + idX),
-                 3);
+                 4);
 
         const QString ripristina = "SELECT ripristina_impianto(" + idX + ")";
         for (Connessione* installatore : {&anna, &bruno}) {
             QVERIFY(!installatore->esegui(ripristina));
             QCOMPARE(installatore->db().errore().sqlstate, "42501");
         }
-        QCOMPARE(amministratore.conta(ripristina), 3);
+        QCOMPARE(amministratore.conta(ripristina), 4);
         QVERIFY(!amministratore.esegui(ripristina)); // not removed any more
         for (Portatile* p : {&a, &b, &c}) {
             e = sincronizza(p->archivio, anna.db(), 1);
             QVERIFY2(e.riuscita, qPrintable(e.errore));
             QCOMPARE(e.impiantiRicevuti, 1);
-            QCOMPARE(e.ricevute, 3);
+            QCOMPARE(e.ricevute, 4);
             QVERIFY(p->archivio.impianto(x.id));
             QCOMPARE(p->registrazioni(x.id), tutte);
         }
         QCOMPARE(amministratore.conta("SELECT registrazioni FROM ripristini WHERE impianto = " +
                                       idX + " AND autore = 'amministratore'"),
-                 3);
+                 4);
 
         // Removed again, it goes again from every laptop.
         QVERIFY(b.archivio.eliminaImpianto(x.id));
