@@ -9,6 +9,8 @@
 #include <libpq-fe.h>
 
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace archivio {
@@ -194,10 +196,16 @@ void ConnessioneServer::interrompi() {
     d_->interrotta = true;
     if (d_->tentativo != nullptr)
         d_->tentativo->abbandona();
-    if (d_->annullamento != nullptr) {
-        char errore[256];
-        PQcancel(d_->annullamento, errore, int(sizeof errore));
-    }
+    // On a thread of its own, which nobody waits for: the cancel is a connection of its own to
+    // the server, whose making and answer libpq waits for without a limit, so that a server
+    // gone silent would hold the caller (the window, quitting) as long as the system's TCP
+    // tries. The statement's wait ends meanwhile on its own (attendiRisposta).
+    if (d_->annullamento != nullptr)
+        std::thread([annullamento = std::exchange(d_->annullamento, nullptr)] {
+            char errore[256];
+            PQcancel(annullamento, errore, int(sizeof errore));
+            PQfreeCancel(annullamento);
+        }).detach();
 }
 
 bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, Righe* righe,
@@ -263,10 +271,12 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
 }
 
 // The answer, a fifth of a second at a time: a server silent for longer than the longest wait,
-// or a stop asked meanwhile that the server does not answer, gives the connection up.
+// or a stop asked meanwhile that the server does not answer within a whole wait (the cancel
+// goes on a connection of its own), gives the connection up.
 bool ConnessioneServer::attendiRisposta() {
     QElapsedTimer silenzio;
     silenzio.start();
+    bool fermoVisto = false;
     while (PQisBusy(d_->conn) != 0) {
         if (attendiLettura(PQsocket(d_->conn), 200)) {
             if (PQconsumeInput(d_->conn) == 0)
@@ -275,6 +285,10 @@ bool ConnessioneServer::attendiRisposta() {
             continue;
         }
         const bool interrotta = d_->fermata();
+        if (interrotta && !fermoVisto) {
+            fermoVisto = true;
+            continue;
+        }
         if (!interrotta && silenzio.elapsed() < attesaMassima_)
             continue;
         errore_ = interrotta ? erroreDelServer(QStringLiteral("57014"), QString(), true)

@@ -1,5 +1,6 @@
 #include "ConnessioneServer.h"
 #include "ServerMuto.h"
+#include "ServerPostgres.h"
 
 #include <QTest>
 #include <QThread>
@@ -10,7 +11,8 @@ using namespace archivio;
 
 // A connection to a server that takes the connection and never answers: a stop ends the
 // attempt at once, and the time limit ends it when nobody stops it (libpq leaves that limit to
-// whoever drives its non-blocking connection).
+// whoever drives its non-blocking connection). A stop during a statement returns at once too,
+// even when the server cannot take the cancel.
 class TestConnessioneServer : public QObject {
     Q_OBJECT
 
@@ -76,6 +78,44 @@ private slots:
         ConnessioneServer c;
         QVERIFY(!c.apri(verso(porta, QStringLiteral("3600")), QString()));
         QVERIFY2(c.errore().causa.contains("rifiuta la connessione"), qPrintable(c.errore().causa));
+    }
+
+    // The server's main process stopped: its sessions go on, but it takes no connection, so
+    // the cancel (a connection of its own) never gets through. The stop returns all the same,
+    // and the statement's wait gives the connection up.
+    void fermataSenzaAnnullamento() {
+        ServerPostgres server;
+        if (server.binariAssenti())
+            QSKIP(qPrintable(server.motivo()));
+        QVERIFY2(server.motivo().isEmpty(), qPrintable(server.motivo()));
+        ImpostazioniServer i;
+        i.host = server.host();
+        i.porta = server.porta();
+        i.database = QStringLiteral("postgres");
+        i.utente = ServerPostgres::amministratore();
+        i.modoTls = QStringLiteral("disable");
+        ConnessioneServer c;
+        ConnessioneServer osservatore;
+        QVERIFY(c.apri(i, QString()));
+        QVERIFY(osservatore.apri(i, QString()));
+        const auto inCorso = [&] {
+            ConnessioneServer::Righe r;
+            return osservatore.esegui(QStringLiteral("SELECT count(*) FROM pg_stat_activity "
+                                                     "WHERE pid = $1 AND state = 'active'"),
+                                      {c.pidServer()}, &r) &&
+                   r.value(0).value(0).toInt() == 1;
+        };
+        bool eseguita = true;
+        std::unique_ptr<QThread> filo(
+            QThread::create([&] { eseguita = c.esegui(QStringLiteral("SELECT pg_sleep(3600)")); }));
+        filo->start();
+        QTRY_VERIFY_WITH_TIMEOUT(inCorso(), kAttesa);
+        QVERIFY(server.sospendiAccettazione(true));
+        c.interrompi();
+        QVERIFY(filo->wait(kAttesa));
+        QVERIFY(!eseguita);
+        QCOMPARE(c.errore().causa, "sincronizzazione interrotta dall'utente");
+        QVERIFY(server.sospendiAccettazione(false));
     }
 };
 
