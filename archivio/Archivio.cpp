@@ -7,11 +7,13 @@
 #include "DatiProgrammazione.h"
 #include "ErroriArchivio.h"
 #include "Lettura.h"
+#include "NomiUmani.h"
 #include "RegistrazioniInAttesa.h"
 #include "Ricerca.h"
 #include "Scheda.h"
 #include "Schema.h"
 #include "TabellaBlocchi.h"
+#include "TestoAmmesso.h"
 #include "Tracciato.h"
 #include "Transazione.h"
 #include "Unioni.h"
@@ -395,28 +397,11 @@ Impianto nuovoImpianto(const DatiCliente& cliente, const QString& codice,
 bool Archivio::inserisciImpianto(const Impianto& i, QSqlError& e) {
     // A text column of the team's server holds neither NUL nor half a UTF-16 pair: such a text
     // is refused here, where every installation enters the archive, with its field named.
-    const DatiCliente& d = i.cliente;
-    const std::pair<const char*, const QString*> campi[] = {{"Codice periferica", &i.codice},
-                                                            {"Nome", &d.nome},
-                                                            {"Titolo", &d.titolo},
-                                                            {"Indirizzo", &d.indirizzo},
-                                                            {"Località", &d.localita},
-                                                            {"CAP", &d.cap},
-                                                            {"Telefono 1", &d.telefono1},
-                                                            {"Telefono 2", &d.telefono2},
-                                                            {"Fax", &d.fax},
-                                                            {"E-mail", &d.email},
-                                                            {"Note", &d.note},
-                                                            {"Etichetta", &i.etichetta}};
-    for (const auto& [nome, testo] : campi)
-        if (testo->contains(QChar(0)) || !QStringView(*testo).isValidUtf16()) {
-            e = QSqlError(QString(),
-                          QStringLiteral("il campo \"%1\" contiene un carattere che l'archivio "
-                                         "non può tenere (NUL o un carattere non valido)")
-                              .arg(QString::fromUtf8(nome)),
-                          QSqlError::StatementError);
-            return false;
-        }
+    if (const QString motivo = motivoTestiNonAmmessi(i.cliente, i.codice, i.etichetta);
+        !motivo.isEmpty()) {
+        e = QSqlError(QString(), motivo, QSqlError::StatementError);
+        return false;
+    }
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO impianti (%1, ricerca) VALUES "
                              "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
@@ -457,9 +442,11 @@ bool Archivio::valida(Registrazione& r) {
     if (!scrivibile())
         return false;
     editor::DatiProgrammazione prova;
+    files::CampoRifiutato campo;
     if (r.record.size() != files::kLunghezzaRecord ||
-        files::leggiRecord(prova, r.record) != files::Esito::Ok) {
-        errore_ = QStringLiteral("la registrazione non contiene una programmazione valida");
+        files::leggiRecord(prova, r.record, &campo) != files::Esito::Ok) {
+        errore_ = campo ? editor::motivoTestoNonAmmesso(editor::nomeUmano(*campo))
+                        : QStringLiteral("la registrazione non contiene una programmazione valida");
         return false;
     }
     if (!r.immagine.isEmpty() && r.immagine.size() != image::kDimensioneImmagine) {
@@ -632,6 +619,12 @@ bool Archivio::aggiornaScheda(const QUuid& impianto, const DatiCliente& cliente,
     }
     if (i->cliente == cliente && i->etichetta == etichetta)
         return true;
+    // The card's texts become the installation's, as a new installation's do.
+    if (const QString motivo = motivoTestiNonAmmessi(cliente, i->codice, etichetta);
+        !motivo.isEmpty()) {
+        errore_ = motivo;
+        return false;
+    }
     const QList<Registrazione> storia = this->storia(impianto);
     const std::optional<Registrazione> ultima =
         storia.isEmpty() ? std::nullopt : registrazione(storia.first().id);

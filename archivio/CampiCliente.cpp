@@ -1,5 +1,9 @@
 #include "CampiCliente.h"
 
+#include "NomiUmani.h"
+#include "Scheda.h"
+#include "TestoAmmesso.h"
+
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -39,6 +43,18 @@ DatiCliente clienteDellaRiga(const QSqlRecord& riga) {
     for (const CampoCliente& campo : campiCliente())
         c.*campo.valore = riga.value(QLatin1String(campo.colonna)).toString();
     return c;
+}
+
+QString motivoTestiNonAmmessi(const DatiCliente& cliente, const QString& codice,
+                              const QString& etichetta) {
+    if (!editor::testoAmmesso(codice))
+        return editor::motivoTestoNonAmmesso(editor::nomeUmano(Testo::txtCodice));
+    for (const CampoCliente& campo : campiCliente())
+        if (!editor::testoAmmesso(cliente.*campo.valore))
+            return editor::motivoTestoNonAmmesso(editor::nomeUmano(campo.testo));
+    if (!editor::testoAmmesso(etichetta))
+        return editor::motivoTestoNonAmmesso(nomeEtichetta());
+    return {};
 }
 
 } // namespace archivio

@@ -30,4 +30,10 @@ QString colonneCliente();
 // The customer's fields of a row, each read by its column's name.
 DatiCliente clienteDellaRiga(const QSqlRecord& riga);
 
+// Why an installation's texts cannot go into the archive: the first of the customer's fields,
+// the unit's code and the label that holds a character no text can keep (TestoAmmesso.h), named
+// as the window names it; empty when every one can.
+QString motivoTestiNonAmmessi(const DatiCliente& cliente, const QString& codice,
+                              const QString& etichetta);
+
 } // namespace archivio

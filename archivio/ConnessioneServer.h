@@ -14,6 +14,8 @@
 #include <QVariant>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace archivio {
 
@@ -52,7 +54,8 @@ public:
     // libpq's process id of the server's session.
     int pidServer() const;
 
-    // Ends the statement in progress, from any thread; the statement then fails.
+    // Ends the statement in progress, or the connection attempt, from any thread, and returns
+    // at once; the statement or the attempt then fails, and so does every later one.
     void interrompi();
     // How long a statement may wait for a silent server before the connection is given up.
     void impostaAttesaMassima(int millisecondi) { attesaMassima_ = millisecondi; }
@@ -73,6 +76,9 @@ public:
     void annulla();
 
 private:
+    bool connetti(std::vector<std::pair<QByteArray, QByteArray>> voci,
+                  const ImpostazioniServer& impostazioni);
+    bool pronta();
     bool attendiRisposta();
 
     struct Dati;

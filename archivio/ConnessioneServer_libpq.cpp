@@ -2,12 +2,15 @@
 
 #include "AttesaSocket.h"
 #include "ErroriServer.h"
+#include "TentativoConnessione.h"
 
 #include <QElapsedTimer>
 
 #include <libpq-fe.h>
 
 #include <mutex>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace archivio {
@@ -38,13 +41,28 @@ QString messaggioPrimario(const PGresult* r, PGconn* conn) {
                                : QString::fromUtf8(PQerrorMessage(conn)).trimmed();
 }
 
+// Why a statement failed: the connection lost, or what the server refused.
+ErroreServer erroreDelRisultato(PGconn* conn, const PGresult* r, bool interrotta) {
+    if (PQstatus(conn) != CONNECTION_OK)
+        return erroreConnessione(QString::fromUtf8(PQerrorMessage(conn)).trimmed(),
+                                 ImpostazioniServer(), true);
+    const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return erroreDelServer(QString::fromLatin1(codice), messaggioPrimario(r, conn), interrotta);
+}
+
 } // namespace
 
 struct ConnessioneServer::Dati {
     PGconn* conn = nullptr;
-    std::mutex annullo; // guards the cancel handle against a cancel from another thread
+    std::mutex annullo; // guards the cancel handle and the attempt against a stop from elsewhere
     PGcancel* annullamento = nullptr;
+    std::shared_ptr<TentativoConnessione> tentativo;
     bool interrotta = false;
+
+    bool fermata() {
+        const std::lock_guard<std::mutex> l(annullo);
+        return interrotta;
+    }
 };
 
 ConnessioneServer::ConnessioneServer() : d_(std::make_unique<Dati>()) {}
@@ -63,7 +81,7 @@ bool ConnessioneServer::apri(const ImpostazioniServer& i, const QString& passwor
     servePassword_ = false;
     // Only what the user set: an empty value leaves libpq's default, the service file's and
     // the environment's (PGHOST, PGPORT, PGSSLMODE, ...) in charge.
-    std::vector<std::pair<QByteArray, QByteArray>> voci;
+    VociConnessione voci;
     const auto metti = [&voci](const char* nome, const QString& valore) {
         if (!valore.isEmpty())
             voci.emplace_back(nome, valore.toUtf8());
@@ -90,27 +108,47 @@ bool ConnessioneServer::apri(const ImpostazioniServer& i, const QString& passwor
     voci.emplace_back("keepalives_interval", "5");
     voci.emplace_back("keepalives_count", "3");
     voci.emplace_back("tcp_user_timeout", "30000");
-    std::vector<const char*> nomi;
-    std::vector<const char*> valori;
-    for (const auto& [nome, valore] : voci) {
-        nomi.push_back(nome.constData());
-        valori.push_back(valore.constData());
-    }
-    nomi.push_back(nullptr);
-    valori.push_back(nullptr);
-    d_->conn = PQconnectdbParams(nomi.data(), valori.data(), 0);
-    if (PQstatus(d_->conn) != CONNECTION_OK) {
-        const QString testo = QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed();
-        servePassword_ = PQconnectionNeedsPassword(d_->conn) != 0 || autenticazioneRifiutata(testo);
-        errore_ = erroreConnessione(testo, i);
-        chiudi();
+    if (!connetti(std::move(voci), i))
         return false;
-    }
     {
         const std::lock_guard<std::mutex> l(d_->annullo);
         d_->annullamento = PQgetCancel(d_->conn);
     }
     if (!eseguiScript(QString::fromLatin1(kImpostazioniSessione))) {
+        chiudi();
+        return false;
+    }
+    return true;
+}
+
+// On a thread of its own, which a stop leaves behind at once, a name lookup included.
+bool ConnessioneServer::connetti(VociConnessione voci, const ImpostazioniServer& i) {
+    std::shared_ptr<TentativoConnessione> tentativo;
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        if (d_->interrotta) {
+            errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+            return false;
+        }
+        tentativo = TentativoConnessione::avvia(std::move(voci));
+        d_->tentativo = tentativo;
+    }
+    const TentativoConnessione::Esito esito = tentativo->attendi();
+    {
+        const std::lock_guard<std::mutex> l(d_->annullo);
+        d_->tentativo.reset();
+    }
+    d_->conn = esito.conn;
+    if (d_->conn == nullptr) {
+        errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+        return false;
+    }
+    if (esito.scaduto || PQstatus(d_->conn) != CONNECTION_OK) {
+        // libpq's own words for a server that did not answer in time.
+        const QString testo = esito.scaduto ? QStringLiteral("timeout expired")
+                                            : QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed();
+        servePassword_ = PQconnectionNeedsPassword(d_->conn) != 0 || autenticazioneRifiutata(testo);
+        errore_ = erroreConnessione(testo, i);
         chiudi();
         return false;
     }
@@ -156,26 +194,24 @@ int ConnessioneServer::pidServer() const {
 void ConnessioneServer::interrompi() {
     const std::lock_guard<std::mutex> l(d_->annullo);
     d_->interrotta = true;
-    if (d_->annullamento != nullptr) {
-        char errore[256];
-        PQcancel(d_->annullamento, errore, int(sizeof errore));
-    }
+    if (d_->tentativo != nullptr)
+        d_->tentativo->abbandona();
+    // On a thread of its own, which nobody waits for: the cancel is a connection of its own to
+    // the server, whose making and answer libpq waits for without a limit, so that a server
+    // gone silent would hold the caller (the window, quitting) as long as the system's TCP
+    // tries. The statement's wait ends meanwhile on its own (attendiRisposta).
+    if (d_->annullamento != nullptr)
+        std::thread([annullamento = std::exchange(d_->annullamento, nullptr)] {
+            char errore[256];
+            PQcancel(annullamento, errore, int(sizeof errore));
+            PQfreeCancel(annullamento);
+        }).detach();
 }
 
 bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, Righe* righe,
                                qint64* toccate) {
-    errore_ = ErroreServer();
-    if (d_->conn == nullptr) {
-        errore_ = erroreConnessione(QString(), ImpostazioniServer());
+    if (!pronta())
         return false;
-    }
-    {
-        const std::lock_guard<std::mutex> l(d_->annullo);
-        if (d_->interrotta) {
-            errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
-            return false;
-        }
-    }
     std::vector<QByteArray> dati(size_t(valori.size()));
     std::vector<const char*> puntatori(dati.size(), nullptr);
     std::vector<int> lunghezze(dati.size(), 0);
@@ -199,17 +235,7 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
     r = ultimoRisultato(d_->conn);
     const ExecStatusType stato = PQresultStatus(r);
     if (stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
-        const char* codice = r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        bool interrotta = false;
-        {
-            const std::lock_guard<std::mutex> l(d_->annullo);
-            interrotta = d_->interrotta;
-        }
-        errore_ = PQstatus(d_->conn) != CONNECTION_OK
-                      ? erroreConnessione(QString::fromUtf8(PQerrorMessage(d_->conn)).trimmed(),
-                                          ImpostazioniServer(), true)
-                      : erroreDelServer(QString::fromLatin1(codice), messaggioPrimario(r, d_->conn),
-                                        interrotta);
+        errore_ = erroreDelRisultato(d_->conn, r, d_->fermata());
         PQclear(r);
         return false;
     }
@@ -245,10 +271,12 @@ bool ConnessioneServer::esegui(const QString& sql, const QVariantList& valori, R
 }
 
 // The answer, a fifth of a second at a time: a server silent for longer than the longest wait,
-// or a stop asked meanwhile that the server does not answer, gives the connection up.
+// or a stop asked meanwhile that the server does not answer within a whole wait (the cancel
+// goes on a connection of its own), gives the connection up.
 bool ConnessioneServer::attendiRisposta() {
     QElapsedTimer silenzio;
     silenzio.start();
+    bool fermoVisto = false;
     while (PQisBusy(d_->conn) != 0) {
         if (attendiLettura(PQsocket(d_->conn), 200)) {
             if (PQconsumeInput(d_->conn) == 0)
@@ -256,10 +284,10 @@ bool ConnessioneServer::attendiRisposta() {
             silenzio.restart();
             continue;
         }
-        bool interrotta = false;
-        {
-            const std::lock_guard<std::mutex> l(d_->annullo);
-            interrotta = d_->interrotta;
+        const bool interrotta = d_->fermata();
+        if (interrotta && !fermoVisto) {
+            fermoVisto = true;
+            continue;
         }
         if (!interrotta && silenzio.elapsed() < attesaMassima_)
             continue;
@@ -275,20 +303,40 @@ bool ConnessioneServer::attendiRisposta() {
 }
 
 bool ConnessioneServer::eseguiScript(const QString& sql) {
+    if (!pronta())
+        return false;
+    // Sent without waiting, as a statement is, so that a stop or a silent server ends the wait.
+    if (PQsendQuery(d_->conn, sql.toUtf8().constData()) == 0) {
+        errore_ = erroreDelRisultato(d_->conn, nullptr, false);
+        return false;
+    }
+    bool riuscito = true;
+    while (attendiRisposta()) {
+        PGresult* r = PQgetResult(d_->conn);
+        if (r == nullptr)
+            return riuscito;
+        const ExecStatusType stato = PQresultStatus(r);
+        if (riuscito && stato != PGRES_COMMAND_OK && stato != PGRES_TUPLES_OK) {
+            errore_ = erroreDelRisultato(d_->conn, r, d_->fermata());
+            riuscito = false; // the script stopped there; its results are read to the end
+        }
+        PQclear(r);
+    }
+    return false;
+}
+
+// Whether a statement may be sent: connected, and no stop asked.
+bool ConnessioneServer::pronta() {
     errore_ = ErroreServer();
     if (d_->conn == nullptr) {
         errore_ = erroreConnessione(QString(), ImpostazioniServer());
         return false;
     }
-    PGresult* r = PQexec(d_->conn, sql.toUtf8().constData());
-    const ExecStatusType stato = PQresultStatus(r);
-    const bool riuscito = stato == PGRES_COMMAND_OK || stato == PGRES_TUPLES_OK;
-    if (!riuscito)
-        errore_ = erroreDelServer(
-            QString::fromLatin1(r != nullptr ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr),
-            messaggioPrimario(r, d_->conn), false);
-    PQclear(r);
-    return riuscito;
+    if (d_->fermata()) {
+        errore_ = erroreDelServer(QStringLiteral("57014"), QString(), true);
+        return false;
+    }
+    return true;
 }
 
 void ConnessioneServer::annulla() {

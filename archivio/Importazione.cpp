@@ -41,8 +41,9 @@ bool copiaGiaRegistrata(const Archivio& archivio, const QString& percorso,
 
 bool importaFile(Archivio& archivio, const QString& percorso, EsitoImportazione& esito) {
     editor::DatiProgrammazione dati;
-    if (const files::Esito e = files::Carica_Dati(dati, percorso); e != files::Esito::Ok) {
-        esito.illeggibili.append({percorso, e});
+    files::CampoRifiutato campo;
+    if (const files::Esito e = files::Carica_Dati(dati, percorso, &campo); e != files::Esito::Ok) {
+        esito.illeggibili.append({percorso, e, campo});
         return false;
     }
     const QFileInfo info(percorso);

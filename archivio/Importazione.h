@@ -17,6 +17,7 @@ namespace archivio {
 struct FileRifiutato {
     QString percorso;
     files::Esito motivo;
+    files::CampoRifiutato campo; // the text field that made the reader refuse it, if one did
 };
 
 struct EsitoImportazione {

@@ -79,7 +79,8 @@ bool segnaInviati(QSqlDatabase& locale, ConnessioneServer& server, const QString
 }
 
 // Removes here an installation `autore` removed for the team. The records of this laptop that
-// had not reached the server go with it, and the user is told.
+// had not reached the server go with it, and the user is told; so is he of those this sync sent,
+// which the server keeps with the removed installation.
 bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& autore,
                    EsitoSincronizzazione& esito, QSqlError& e) {
     QSqlQuery n(locale);
@@ -115,12 +116,20 @@ bool togliImpianto(QSqlDatabase& locale, const QVariant& id, const QString& auto
     }
     ++esito.eliminati;
     esito.scartate += nonInviate;
+    const int appenaInviate = esito.inviatePerImpianto.value(QUuid::fromString(id.toString()));
     if (nonInviate > 0)
         esito.avvisi << QStringLiteral("L'impianto %1 (periferica %2) è stato eliminato per tutti "
                                        "da %3; tolte con esso le registrazioni di questo computer "
                                        "non ancora inviate: %4.")
                             .arg(nome, codice, autore)
                             .arg(nonInviate);
+    else if (appenaInviate > 0)
+        esito.avvisi << QStringLiteral("L'impianto %1 (periferica %2) è stato eliminato per tutti "
+                                       "da %3; le registrazioni inviate ora da questo computer "
+                                       "(%4) restano sul server con l'impianto, che "
+                                       "l'amministratore può ripristinare.")
+                            .arg(nome, codice, autore)
+                            .arg(appenaInviate);
     return true;
 }
 
@@ -233,6 +242,10 @@ bool inviaImpianti(QSqlDatabase& locale, ConnessioneServer& server, int lotto,
     }
 }
 
+// A record's columns sent: id, impianto, quando, tipo, esito, record, immagine, differenze,
+// tecnico, interruzione.
+constexpr int kColonneInviate = 10;
+
 // The records the server does not have, a batch per transaction; each is marked as sent, with
 // the server's signature, only once the server has committed it. A record the server already
 // holds (a sync cut off after the server's commit) is not sent again, only marked.
@@ -245,7 +258,8 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
         // From the queue, in order; a record of an installation the server does not have yet
         // (made here while this sync ran) waits for the next sync.
         l.prepare(QStringLiteral("SELECT r.id, r.impianto, r.quando, r.tipo, r.esito, r.record, "
-                                 "r.immagine, r.differenze FROM registrazioni_da_inviare c "
+                                 "r.immagine, r.differenze, r.autore, r.interruzione "
+                                 "FROM registrazioni_da_inviare c "
                                  "JOIN registrazioni r ON r.id = c.registrazione WHERE EXISTS "
                                  "(SELECT 1 FROM impianti_inviati s WHERE s.impianto = "
                                  "r.impianto) ORDER BY c.quando, c.registrazione LIMIT ?"));
@@ -258,18 +272,21 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
         RichiestaServer s(server);
         s.prepare(QStringLiteral(
             "INSERT INTO registrazioni (id, impianto, quando, tipo, esito, record, immagine, "
-            "differenze) VALUES (CAST(? AS uuid), CAST(? AS uuid), CAST(? AS timestamptz), ?, ?, "
-            "?, ?, ?) ON CONFLICT (id) DO NOTHING RETURNING autore"));
+            "differenze, tecnico, interruzione) VALUES (CAST(? AS uuid), CAST(? AS uuid), "
+            "CAST(? AS timestamptz), ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING "
+            "RETURNING autore"));
         RichiestaServer gia(server);
         gia.prepare(QStringLiteral("SELECT autore FROM registrazioni WHERE id = CAST(? AS uuid)"));
         RichiestaServer tolto(server);
-        tolto.prepare(
-            QStringLiteral("SELECT autore FROM eliminazioni WHERE impianto = CAST(? AS uuid)"));
+        tolto.prepare(QStringLiteral("SELECT autore FROM eliminazioni WHERE impianto = "
+                                     "CAST(? AS uuid) ORDER BY arrivo DESC LIMIT 1"));
         // Installations removed by another since this sync began, and by whom.
         QList<QPair<QVariant, QString>> rimossi;
         while (l.next()) {
             const QString id = l.value(0).toString();
-            for (int c = 0; c < 8; ++c)
+            // The technician's name as this laptop wrote it travels beside the server's
+            // signature.
+            for (int c = 0; c < kColonneInviate; ++c)
                 s.addBindValue(l.value(c));
             if (!s.exec())
                 return fallito(s.lastError(), &server);
@@ -277,6 +294,7 @@ bool inviaRegistrazioni(QSqlDatabase& locale, ConnessioneServer& server, int lot
             if (s.next()) {
                 autore = s.value(0).toString();
                 ++esito.inviate;
+                ++esito.inviatePerImpianto[QUuid::fromString(l.value(1).toString())];
             } else {
                 gia.addBindValue(id);
                 if (!gia.exec())
@@ -360,8 +378,25 @@ bool eliminatoQui(QSqlDatabase& locale, const QVariant& impianto, bool& eliminat
     return true;
 }
 
+// The server sends only installations it holds as not removed, so one removed here, or heard of
+// as removed, that comes again was brought back by the administrator: it is let back in, with
+// its records after it, unless this laptop removed it again since (waiting to tell the server).
+bool lasciaTornare(QSqlDatabase& locale, const QVariant& impianto, QSqlError& e) {
+    QSqlQuery q(locale);
+    q.prepare(QStringLiteral("DELETE FROM impianti_eliminati WHERE impianto = ? AND NOT EXISTS "
+                             "(SELECT 1 FROM eliminazioni_da_inviare d WHERE d.impianto = ?)"));
+    q.addBindValue(impianto.toString());
+    q.addBindValue(impianto.toString());
+    if (q.exec())
+        return true;
+    e = q.lastError();
+    return false;
+}
+
 bool aggiungiImpianto(QSqlDatabase& locale, const QVariantList& s, bool& nuova, QSqlError& e) {
     // arrivo, id, the fields, creato
+    if (!lasciaTornare(locale, s.value(1), e))
+        return false;
     bool eliminato = false;
     if (!eliminatoQui(locale, s.value(1), eliminato, e))
         return false;
@@ -405,7 +440,8 @@ bool aggiungiImpianto(QSqlDatabase& locale, const QVariantList& s, bool& nuova, 
 // Any other record finds its installation here, fetched before it: one that does not is a
 // fault, and stops the fetch before its mark moves past the record.
 bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nuova, QSqlError& e) {
-    // arrivo, id, impianto, quando, autore, tipo, esito, record, immagine, differenze
+    // arrivo, id, impianto, quando, autore, tipo, esito, record, immagine, differenze, tecnico,
+    // interruzione
     bool eliminato = false;
     if (!eliminatoQui(locale, s.value(2), eliminato, e))
         return false;
@@ -427,10 +463,14 @@ bool aggiungiRegistrazione(QSqlDatabase& locale, const QVariantList& s, bool& nu
     }
     QSqlQuery q(locale);
     q.prepare(QStringLiteral("INSERT OR IGNORE INTO registrazioni (id, impianto, quando, autore, "
-                             "tipo, esito, record, immagine, differenze) VALUES (?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?)"));
+                             "tipo, esito, record, immagine, differenze, interruzione) VALUES (?, "
+                             "?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // Here, as on the laptop that wrote it, the record's own author is the technician's name
+    // (the server's signature where a record carries none); the signature is kept beside it.
+    const QString tecnico = s.value(10).toString();
     for (int k = 1; k <= 9; ++k)
-        q.addBindValue(s.value(k));
+        q.addBindValue(k == 4 && !tecnico.isEmpty() ? QVariant(tecnico) : s.value(k));
+    q.addBindValue(s.value(11));
     if (!q.exec()) {
         e = q.lastError();
         return false;
@@ -468,12 +508,15 @@ const QString& selezione(int genere) {
     static const QString kSelezioni[Generi] = {
         QStringLiteral("SELECT arrivo, impianto::text, autore FROM eliminazioni WHERE arrivo > ? "
                        "AND arrivo <= ? ORDER BY arrivo LIMIT ?"),
+        // What the server keeps of removed installations stays there, hidden.
         QStringLiteral("SELECT arrivo, id::text, %1, %2 FROM impianti WHERE arrivo > ? AND "
-                       "arrivo <= ? ORDER BY arrivo LIMIT ?")
+                       "arrivo <= ? AND eliminato IS NULL ORDER BY arrivo LIMIT ?")
             .arg(campiImpianto(), oraServer("creato")),
         QStringLiteral("SELECT arrivo, id::text, impianto::text, %1, autore, tipo, esito, record, "
-                       "immagine, differenze FROM registrazioni WHERE arrivo > ? AND arrivo <= ? "
-                       "ORDER BY arrivo LIMIT ?")
+                       "immagine, differenze, tecnico, interruzione FROM registrazioni r WHERE "
+                       "arrivo > ? AND arrivo <= ? AND NOT EXISTS (SELECT 1 FROM impianti i "
+                       "WHERE i.id = r.impianto AND i.eliminato IS NOT NULL) ORDER BY arrivo "
+                       "LIMIT ?")
             .arg(oraServer("quando")),
     };
     return kSelezioni[genere];

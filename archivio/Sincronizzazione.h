@@ -8,21 +8,25 @@
 // Removing an installation is the one change: the laptop's removals go to the server first,
 // where they are noted for good, then the removals of the others are done here. What a laptop
 // still held of a removed installation, unsent records too, goes with it: the server never
-// takes a row of a removed installation again, so the removal holds for everybody.
+// takes a new row of a removed installation, so the removal holds for everybody. The server
+// keeps the rows it had, hidden, until its administrator brings the installation back: then
+// every laptop receives it and its records again, as rows newly arrived.
 
 #include "Archivio.h"
 #include "ConnessioneServer.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 
 namespace archivio {
 
 // The version of the server's tables this program works with (postgresql/archivio.sql).
-inline constexpr int kVersioneServer = 3;
+inline constexpr int kVersioneServer = 4;
 
 struct EsitoSincronizzazione {
     bool riuscita = false;
@@ -33,6 +37,9 @@ struct EsitoSincronizzazione {
     int scartate = 0;   // this laptop's records of those not yet sent, removed with them
     QStringList avvisi; // for the user: each installation removed with such records, and by whom
     QString errore;     // why it stopped, when it did
+    // Records the server took from this laptop in this sync, by installation: one whose removal
+    // arrives afterwards is kept on the server with it, and the user is told so.
+    QHash<QUuid, int> inviatePerImpianto;
     // It stopped on damage SQLite found in the laptop's file: the archive is read-only now.
     bool archivioDanneggiato = false;
 

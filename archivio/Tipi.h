@@ -82,7 +82,7 @@ struct Registrazione {
     QList<Variazione> differenze;
     bool conImmagine = false; // whether the archive holds its image, read or not
     // A programming cut short: the last block written and the message it ended with; empty
-    // otherwise. Kept in this archive only: the team's server does not carry it.
+    // otherwise. The team's server carries it to the other laptops.
     QString interruzione;
 };
 

@@ -29,10 +29,10 @@ e delle uscite. Comprende il simulatore della periferica su uno
 pseudo-terminale.")
   # The libraries' packages come from the binaries; the Italian texts of Qt's own dialogs, a
   # proportional face for the window (without it fontconfig may answer "sans-serif" with a
-  # monospaced one) and the SQLite and PostgreSQL drivers that Qt SQL loads as plug-ins for the
-  # installations archive are data that no binary links.
+  # monospaced one) and the SQLite driver that Qt SQL loads as a plug-in for the installations
+  # archive are data that no binary links (the team's archive is reached through libpq, linked).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, libqt6sql6-sqlite, libqt6sql6-psql")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, libqt6sql6-sqlite")
   # The MIME, desktop and icon databases are rebuilt by the triggers that shared-mime-info,
   # desktop-file-utils and hicolor-icon-theme hold on their folders: no maintainer scripts.
 

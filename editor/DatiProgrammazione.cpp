@@ -1,6 +1,7 @@
 #include "DatiProgrammazione.h"
 
 #include "Regole.h"
+#include "TestoAmmesso.h"
 
 namespace editor {
 
@@ -20,16 +21,19 @@ void DatiProgrammazione::setModificato(bool m) {
     }
 }
 
-void DatiProgrammazione::setTesto(Testo t, int indice, const QString& testo) {
+bool DatiProgrammazione::setTesto(Testo t, int indice, const QString& testo) {
     if (indice < 0 || indice >= elementi(t))
-        return; // no such control
+        return false; // no such control
+    const QString nuovo = inizioIntero(testo, lunghezzaMassima(t));
+    if (soloTestoAmmesso(t) && !testoAmmesso(nuovo))
+        return false;
     QString& attuale = v_.testi[posizioneTesto(t, indice)];
-    const QString nuovo = testo.left(lunghezzaMassima(t));
     if (attuale == nuovo)
-        return;
+        return true;
     attuale = nuovo;
     segnaModifica();
     emit testoCambiato(t, indice);
+    return true;
 }
 
 void DatiProgrammazione::seleziona(Opzione o) {
@@ -176,7 +180,9 @@ void DatiProgrammazione::assegna(const Valori& nuovi) {
     for (int g = 0; g < kNumeroGruppiTesto; ++g)
         for (int i = 0; i < kTesti[g].elementi; ++i) {
             QString& s = v_.testi[posizioneTesto(Testo(g), i)];
-            s.truncate(kTesti[g].lunghezza);
+            s = inizioIntero(s, kTesti[g].lunghezza);
+            if (soloTestoAmmesso(Testo(g)) && !testoAmmesso(s))
+                s = vecchi.testo(Testo(g), i);
         }
     if (v_ == vecchi)
         return;

@@ -22,9 +22,11 @@ public:
     const Valori& valori() const { return v_; }
 
     const QString& testo(Testo t, int indice = 0) const { return v_.testo(t, indice); }
-    // A text longer than the field's maximum is cut at the maximum.
-    void setTesto(Testo t, int indice, const QString& testo);
-    void setTesto(Testo t, const QString& testo) { setTesto(t, 0, testo); }
+    // A text longer than the field's maximum is cut at the maximum, never inside a character.
+    // An index the array does not have, or a text that a field kept as text cannot hold
+    // (TestoAmmesso.h), changes nothing and gives false, whoever writes it.
+    bool setTesto(Testo t, int indice, const QString& testo);
+    bool setTesto(Testo t, const QString& testo) { return setTesto(t, 0, testo); }
 
     bool selezionata(Opzione o) const { return v_.selezionata(o); }
     // Sets this button of its pair; the other one is cleared.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Parametri.h"
+
+#include <optional>
+
 namespace files {
 
 // How reading or writing a programming file went. Every kind but Ok and FormatoNonValido means
@@ -19,5 +23,9 @@ enum class Esito {
     LimiteDimensione,    // the process may not make files that large
     InUso,               // another program holds it (an antivirus, a sync client) for now
 };
+
+// The text field that made the reader refuse a file (FormatoNonValido), when a character in it
+// was the cause; nothing for any other cause.
+using CampoRifiutato = std::optional<editor::Controllo>;
 
 } // namespace files

@@ -20,13 +20,14 @@ Esito verificaSalvataggio(const QString& percorso) {
     return nomeRappresentabile(percorso) ? verificaScrittura(percorso) : Esito::NomeNonValido;
 }
 
-Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso) {
+Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso,
+                  CampoRifiutato* rifiutato) {
     if (!nomeRappresentabile(percorso))
         return Esito::NomeNonValido;
     QByteArray contenuto;
     if (const Esito e = leggiFile(percorso, kLunghezzaRecord, contenuto); e != Esito::Ok)
         return e;
-    return leggiRecord(dati, contenuto);
+    return leggiRecord(dati, contenuto, rifiutato);
 }
 
 bool nomeRappresentabile(const QString& percorso) {

@@ -18,8 +18,10 @@ Esito Salva_Dati(const editor::DatiProgrammazione& dati, const QString& percorso
 Esito verificaSalvataggio(const QString& percorso);
 
 // Reads the file at `percorso` into the parameter set. On failure the parameter set is left as
-// it was. The bytes behind the record are never looked at, so only the record's length is read.
-Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso);
+// it was, and `rifiutato`, when given, names the text field that made it fail, if one did. The
+// bytes behind the record are never looked at, so only the record's length is read.
+Esito Carica_Dati(editor::DatiProgrammazione& dati, const QString& percorso,
+                  CampoRifiutato* rifiutato = nullptr);
 
 // False for a name that the system would take for another one: one holding the mark of bytes
 // that were no text when the name was read (U+FFFD), a NUL, or characters the system's

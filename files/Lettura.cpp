@@ -32,13 +32,17 @@ void ripristinaCredito(editor::DatiProgrammazione& d, QStringView s) {
         d.setSpunta(Spunta::chkScarsoCredito, editor::Spuntato);
 }
 
-// False when the value fits no control: a check box state other than 0, 1 and 2 (grayed), or
-// a list entry that does not exist.
+// False when the value fits no control: a check box state other than 0, 1 and 2 (grayed), a
+// list entry that does not exist, or a text the record refuses.
+//
+// A text field's text is every byte before the first fill byte 0x80, the only padding this
+// layout has: a NUL before it is a character of the text, not padding (spaces are characters
+// too, and stay). Each byte stands for one character of Windows-1252, so no half of a UTF-16
+// pair can come from a file; the NUL is the one character a field kept as text refuses here.
 bool ripristina(editor::DatiProgrammazione& d, const Campo& c, const QString& s) {
     switch (c.tipo) {
     case Tipo::Testo:
-        d.setTesto(editor::Testo(c.id), c.indice, s);
-        return true;
+        return d.setTesto(editor::Testo(c.id), c.indice, s);
     case Tipo::Indice:
         return d.setIndice(editor::Lista(c.id), std::max(cifra(s), 0));
     case Tipo::Flag: {
@@ -80,7 +84,7 @@ Formato formatoDi(QByteArrayView StringaTotale) {
 }
 
 bool ripristinaSulPosto(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale,
-                        Formato formato) {
+                        Formato formato, CampoRifiutato* rifiutato) {
     for (const Campo& c : kCampi) {
         if (c.tipo == Tipo::Intestazione)
             continue;
@@ -92,15 +96,19 @@ bool ripristinaSulPosto(editor::DatiProgrammazione& dati, QByteArrayView Stringa
             continue;
         else
             s = testoMancante(c.mancante);
-        if (!ripristina(dati, c, s))
+        if (!ripristina(dati, c, s)) {
+            if (rifiutato && c.tipo == Tipo::Testo)
+                *rifiutato = editor::Controllo{editor::Controllo::Tipo::Testo, c.id, c.indice};
             return false;
+        }
     }
     return true;
 }
 
 // The restore runs on a copy, so that a file that stops halfway cannot leave a mix of its
 // values and the old ones that looks as if it came from the file.
-Esito leggiRecord(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale) {
+Esito leggiRecord(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale,
+                  CampoRifiutato* rifiutato) {
     const Formato formato = formatoDi(StringaTotale);
     if (formato == Formato::Sconosciuto)
         return Esito::FormatoNonValido;
@@ -112,7 +120,7 @@ Esito leggiRecord(editor::DatiProgrammazione& dati, QByteArrayView StringaTotale
                      [&fuoco](editor::Testo t, int i) {
                          fuoco.append({t, i});
                      });
-    if (!ripristinaSulPosto(copia, StringaTotale, formato))
+    if (!ripristinaSulPosto(copia, StringaTotale, formato, rifiutato))
         return Esito::FormatoNonValido;
 
     dati.assegna(copia.valori());

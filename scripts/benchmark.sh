@@ -15,8 +15,9 @@ if [ "$(id -u)" = 0 ]; then priorita=(nice -n -15); fi
 esito=0
 XDG_RUNTIME_DIR=$runtime QT_QPA_PLATFORM=offscreen "${priorita[@]}" \
   "$build_dir/bench/programmatore_bench" "$@" || esito=1
-# The installations archive at a company's size: about a minute and 2 GB in a temporary folder,
-# so not in the short run.
+# The installations archive at a company's size, its first sync to an empty server and the
+# window's memory over it: about six minutes and 6 GB in temporary folders, so not in the short
+# run.
 if [ "${1:-}" != --breve ]; then
   echo
   "${priorita[@]}" "$build_dir/bench/archivio/archivio_bench" || esito=1

@@ -39,7 +39,7 @@ fi
 [ "$(grep -c '^\./usr/bin/.' <<<"$contenuto")" -eq 2 ] || errore "programs other than the two"
 dipendenze=$(dpkg-deb -f "$deb" Depends)
 for atteso in qt6-translations-l10n fonts-dejavu-core libqt6serialport6 libqt6widgets6 \
-              libqt6sql6-sqlite libqt6sql6-psql; do
+              libqt6sql6-sqlite libpq5; do
   grep -q "$atteso" <<<"$dipendenze" || errore "Depends lacks $atteso: $dipendenze"
 done
 

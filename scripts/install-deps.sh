@@ -7,10 +7,10 @@ set -euo pipefail
 # Qt's own texts (file dialogs, standard buttons, context menus) in Italian: qt6-translations-l10n.
 # A proportional face for the window (fonts-dejavu-core) beside the fields' metric-compatible
 # Courier (fonts-liberation): with the latter alone "sans-serif" is a monospaced face.
-# The installations archive: Qt SQL's SQLite and PostgreSQL drivers, loaded as plug-ins; the
-# team's archive is reached through libpq itself (libpq-dev to build against it).
+# The installations archive: Qt SQL's SQLite driver, loaded as a plug-in; the team's archive is
+# reached through libpq itself (libpq-dev to build against it), the tests' server helper too.
 pacchetti=(build-essential cmake qt6-base-dev qt6-serialport-dev qt6-translations-l10n libgl-dev
-           libpq-dev fonts-liberation fonts-dejavu-core libqt6sql6-sqlite libqt6sql6-psql)
+           libpq-dev fonts-liberation fonts-dejavu-core libqt6sql6-sqlite)
 # The tests besides: the install check (tests/cli) rebuilds a prefix's MIME and desktop
 # databases and asks xdg-mime, whose plain back end is `mimetype`, for a .krl file's type; the
 # team-archive tests start a PostgreSQL server of their own with the server's initdb and pg_ctl,

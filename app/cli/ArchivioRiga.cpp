@@ -159,6 +159,29 @@ int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     return Riuscito;
 }
 
+int eliminaDaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
+    Archivio a;
+    if (!apriArchivio(a, true, err))
+        return NonRiuscito;
+    const std::optional<Impianto> i = unicoImpianto(a, c.file, err);
+    if (!i)
+        return NonRiuscito;
+    const qsizetype registrazioni = a.storia(i->id).size();
+    if (!a.eliminaImpianto(i->id)) {
+        err << QStringLiteral("Impianto non eliminato: %1.\n").arg(a.errore());
+        return NonRiuscito;
+    }
+    out << QStringLiteral("Eliminato l'impianto %1 (periferica %2) con %3.")
+               .arg(editor::valoreInRiga(i->cliente.nome), editor::valoreInRiga(i->codice),
+                    registrazioni == 1 ? QStringLiteral("1 registrazione")
+                                       : QStringLiteral("%1 registrazioni").arg(registrazioni));
+    if (archivio::caricaImpostazioniServer().configurato())
+        out << QStringLiteral(" Sar\u00e0 eliminato anche dall'archivio condiviso, per tutti, "
+                              "alla prossima sincronizzazione.");
+    out << '\n';
+    return Riuscito;
+}
+
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     // A file where a folder is wanted is named as such: "it does not exist" would be false.
     if (const QFileInfo cartella(c.file); !cartella.isDir()) {
@@ -176,7 +199,7 @@ int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err) {
     for (const archivio::FileRifiutato& f : esito.illeggibili) {
         // Each line names its file, also where the reason's words do not.
         const QString nome = editor::testoEscapato(f.percorso);
-        const QString motivo = app::testoErroreFile(f.motivo, nome);
+        const QString motivo = app::testoErroreFile(f.motivo, nome, f.campo);
         err << (motivo.contains(nome) ? motivo : nome + QStringLiteral(": ") + motivo) << '\n';
     }
     for (const archivio::VoceSaltata& v : esito.saltate)

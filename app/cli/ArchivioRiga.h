@@ -18,6 +18,9 @@ int elencoArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int storiaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int importaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 int esportaArchivio(const Comando& c, QTextStream& err);
+// Removes the installation the key in c.file names (its code, UUID or a unique prefix) with all
+// its records: what went on out, 0; why not on err, 1.
+int eliminaDaArchivio(const Comando& c, QTextStream& out, QTextStream& err);
 // The programming sheet of the record a key names (a UUID or a unique prefix); nothing, told on
 // err, when the archive cannot be read or the key names no single readable record.
 std::optional<rapporto::Scheda> schedaDaArchivio(const QString& chiave, QTextStream& err);

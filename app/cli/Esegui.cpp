@@ -37,9 +37,10 @@ namespace {
 
 // Reads a programming file into a new parameter set; reports a failure on err.
 bool leggi(const QString& percorso, editor::DatiProgrammazione& dati, QTextStream& err) {
-    const files::Esito e = files::Carica_Dati(dati, percorso);
+    files::CampoRifiutato campo;
+    const files::Esito e = files::Carica_Dati(dati, percorso, &campo);
     if (e != files::Esito::Ok) {
-        err << app::testoErroreFile(e, percorso) << '\n';
+        err << app::testoErroreFile(e, percorso, campo) << '\n';
         return false;
     }
     return true;
@@ -441,6 +442,8 @@ int esegui(const Comando& c, QTextStream& out, QTextStream& err) {
         return importaArchivio(c, out, err);
     case Azione::ArchivioEsporta:
         return esportaArchivio(c, err);
+    case Azione::ArchivioElimina:
+        return eliminaDaArchivio(c, out, err);
     case Azione::ArchivioVerifica:
         return verificaArchivio(out, err);
     case Azione::ArchivioSincronizza:

@@ -31,6 +31,7 @@ constexpr Opzione kAzioni[] = {
     {"archivio-storia", Azione::ArchivioStoria, 1},
     {"archivio-importa", Azione::ArchivioImporta, 1},
     {"archivio-esporta", Azione::ArchivioEsporta, 2},
+    {"archivio-elimina", Azione::ArchivioElimina, 1},
     {"archivio-verifica", Azione::ArchivioVerifica, 0},
     {"archivio-sincronizza", Azione::ArchivioSincronizza, 0},
     {"h", Azione::Aiuto, 0},
@@ -88,6 +89,21 @@ void dichiaraOpzioni(QCommandLineParser& p) {
 bool prendeValore(const Opzione& o) {
     return o.file > 0 || o.azione == Azione::ArchivioElenco ||
            o.azione == Azione::ArchivioSincronizza;
+}
+
+// What is missing after an action given too few arguments (`nessuno`: none at all).
+QString mancante(Azione a, bool nessuno) {
+    switch (a) {
+    case Azione::ArchivioStoria:
+    case Azione::ArchivioElimina:
+        return QStringLiteral("l'impianto");
+    case Azione::ArchivioImporta:
+        return QStringLiteral("la cartella");
+    case Azione::ArchivioEsporta:
+        return nessuno ? QStringLiteral("la registrazione") : QStringLiteral("il nome del file");
+    default:
+        return QStringLiteral("il nome del file");
+    }
 }
 
 // An action written as "--azione=valore" becomes "--azione" with the value put before its other
@@ -207,12 +223,7 @@ Analisi analizza(const QStringList& argomenti) {
         const int file =
             azione->azione == Azione::Confronta && !c.porta.isEmpty() ? 1 : azione->file;
         if (liberi.size() < file) {
-            const QString cosa =
-                azione->azione == Azione::ArchivioStoria    ? QStringLiteral("l'impianto")
-                : azione->azione == Azione::ArchivioImporta ? QStringLiteral("la cartella")
-                : azione->azione == Azione::ArchivioEsporta && liberi.isEmpty()
-                    ? QStringLiteral("la registrazione")
-                    : QStringLiteral("il nome del file");
+            const QString cosa = mancante(azione->azione, liberi.isEmpty());
             r.errore = QStringLiteral("Manca %1 dopo --%2.").arg(cosa, QLatin1String(azione->nome));
             return r;
         }
@@ -356,6 +367,12 @@ QString testoAiuto() {
         "  --archivio-esporta REGISTRAZIONE FILE.krl\n"
         "                                salva in FILE.krl la programmazione della\n"
         "                                registrazione (identificativo o sue prime cifre)\n"
+        "  --archivio-elimina IMPIANTO   elimina l'impianto (per codice, identificativo o\n"
+        "                                sue prime cifre) con tutte le sue registrazioni;\n"
+        "                                con un archivio condiviso anche per tutti, alla\n"
+        "                                prossima sincronizzazione (l'amministratore pu\u00f2\n"
+        "                                ripristinarlo sul server); stato di uscita 0 se\n"
+        "                                eliminato, 1 se no, con il motivo\n"
         "  --archivio-verifica           controlla l'integrit\u00e0 dell'intero archivio\n"
         "                                (secondi per un archivio grande); stato di\n"
         "                                uscita 0 se \u00e8 integro, 1 se \u00e8 danneggiato,\n"

@@ -21,6 +21,7 @@ enum class Azione {
     ArchivioStoria,      // --archivio-storia IMPIANTO: file holds the key
     ArchivioImporta,     // --archivio-importa CARTELLA
     ArchivioEsporta,     // --archivio-esporta RECORD FILE.krl
+    ArchivioElimina,     // --archivio-elimina IMPIANTO: file holds the key
     ArchivioVerifica,    // --archivio-verifica: the whole file's integrity check
     ArchivioSincronizza, // --archivio-sincronizza [CONNESSIONE]: file holds the connection
     Ripristina,          // --ripristina COPIA: a backup's exact image written back, then verified

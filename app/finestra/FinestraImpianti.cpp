@@ -569,13 +569,15 @@ void FinestraImpianti::elimina() {
     if (QMessageBox::question(
             this, QStringLiteral("Elimina impianto"),
             QStringLiteral("Eliminare l'impianto %1 (periferica %2) con tutte le sue %3 "
-                           "registrazioni?%4 L'operazione non si può annullare.")
+                           "registrazioni?%4")
                 .arg(i.cliente.nome, i.codice)
                 .arg(registrazioni)
+                // The team's server keeps what it removes for its administrator to bring back.
                 .arg(archivio::caricaImpostazioniServer().configurato()
                          ? QStringLiteral(" Sarà eliminato anche dall'archivio condiviso, per "
-                                          "tutti, alla prossima sincronizzazione.")
-                         : QString()),
+                                          "tutti, alla prossima sincronizzazione; solo "
+                                          "l'amministratore del server potrà ripristinarlo.")
+                         : QStringLiteral(" L'operazione non si può annullare.")),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!archivio_.eliminaImpianto(i.id))

@@ -98,6 +98,14 @@ void Form1::costruisci() {
     file_ = new ComandiFile(*documento_, domande_, fileKrl_, this);
     recenti_ = new FileRecenti(*menu_.mnuFile, *menu_.separatoreEsci, this);
     legame_ = new LegameDati(dati(), schede_, this);
+    // Told once the field's own event is over, not inside the paste that brought the text.
+    connect(
+        legame_, &LegameDati::testoRifiutato, this,
+        [this](const QString& motivo) {
+            domande_.chiedi({QStringLiteral("Testo non accettato: %1.").arg(motivo),
+                             QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok});
+        },
+        Qt::QueuedConnection);
     navigazione_ = new Navigazione(*schede_, menu_.mnuDati, *legame_, this);
     suggerimenti_ = new SuggerimentiPulsanti(stato_->lblPanel1(), this);
     sincronizzazione_ = new SincronizzazioneInSottofondo(this);

@@ -1,5 +1,6 @@
 #include "SchedaImpianto.h"
 
+#include "CampiCliente.h"
 #include "CampoNote.h"
 #include "Caratteri.h"
 #include "Parametri.h"
@@ -48,7 +49,7 @@ constexpr int kLunghezzaEtichetta = 60;
 SchedaImpianto::SchedaImpianto(const archivio::Impianto& impianto, bool modificabile,
                                QWidget* genitore)
     : DialogoModale(genitore), impianto_(impianto), note_(new CampoNote),
-      etichetta_(new QLineEdit(impianto.etichetta)), salva_(nullptr) {
+      etichetta_(new QLineEdit(impianto.etichetta)), rifiuto_(new QLabel), salva_(nullptr) {
     setObjectName(QStringLiteral("frmScheda"));
     setWindowTitle(impianto.codice.isEmpty()
                        ? QStringLiteral("Scheda dell'impianto")
@@ -100,13 +101,26 @@ SchedaImpianto::SchedaImpianto(const archivio::Impianto& impianto, bool modifica
         v->addWidget(sola);
     }
     v->addLayout(modulo);
+    rifiuto_->setObjectName(QStringLiteral("lblRifiuto"));
+    rifiuto_->setWordWrap(true);
+    rifiuto_->hide();
+    v->addWidget(rifiuto_);
     v->addWidget(pulsanti);
     resize(qMax(sizeHint().width(), 480), sizeHint().height());
 }
 
+// A pasted NUL, say, is told as soon as it is there, the field named, rather than once the
+// card has closed with the edit lost.
 void SchedaImpianto::cambiato() {
-    if (salva_ != nullptr)
-        salva_->setEnabled(!(cliente() == impianto_.cliente) || etichetta() != impianto_.etichetta);
+    if (salva_ == nullptr)
+        return;
+    const QString motivo =
+        archivio::motivoTestiNonAmmessi(cliente(), impianto_.codice, etichetta());
+    rifiuto_->setText(
+        motivo.isEmpty() ? QString() : QStringLiteral("Non si pu\u00f2 salvare: %1.").arg(motivo));
+    rifiuto_->setVisible(!motivo.isEmpty());
+    salva_->setEnabled(motivo.isEmpty() &&
+                       (!(cliente() == impianto_.cliente) || etichetta() != impianto_.etichetta));
 }
 
 archivio::DatiCliente SchedaImpianto::cliente() const {

@@ -6,8 +6,9 @@ files::Esito FileKrl::salva(const editor::DatiProgrammazione& dati, const QStrin
     return files::Salva_Dati(dati, percorso);
 }
 
-files::Esito FileKrl::carica(editor::DatiProgrammazione& dati, const QString& percorso) {
-    return files::Carica_Dati(dati, percorso);
+files::Esito FileKrl::carica(editor::DatiProgrammazione& dati, const QString& percorso,
+                             files::CampoRifiutato& campo) {
+    return files::Carica_Dati(dati, percorso, &campo);
 }
 
 } // namespace app

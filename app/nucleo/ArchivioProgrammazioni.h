@@ -10,14 +10,17 @@ class ArchivioProgrammazioni {
 public:
     virtual ~ArchivioProgrammazioni() = default;
     virtual files::Esito salva(const editor::DatiProgrammazione& dati, const QString& percorso) = 0;
-    virtual files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso) = 0;
+    // `campo` names the text field that made the reader refuse the file, if one did.
+    virtual files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso,
+                                files::CampoRifiutato& campo) = 0;
 };
 
 // The programming files (.krl).
 class FileKrl : public ArchivioProgrammazioni {
 public:
     files::Esito salva(const editor::DatiProgrammazione& dati, const QString& percorso) override;
-    files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso) override;
+    files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso,
+                        files::CampoRifiutato& campo) override;
 };
 
 } // namespace app

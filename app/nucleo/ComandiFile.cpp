@@ -89,12 +89,13 @@ std::optional<QString> ComandiFile::scegliAltroFile() {
 }
 
 bool ComandiFile::leggiAltro(const QString& percorso, DatiProgrammazione& altro) {
+    files::CampoRifiutato campo;
     const files::Esito esito = [&] {
         const Attesa occupato;
-        return archivio_->carica(altro, percorso);
+        return archivio_->carica(altro, percorso, campo);
     }();
     if (esito != files::Esito::Ok)
-        segnalaErrore(esito, percorso);
+        segnalaErrore(esito, percorso, campo);
     return esito == files::Esito::Ok;
 }
 
@@ -132,12 +133,14 @@ bool ComandiFile::scrivi(const QString& percorso) {
     return true;
 }
 
-void ComandiFile::segnalaErrore(files::Esito esito, const QString& percorso) {
-    domande_.chiedi(messaggioErroreFile(esito, QFileInfo(percorso).fileName()));
+void ComandiFile::segnalaErrore(files::Esito esito, const QString& percorso,
+                                const files::CampoRifiutato& campo) {
+    domande_.chiedi(messaggioErroreFile(esito, QFileInfo(percorso).fileName(), campo));
 }
 
-Messaggio messaggioErroreFile(files::Esito esito, const QString& nome) {
-    const QString testo = testoErroreFile(esito, nome);
+Messaggio messaggioErroreFile(files::Esito esito, const QString& nome,
+                              const files::CampoRifiutato& campo) {
+    const QString testo = testoErroreFile(esito, nome, campo);
     if (esito == files::Esito::FormatoNonValido)
         return {testo, QStringLiteral("Koraline - Avviso"), Icona::Critica, Pulsanti::Ok};
     return {testo, QStringLiteral("Programmatore 59347"), Icona::Nessuna, Pulsanti::Ok};

@@ -47,7 +47,8 @@ public:
     // The target of a report, chosen with the dialog of "Salva come..." in the same folder.
     std::optional<QString> scegliFileRapporto();
     // The message box of a file that could not be read or written.
-    void segnalaErrore(files::Esito esito, const QString& percorso);
+    void segnalaErrore(files::Esito esito, const QString& percorso,
+                       const files::CampoRifiutato& campo = std::nullopt);
 
 private:
     editor::DialogoFile dialogo() const;
@@ -61,7 +62,8 @@ private:
 };
 
 // The message box that reports a file that could not be read or written; `nome` is the file's
-// name as the user knows it.
-editor::Messaggio messaggioErroreFile(files::Esito esito, const QString& nome);
+// name as the user knows it, `campo` the text field that made the reader refuse it, if any.
+editor::Messaggio messaggioErroreFile(files::Esito esito, const QString& nome,
+                                      const files::CampoRifiutato& campo = std::nullopt);
 
 } // namespace app

@@ -31,7 +31,7 @@ QString resoconto(const archivio::EsitoImportazione& esito) {
     if (!esito.illeggibili.isEmpty()) {
         testo += QStringLiteral("\n\nFile non importati:");
         for (const archivio::FileRifiutato& f : esito.illeggibili) {
-            const QString motivo = testoErroreFile(f.motivo, f.percorso);
+            const QString motivo = testoErroreFile(f.motivo, f.percorso, f.campo);
             testo +=
                 QLatin1Char('\n') +
                 (motivo.contains(f.percorso) ? motivo : f.percorso + QStringLiteral(": ") + motivo);

@@ -2,6 +2,7 @@
 
 #include "Caratteri.h"
 #include "Parametri.h"
+#include "TestoAmmesso.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -28,7 +29,8 @@ QString conFineRigaUnica(QString testo) {
     return testo;
 }
 
-// The longest start of `testo` that fits in `spazio` characters of the stored text.
+// The longest start of `testo` that fits in `spazio` characters of the stored text, never ending
+// inside a character.
 QString taglia(const QString& testo, int spazio) {
     int usato = 0;
     qsizetype n = 0;
@@ -37,7 +39,7 @@ QString taglia(const QString& testo, int spazio) {
         if (usato > spazio)
             break;
     }
-    return testo.left(n);
+    return inizioIntero(testo, n);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FiltroCampo.h"
 
 #include "Regole.h"
+#include "TestoAmmesso.h"
 
 #include <algorithm>
 
@@ -24,8 +25,8 @@ QValidator::State FiltroCampo::validate(QString& testo, int& posizione) const {
     const qsizetype resto = prima + dopo;
     if (nuovo.isEmpty())
         return resto <= lunghezzaMassima_ ? Acceptable : Invalid; // characters taken away
-    QString filtrato = editor::filtraTesto(classe_, nuovo);
-    filtrato.truncate(std::max<qsizetype>(0, lunghezzaMassima_ - resto));
+    const QString filtrato = editor::inizioIntero(
+        editor::filtraTesto(classe_, nuovo), std::max<qsizetype>(0, lunghezzaMassima_ - resto));
     if (filtrato.isEmpty())
         return Invalid;
     if (filtrato != nuovo) {

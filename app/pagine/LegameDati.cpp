@@ -3,6 +3,8 @@
 #include "CampoNote.h"
 #include "CampoTesto.h"
 #include "Controlli.h"
+#include "NomiUmani.h"
+#include "TestoAmmesso.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,16 +79,25 @@ void LegameDati::collegaTesti() {
             continue;
         connect(c, &QLineEdit::textEdited, this, [this, c](const QString& t) {
             if (!scrivendo_)
-                dati_.setTesto(c->testo(), c->indice(), t);
+                scriviTesto(c->testo(), c->indice(), t);
         });
         connect(c, &CampoTesto::lasciato, this, [this, c] { correggi(c); });
     }
     if (note_)
         connect(note_, &CampoNote::modificato, this, [this](const QString& t) {
             if (!scrivendo_)
-                dati_.setTesto(Testo::txtNote, t);
+                scriviTesto(Testo::txtNote, 0, t);
         });
     connect(&dati_, &DatiProgrammazione::testoCambiato, this, &LegameDati::mostraTesto);
+}
+
+// The rule is the record's, for every way text gets into a field (typed, pasted, dropped, from
+// an input method); the field then shows what the record kept.
+void LegameDati::scriviTesto(Testo t, int indice, const QString& testo) {
+    if (dati_.setTesto(t, indice, testo))
+        return;
+    mostraTesto(t, indice);
+    emit testoRifiutato(motivoTestoNonAmmesso(nomeUmano(t, indice)));
 }
 
 void LegameDati::collegaScelte() {

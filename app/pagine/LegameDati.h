@@ -30,9 +30,15 @@ public:
     // The control of a text parameter.
     QWidget* campo(editor::Testo t, int indice = 0) const;
 
+signals:
+    // The record refused what the user put into a field (a pasted NUL, say): the field shows
+    // the record's text again, and `motivo` names it, for the window to tell.
+    void testoRifiutato(const QString& motivo);
+
 private:
     void trova(QWidget* radice);
     void collegaTesti();
+    void scriviTesto(editor::Testo t, int indice, const QString& testo);
     void collegaScelte();
     void collegaSpunte();
     void collegaListe();

@@ -1,5 +1,8 @@
 #include "TestiFile.h"
 
+#include "NomiUmani.h"
+#include "TestoAmmesso.h"
+
 namespace app {
 
 QString causaErroreFile(files::Esito esito) {
@@ -32,9 +35,15 @@ QString causaErroreFile(files::Esito esito) {
     return {};
 }
 
-QString testoErroreFile(files::Esito esito, const QString& nome) {
-    if (esito == files::Esito::FormatoNonValido)
-        return QStringLiteral("Formato del file dati non valido.");
+QString testoErroreFile(files::Esito esito, const QString& nome,
+                        const files::CampoRifiutato& campo) {
+    if (esito == files::Esito::FormatoNonValido) {
+        QString testo = QStringLiteral("Formato del file dati non valido.");
+        if (campo)
+            testo += QStringLiteral("\n%1: %2.")
+                         .arg(nome, editor::motivoTestoNonAmmesso(editor::nomeUmano(*campo)));
+        return testo;
+    }
     QString testo = QStringLiteral("Impossibile aprire il file: ") + nome;
     if (const QString causa = causaErroreFile(esito); !causa.isEmpty())
         testo += QLatin1Char('\n') + causa;

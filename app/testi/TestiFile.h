@@ -13,7 +13,9 @@ namespace app {
 QString causaErroreFile(files::Esito esito);
 
 // The report of a failure on the file the user knows as `nome`: the first line says what
-// failed, the second, where there is one, why.
-QString testoErroreFile(files::Esito esito, const QString& nome);
+// failed, the second, where there is one, why (for a file refused for a character of a text
+// field, `campo`: that field, as the window names it, and the file).
+QString testoErroreFile(files::Esito esito, const QString& nome,
+                        const files::CampoRifiutato& campo = std::nullopt);
 
 } // namespace app

@@ -3,6 +3,7 @@
 // table; exit status 1 when a figure misses its budget.
 
 #include "Archivio.h"
+#include "ArchivioSulServer.h"
 #include "ControlloIntegrita.h"
 #include "DatiGenerati.h"
 #include "DatiProgrammazione.h"
@@ -13,6 +14,7 @@
 #include "ServerCondiviso.h"
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
+#include "Sistema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -202,30 +204,30 @@ double importazione(const Campioni& c, const QString& cartella) {
     return s;
 }
 
-bool eseguiSql(archivio::ConnessioneServer& db, const QString& sql) {
-    if (db.eseguiScript(sql))
-        return true;
-    out() << db.errore().testo << '\n';
-    return false;
+// A company's whole archive sent by its first laptop to the team's empty server, in one sync
+// (which then fetches what arrived, its own records included, as every sync does): seconds.
+double primoInvio(const QString& grande, const archivio::ImpostazioniServer& i) {
+    archivio::Archivio a;
+    a.apri(grande);
+    archivio::ConnessioneServer db;
+    db.apri(i, QString());
+    QElapsedTimer t;
+    t.start();
+    const archivio::EsitoSincronizzazione e = archivio::sincronizza(a, db);
+    const double secondi = millisecondi(t) / 1000;
+    if (e.riuscita && e.inviate == kRegistrazioni)
+        return secondi;
+    out() << QStringLiteral("primo invio non riuscito: %1 (%2 inviate)\n")
+                 .arg(e.errore)
+                 .arg(e.inviate);
+    return -1;
 }
 
-// 10,000 records written offline on one laptop, sent; then fetched by a second one. Seconds of
-// the first; the second's in `ricezione`.
 // A sync with nothing to send nor to fetch, on a company's archive every record of which the
 // server already has: the median of five, in milliseconds.
 double sincronizzazioneVuota(const QString& grande, const archivio::ImpostazioniServer& i) {
     archivio::Archivio a;
     a.apri(grande);
-    QSqlQuery q(a.db());
-    // As after a first upload: everything marked sent, the fetch's mark at the server's end.
-    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")) ||
-        !q.exec(QStringLiteral("INSERT OR IGNORE INTO impianti_inviati SELECT id FROM impianti")) ||
-        !q.exec(QStringLiteral("INSERT OR IGNORE INTO registrazioni_inviate SELECT id, 'anna' "
-                               "FROM registrazioni")) ||
-        !q.exec(QStringLiteral("INSERT OR REPLACE INTO sincronizzazione VALUES ('arrivo', "
-                               "1000000000)")) ||
-        !q.exec(QStringLiteral("COMMIT")))
-        return -1;
     archivio::ConnessioneServer db;
     db.apri(i, QString());
     QList<double> tempi;
@@ -241,30 +243,30 @@ double sincronizzazioneVuota(const QString& grande, const archivio::Impostazioni
     return tempi[2];
 }
 
-double sincronizzazione(const Campioni& c, const QString& cartella, const QString& grande,
-                        double& ricezione, double& vuota) {
-    ServerPostgres server;
-    if (!server.motivo().isEmpty()) {
-        out() << QStringLiteral("server PostgreSQL non avviato: %1\n").arg(server.motivo());
-        return -1;
-    }
-    archivio::ImpostazioniServer i;
-    i.host = server.host();
-    i.porta = server.porta();
-    i.database = QStringLiteral("postgres");
-    i.utente = ServerPostgres::amministratore();
-    i.modoTls = QStringLiteral("disable");
-    {
-        archivio::ConnessioneServer db;
-        db.apri(i, QString());
-        QFile sql(QStringLiteral(ARCHIVIO_SQL));
-        sql.open(QIODevice::ReadOnly);
-        if (!eseguiSql(db, QString::fromUtf8(sql.readAll())) ||
-            !eseguiSql(db, QStringLiteral("CREATE ROLE anna LOGIN IN ROLE installatori")) ||
-            !eseguiSql(db, QStringLiteral("CREATE ROLE bruno LOGIN IN ROLE installatori")))
-            return -1;
-    }
-    double secondi = -1;
+// The window's peak memory once it has started over the company's archive with the shared
+// archive set, its first sync done beside it: MiB.
+double memoriaDellaFinestra(const QString& dati, const archivio::ImpostazioniServer& i) {
+    archivio::salvaImpostazioniServer(i);
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    ambiente.insert(QStringLiteral("PROGRAMMATORE_DATI"), dati);
+    const auto mib =
+        bench::piccoMemoriaDopoAvvio(QStringLiteral(PROGRAMMATORE_ESEGUIBILE), ambiente);
+    return mib ? *mib : -1;
+}
+
+// The team's server at work, each figure -1 when it could not be measured.
+struct FigureServer {
+    double inviate = -1;    // 10,000 records written offline on one laptop, sent: seconds
+    double ricevute = -1;   // ... fetched by a second laptop: seconds
+    double primoInvio = -1; // the company's archive to an empty server: seconds
+    double vuota = -1;      // then a sync with nothing to send: milliseconds
+    double memoria = -1;    // the window over the company's archive, shared: MiB
+};
+
+// The 10,000 records of one laptop to the team's database, and back to a second laptop.
+void tantiDaUnPortatile(const Campioni& c, const QString& cartella, archivio::ImpostazioniServer i,
+                        FigureServer& f) {
     {
         archivio::Archivio a;
         a.apri(QDir(cartella).filePath(QStringLiteral("portatile-a.sqlite")));
@@ -275,33 +277,67 @@ double sincronizzazione(const Campioni& c, const QString& cartella, const QStrin
         QElapsedTimer t;
         t.start();
         const archivio::EsitoSincronizzazione e = archivio::sincronizza(a, db);
-        secondi = millisecondi(t) / 1000;
+        f.inviate = millisecondi(t) / 1000;
         if (!e.riuscita || e.inviate != kDaSincronizzare) {
             out() << QStringLiteral("sincronizzazione non riuscita: %1 (%2 inviate)\n")
                          .arg(e.errore)
                          .arg(e.inviate);
-            secondi = -1;
+            f.inviate = -1;
         }
     }
-    {
-        archivio::Archivio b;
-        b.apri(QDir(cartella).filePath(QStringLiteral("portatile-b.sqlite")));
-        i.utente = QStringLiteral("bruno");
-        archivio::ConnessioneServer db;
-        db.apri(i, QString());
-        QElapsedTimer t;
-        t.start();
-        const archivio::EsitoSincronizzazione e = archivio::sincronizza(b, db);
-        ricezione = e.ricevute == kDaSincronizzare ? millisecondi(t) / 1000 : -1;
+    archivio::Archivio b;
+    b.apri(QDir(cartella).filePath(QStringLiteral("portatile-b.sqlite")));
+    i.utente = QStringLiteral("bruno");
+    archivio::ConnessioneServer db;
+    db.apri(i, QString());
+    QElapsedTimer t;
+    t.start();
+    const archivio::EsitoSincronizzazione e = archivio::sincronizza(b, db);
+    f.ricevute = e.ricevute == kDaSincronizzare ? millisecondi(t) / 1000 : -1;
+}
+
+// A server started for the run, with two databases of the team's archive: one for the 10,000
+// records of a laptop, one for the company's archive `grande` (in the data folder `dati`).
+FigureServer sincronizzazione(const Campioni& c, const QString& cartella, const QString& grande,
+                              const QString& dati) {
+    FigureServer f;
+    ServerPostgres server;
+    if (!server.motivo().isEmpty()) {
+        out() << QStringLiteral("server PostgreSQL non avviato: %1\n").arg(server.motivo());
+        return f;
     }
+    for (const QString& errore :
+         {preparaArchivioSulServer(server, QStringLiteral(ARCHIVIO_SQL),
+                                   {QStringLiteral("anna"), QStringLiteral("bruno")}),
+          preparaArchivioSulServer(server, QStringLiteral(ARCHIVIO_SQL), {},
+                                   QStringLiteral("impresa"))}) {
+        if (!errore.isEmpty()) {
+            out() << errore << '\n';
+            return f;
+        }
+    }
+    archivio::ImpostazioniServer i;
+    i.host = server.host();
+    i.porta = server.porta();
+    i.database = QStringLiteral("archivio");
+    i.modoTls = QStringLiteral("disable");
+    tantiDaUnPortatile(c, cartella, i, f);
+    i.database = QStringLiteral("impresa");
     i.utente = QStringLiteral("anna");
-    vuota = sincronizzazioneVuota(grande, i);
-    return secondi;
+    f.primoInvio = primoInvio(grande, i);
+    if (f.primoInvio >= 0)
+        f.vuota = sincronizzazioneVuota(grande, i);
+    f.memoria = memoriaDellaFinestra(dati, i);
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The shared archive's settings, which the window measured here reads too, in a folder of
+    // the run's own: never the user's.
+    const QTemporaryDir impostazioni;
+    qputenv("PROGRAMMATORE_IMPOSTAZIONI", QFile::encodeName(impostazioni.path()));
     QCoreApplication applicazione(argc, argv);
     QTemporaryDir cartella;
     const Campioni c = campioni(64);
@@ -362,15 +398,18 @@ int main(int argc, char* argv[]) {
     const double importati = importazione(c, cartella.path());
     ok &= importati >= 0 &&
           riga(QStringLiteral("1000 file .krl importati"), importati, QStringLiteral("s"), 10);
-    double ricezione = -1;
-    double vuota = -1;
-    const double inviati = sincronizzazione(c, cartella.path(), percorso, ricezione, vuota);
-    ok &= inviati >= 0 && riga(QStringLiteral("10000 registrazioni inviate al server"), inviati,
-                               QStringLiteral("s"), 30);
-    ok &= ricezione >= 0 && riga(QStringLiteral("10000 registrazioni ricevute dal server"),
-                                 ricezione, QStringLiteral("s"), 30);
-    ok &= vuota >= 0 && riga(QStringLiteral("sincronizzazione senza nulla da inviare, 500000 "
-                                            "registrazioni"),
-                             vuota, QStringLiteral("ms"), 20);
+    const FigureServer f = sincronizzazione(c, cartella.path(), percorso, dati);
+    ok &= f.inviate >= 0 && riga(QStringLiteral("10000 registrazioni inviate al server"), f.inviate,
+                                 QStringLiteral("s"), 30);
+    ok &= f.ricevute >= 0 && riga(QStringLiteral("10000 registrazioni ricevute dal server"),
+                                  f.ricevute, QStringLiteral("s"), 30);
+    ok &= f.primoInvio >= 0 && riga(QStringLiteral("primo invio di 500000 registrazioni a un "
+                                                   "server vuoto"),
+                                    f.primoInvio, QStringLiteral("s"), 300);
+    ok &= f.vuota >= 0 && riga(QStringLiteral("sincronizzazione senza nulla da inviare, 500000 "
+                                              "registrazioni"),
+                               f.vuota, QStringLiteral("ms"), 20);
+    ok &= f.memoria >= 0 && riga(QStringLiteral("memoria della finestra sull'archivio, condiviso"),
+                                 f.memoria, QStringLiteral("MiB"), 60);
     return ok ? 0 : 1;
 }

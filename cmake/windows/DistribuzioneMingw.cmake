@@ -1,13 +1,12 @@
 # The installed Windows program of the MinGW-w64 build, complete: beside programmatore.exe the
 # Qt plug-ins it loads (the Windows platform, the offscreen one for runs without a screen, the
-# native style, SQLite for the installations archive and PostgreSQL for the team's), every DLL
-# that the program and those plug-ins need (Qt's and MinGW's run-time, libpq with OpenSSL's,
-# found by reading their imports) and Qt's Italian catalogue in translations/, where the
-# program looks for it.
-# PROGRAMMATORE_LIBPQ_WINDOWS and PROGRAMMATORE_QSQLPSQL_WINDOWS name the folders that
-# scripts/windows/libpq.sh and driver-psql.sh made (build.sh passes them).
+# native style, SQLite for the installations archive), every DLL that the program and those
+# plug-ins need (Qt's and MinGW's run-time, libpq with OpenSSL's for the team's archive, which
+# the program links itself, found by reading their imports) and Qt's Italian catalogue in
+# translations/, where the program looks for it.
+# PROGRAMMATORE_LIBPQ_WINDOWS names the folder that scripts/windows/libpq.sh made (build.sh
+# passes it).
 set(PROGRAMMATORE_LIBPQ_WINDOWS "" CACHE PATH "libpq and OpenSSL for Windows (bin/ holds the DLLs)")
-set(PROGRAMMATORE_QSQLPSQL_WINDOWS "" CACHE PATH "Qt's PostgreSQL driver for this Qt (plugins/sqldrivers)")
 set(qt_plugin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(plugin_programma platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
     sqldrivers/qsqlite.dll)
@@ -17,13 +16,9 @@ foreach(plugin IN LISTS plugin_programma)
   install(FILES ${qt_plugin}/${plugin} DESTINATION bin/${cartella} COMPONENT programma)
   list(APPEND moduli "\${CMAKE_INSTALL_PREFIX}/bin/${plugin}")
 endforeach()
-set(driver_psql "${PROGRAMMATORE_QSQLPSQL_WINDOWS}/plugins/sqldrivers/qsqlpsql.dll")
-if(PROGRAMMATORE_QSQLPSQL_WINDOWS AND PROGRAMMATORE_LIBPQ_WINDOWS AND EXISTS "${driver_psql}")
-  install(FILES "${driver_psql}" DESTINATION bin/sqldrivers COMPONENT programma)
-  list(APPEND moduli "\${CMAKE_INSTALL_PREFIX}/bin/sqldrivers/qsqlpsql.dll")
-else()
-  message(WARNING "no PostgreSQL driver for Windows (PROGRAMMATORE_QSQLPSQL_WINDOWS, "
-                  "PROGRAMMATORE_LIBPQ_WINDOWS): the installed folder has no team archive")
+if(NOT PROGRAMMATORE_LIBPQ_WINDOWS)
+  message(WARNING "no libpq for Windows (PROGRAMMATORE_LIBPQ_WINDOWS): the installed program "
+                  "cannot reach a team archive")
 endif()
 
 # The program's licence and the notices of every third-party component in its folder, with their

@@ -21,3 +21,24 @@ mkdir -p "$HOME"
 mkdir -p "$WINEPREFIX"
 wineserver -p
 wineboot -i > /dev/null 2>&1 || manca "a working wine (wineboot -i failed)"
+# Z: is this machine's root in every prefix wineboot makes, so a path outside the prefix's C:
+# drive is spelled here without starting a wine process (on a loaded machine one printed nothing
+# once, and a check then ran on an empty name). Others ask wine, and an empty answer fails.
+winepath() {
+  if [ "$#" -eq 2 ] && [ "$1" = -w ] && [ -L "$WINEPREFIX/dosdevices/z:" ]; then
+    local p
+    p=$(realpath -m -- "$2")
+    case "$p" in
+    "$WINEPREFIX"/drive_c | "$WINEPREFIX"/drive_c/*) ;;
+    *)
+      printf 'Z:%s\n' "${p//\//\\}"
+      return 0
+      ;;
+    esac
+  fi
+  local risposta
+  risposta=$(command winepath "$@") && [ -n "$risposta" ] ||
+    { echo "winepath $* printed nothing" >&2; return 1; }
+  printf '%s\n' "$risposta"
+}
+export -f winepath

@@ -70,8 +70,8 @@ Dove si trova il codice sorgente (i pacchetti sorgente di Debian 12 da cui è co
 - OpenSSL: pacchetto openssl ${openssl}, ${debian}/o/openssl/
 - GCC e MinGW-w64: pacchetti gcc-mingw-w64 (GCC ${gcc}) e mingw-w64 ${mingw},
   ${debian}/g/gcc-mingw-w64/ e ${debian}/m/mingw-w64/
-Gli script che costruiscono queste librerie per Windows (scripts/windows/qt.sh, libpq.sh,
-driver-psql.sh) sono nel codice sorgente del programma.
+Gli script che costruiscono queste librerie per Windows (scripts/windows/qt.sh e libpq.sh) sono
+nel codice sorgente del programma.
 
 Qt e la licenza LGPLv3: come sostituire Qt
 ------------------------------------------

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the Windows program here: Qt for Windows, libpq with OpenSSL and Qt's PostgreSQL
-# driver from the cache (built on the first run, see qt.sh, libpq.sh and driver-psql.sh), then the program and its tests cross-compiled with MinGW-w64 into BUILD_DIR
-# (build-windows), the program installed complete into BUILD_DIR/installato and its NSIS
-# installer beside it. The tests run under wine with scripts/windows/test.sh.
+# Builds the Windows program here: Qt for Windows and libpq with OpenSSL from the cache (built on
+# the first run, see qt.sh and libpq.sh), then the program and its tests cross-compiled with
+# MinGW-w64 into BUILD_DIR (build-windows), the program installed complete into
+# BUILD_DIR/installato and its NSIS installer beside it. The tests run under wine with
+# scripts/windows/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 radice=$PWD
@@ -12,7 +13,6 @@ richiedi_strumenti_windows
 richiedi makensis "scripts/install-deps.sh --windows"
 qt=$(scripts/windows/qt.sh)
 libpq=$(scripts/windows/libpq.sh)
-driver_psql=$(scripts/windows/driver-psql.sh "$qt" "$libpq")
 build=${BUILD_DIR:-build-windows}
 lavori=${JOBS:-$(($(nproc) < 10 ? $(nproc) : 10))}
 # A build made against another Qt (other options, another version) starts over.
@@ -26,7 +26,7 @@ scripts/windows/avvisi.sh "$libpq" "$avvisi"
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   "-DQT_CHAINLOAD_TOOLCHAIN_FILE=$radice/cmake/windows/mingw-w64.cmake" \
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$radice/scripts/windows/wine.sh" \
-  "-DPROGRAMMATORE_LIBPQ_WINDOWS=$libpq" "-DPROGRAMMATORE_QSQLPSQL_WINDOWS=$driver_psql" \
+  "-DPROGRAMMATORE_LIBPQ_WINDOWS=$libpq" \
   "-DPROGRAMMATORE_AVVISI_WINDOWS=$avvisi" \
   -DPROGRAMMATORE_BENCH=OFF > "$build.configure.log" 2>&1 ||
   { tail -30 "$build.configure.log"; exit 1; }

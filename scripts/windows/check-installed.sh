@@ -25,8 +25,8 @@ mkdir -p "$uscita/dati"
 export PROGRAMMATORE_DATI
 PROGRAMMATORE_DATI=$(winepath -w "$uscita/dati")
 
-# The team archive's driver with libpq and OpenSSL beside it, and SQLite's.
-for f in sqldrivers/qsqlpsql.dll sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
+# libpq with OpenSSL for the team's archive, and Qt's SQLite driver for the laptop's.
+for f in sqldrivers/qsqlite.dll libpq.dll libssl-3-x64.dll libcrypto-3-x64.dll; do
   [ -f "$cartella/$f" ] || fallito "no $f beside the program"
 done
 

@@ -26,13 +26,10 @@ build=${BUILD_DIR:-build-windows}
 [ -f "$build/CTestTestfile.cmake" ] || manca "$build, the Windows build (scripts/windows/build.sh)"
 qt=$(scripts/windows/qt.sh)
 libpq=$(scripts/windows/libpq.sh)
-driver_psql=$(scripts/windows/driver-psql.sh "$qt" "$libpq")
 dll_mingw=$(dirname "$(${MINGW}-g++-posix -print-file-name=libstdc++-6.dll)")
 dll_pthread=$(dirname "$(${MINGW}-g++-posix -print-file-name=libwinpthread-1.dll)")
 source scripts/windows/ambiente-wine.sh
 export WINEPATH="$(winepath -w "$qt/bin");$(winepath -w "$dll_mingw");$(winepath -w "$dll_pthread");$(winepath -w "$libpq/bin")"
-# Qt's PostgreSQL driver lies beside the Qt of the cache, not in it.
-export QT_PLUGIN_PATH=$(winepath -w "$driver_psql/plugins")
 # Qt's offscreen platform on Windows knows only the fonts of the folder QT_QPA_FONTDIR names:
 # the free ones the window falls back to on Linux (the system's own stay out of the tests).
 # Without fontconfig a generic family such as "sans-serif" takes the first family there: DejaVu

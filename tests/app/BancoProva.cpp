@@ -13,7 +13,8 @@ files::Esito ArchivioFinto::salva(const DatiProgrammazione& dati, const QString&
     return esito;
 }
 
-files::Esito ArchivioFinto::carica(DatiProgrammazione& dati, const QString& percorso) {
+files::Esito ArchivioFinto::carica(DatiProgrammazione& dati, const QString& percorso,
+                                   files::CampoRifiutato& /*campo*/) {
     caricati << percorso;
     if (esito == files::Esito::Ok)
         dati.setTesto(Testo::txtNome, QStringLiteral("Da file"));

@@ -22,7 +22,8 @@ public:
 
     files::Esito salva(const editor::DatiProgrammazione& dati, const QString& percorso) override;
     // A successful read puts "Da file" into txtNome.
-    files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso) override;
+    files::Esito carica(editor::DatiProgrammazione& dati, const QString& percorso,
+                        files::CampoRifiutato& campo) override;
 };
 
 class PerifericaFinta : public app::ComandiPeriferica {

@@ -215,8 +215,9 @@ private slots:
         QVERIFY2(domanda.contains("anche dall'archivio condiviso, per tutti"), qPrintable(domanda));
         QTRY_COMPARE(elenco->topLevelItemCount(), 0);
         QTRY_COMPARE(suServer("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"), 1);
-        QCOMPARE(suServer("SELECT count(*) FROM impianti"), 0);
-        QCOMPARE(suServer("SELECT count(*) FROM registrazioni"), 0);
+        // Kept there, marked, for the administrator to bring back.
+        QCOMPARE(suServer("SELECT count(*) FROM impianti WHERE eliminato IS NULL"), 0);
+        QCOMPARE(suServer("SELECT count(*) FROM impianti WHERE eliminato_da = 'anna'"), 1);
     }
 
     // A login that needs a password: the background sync does not ask, the status bar says
@@ -266,7 +267,8 @@ private slots:
     }
 
     // Another installer removes an installation for the team while this laptop holds a record
-    // of it not yet sent: the next background sync removes it here too and says so.
+    // of it not yet sent: the next background sync sends it, removes the installation here too
+    // and says where the record is.
     void eliminatoDaAltri() {
         ImpostazioniServer altrove = come("anna");
         altrove.porta = server_->porta() + 1;
@@ -296,8 +298,9 @@ private slots:
         QVERIFY(a.aggiungi(altra));
         QTRY_COMPARE(b.domande.messaggi.size(), 1);
         QCOMPARE(b.domande.messaggi[0].testo,
-                 "L'impianto Verdi (periferica 2222) è stato eliminato per tutti da bruno; tolte "
-                 "con esso le registrazioni di questo computer non ancora inviate: 1.");
+                 "L'impianto Verdi (periferica 2222) è stato eliminato per tutti da bruno; le "
+                 "registrazioni inviate ora da questo computer (1) restano sul server con "
+                 "l'impianto, che l'amministratore può ripristinare.");
         QTRY_COMPARE(stato->text(), "Archivio condiviso: aggiornato");
         QVERIFY(!a.impianto(verdi));
     }
@@ -319,6 +322,7 @@ private slots:
 
         daBruno([](Archivio& bruno) {
             Registrazione r = registrazione(bruno.conCodice("3333").first().id, "4");
+            r.autore = "Bruno Neri";
             QVERIFY(bruno.aggiungi(r));
             DatiCliente c;
             c.nome = "Azzurri";
@@ -329,7 +333,8 @@ private slots:
         QCOMPARE(elenco->topLevelItem(0)->text(1), "Azzurri");
         QCOMPARE(elenco->currentItem()->text(1), "Gialli");
         QTRY_COMPARE(storia->topLevelItemCount(), 2);
-        QCOMPARE(storia->topLevelItem(0)->text(1), "bruno");
+        // The technician's name, with the login that signed it.
+        QCOMPARE(storia->topLevelItem(0)->text(1), "Bruno Neri (bruno)");
         QCOMPARE(storia->indexOfTopLevelItem(storia->currentItem()), 1);
     }
 };

@@ -137,6 +137,12 @@ private slots:
         QTest::newRow("libero, tagliato")
             << QStringLiteral("txtCap") << QStringLiteral("") << QStringLiteral("20100 Milano")
             << QStringLiteral("20100");
+        QTest::newRow("tagliato prima di un carattere intero")
+            << QStringLiteral("txtCap") << QStringLiteral("201") << QStringLiteral("x\U0001F600")
+            << QStringLiteral("201x");
+        QTest::newRow("un carattere intero che non entra")
+            << QStringLiteral("txtCap") << QStringLiteral("2010") << QStringLiteral("\U0001F600")
+            << QStringLiteral("2010");
     }
     void testoIncollato() {
         QFETCH(QString, campo);
@@ -154,6 +160,59 @@ private slots:
         QCOMPARE(b.dati().testo(Testo(c->id), c->indice), dopo);
     }
 
+    // A customer's field refuses a paste holding a character no text can keep: the field and
+    // the record keep what they held, and the window names the field. Accents stay.
+    void testoNonAmmessoIncollato_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("NUL nel nome")
+            << QStringLiteral("txtNome") << "Ros" + QString(QChar(0)) + "si"
+            << QStringLiteral("Dati utente \u203a Cognome e Nome");
+        QTest::newRow("surrogato nel fax") << QStringLiteral("txtFax") << QStringLiteral("06\xD800")
+                                           << QStringLiteral("Dati utente \u203a Numero Fax");
+        QTest::newRow("NUL nelle note") << QStringLiteral("txtNote") << "a" + QString(QChar(0))
+                                        << QStringLiteral("Dati utente \u203a Note");
+        QTest::newRow("accenti") << QStringLiteral("txtNome")
+                                 << QStringLiteral("Niccol\u00f2 \u20ac \U0001F600") << QString();
+    }
+    void testoNonAmmessoIncollato() {
+        QFETCH(QString, campo);
+        QFETCH(QString, incollato);
+        QFETCH(QString, nome);
+        const Testo t = Testo(trovaControllo(campo)->id);
+        b.dati().setTesto(t, QStringLiteral("Prima"));
+        b.dati().setModificato(false);
+        b.vaiA(campo);
+        QWidget* w = b.controllo(campo);
+        auto* riga = qobject_cast<QLineEdit*>(w);
+        const auto mostrato = [&] {
+            return riga ? riga->text() : qobject_cast<QPlainTextEdit*>(w)->toPlainText();
+        };
+        if (riga)
+            riga->end(false);
+        else
+            qobject_cast<QPlainTextEdit*>(w)->moveCursor(QTextCursor::End);
+        const qsizetype messaggi = b.domande.messaggi.size();
+        QGuiApplication::clipboard()->setText(incollato);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        if (nome.isEmpty()) {
+            QCOMPARE(b.dati().testo(t), QStringLiteral("Prima") + incollato);
+            QCOMPARE(mostrato(), b.dati().testo(t));
+            QCoreApplication::processEvents();
+            QCOMPARE(b.domande.messaggi.size(), messaggi);
+            return;
+        }
+        QCOMPARE(b.dati().testo(t), QStringLiteral("Prima"));
+        QCOMPARE(mostrato(), QStringLiteral("Prima"));
+        QVERIFY(!b.dati().modificato());
+        QTRY_COMPARE(b.domande.messaggi.size(), messaggi + 1);
+        const Messaggio& m = b.domande.messaggi.last();
+        QVERIFY2(m.testo.contains("\"" + nome + "\""), qPrintable(m.testo));
+        QCOMPARE(m.titolo, QStringLiteral("Koraline - Avviso"));
+        QCOMPARE(m.icona, Icona::Critica);
+    }
+
     // An input method commits text at once (accented or composed characters, a whole word):
     // it obeys the maximum of 300 as typed text does, a line break counting two.
     void noteDaMetodoDiInput_data() {
@@ -167,6 +226,8 @@ private slots:
         QTest::newRow("a capo conta due")
             << 298 << QStringLiteral("a\nb") << 0 << QStringLiteral("a");
         QTest::newRow("sostituisce") << 300 << QStringLiteral("xyz") << 2 << QStringLiteral("xy");
+        QTest::newRow("carattere intero o niente")
+            << 298 << QStringLiteral("a\U0001F600") << 0 << QStringLiteral("a");
     }
     void noteDaMetodoDiInput() {
         QFETCH(int, prima);

@@ -379,6 +379,16 @@ private slots:
             QCOMPARE(s->findChild<QLineEdit*>("txtNome")->text(), "Rossi Mario");
             auto* salva = s->findChild<QPushButton*>("cmdSalva");
             QVERIFY(!salva->isEnabled());
+            // A NUL pasted into a field is told at once, and the card cannot be saved so.
+            auto* nome = s->findChild<QLineEdit*>("txtNome");
+            auto* rifiuto = s->findChild<QLabel*>("lblRifiuto");
+            nome->setText(QString("Rossi") + QChar(QChar::Null));
+            QVERIFY(!salva->isEnabled());
+            QVERIFY(rifiuto->isVisible());
+            QVERIFY2(rifiuto->text().contains("\"Dati utente \u203a Cognome e Nome\""),
+                     qPrintable(rifiuto->text()));
+            nome->setText("Rossi Mario");
+            QVERIFY(rifiuto->isHidden());
             s->findChild<QLineEdit*>("txtIndirizzo")->setText("Via Roma 3");
             s->findChild<QLineEdit*>("txtEtichetta")->setText("Casa al mare");
             QVERIFY(salva->isEnabled());

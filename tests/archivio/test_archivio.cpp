@@ -188,6 +188,17 @@ private slots:
         const int n = a_->numeroRegistrazioni();
         QVERIFY(a_->aggiornaScheda(i.id, nuovo, "Negozio"));
         QCOMPARE(a_->numeroRegistrazioni(), n);
+
+        // A text no text column can hold is refused with its field named; nothing is written.
+        DatiCliente conNul = nuovo;
+        conNul.fax = QString("06") + QChar(QChar::Null);
+        QVERIFY(!a_->aggiornaScheda(i.id, conNul, "Negozio"));
+        QVERIFY2(a_->errore().contains("\"Dati utente \u203a Numero Fax\""),
+                 qPrintable(a_->errore()));
+        QVERIFY(!a_->aggiornaScheda(i.id, nuovo, QString("Neg") + QChar(0xD800)));
+        QVERIFY2(a_->errore().contains("\"Etichetta dell'impianto\""), qPrintable(a_->errore()));
+        QCOMPARE(a_->numeroRegistrazioni(), n);
+        QCOMPARE(a_->impianto(i.id)->cliente, nuovo);
     }
 
     // A join takes the other installation's records in and hides it (a join that would close a

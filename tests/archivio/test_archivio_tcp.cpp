@@ -4,11 +4,8 @@
 #include "ServerPostgres.h"
 #include "Sincronizzazione.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 using namespace archivio;
 
@@ -31,21 +28,9 @@ private slots:
 
     // The server lives as long as the fixture, which a repeated run does not start again.
     void cleanupTestCase() {
-        const QString nome = QUuid::createUuid().toString();
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", nome);
-            db.setHostName(server_->host());
-            db.setPort(server_->porta());
-            db.setDatabaseName("postgres");
-            db.setUserName(ServerPostgres::amministratore());
-            db.setConnectOptions("sslmode=disable");
-            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
-            QSqlQuery q(db);
-            QVERIFY(q.exec("DROP DATABASE archivio WITH (FORCE)"));
-            QVERIFY(q.exec("DROP ROLE carla"));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome);
+        const QString errore = istruzioniSulServer(
+            *server_, "postgres", {"DROP DATABASE archivio WITH (FORCE)", "DROP ROLE carla"});
+        QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
     void sincronizzaSuTcp_data() {

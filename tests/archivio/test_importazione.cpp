@@ -19,6 +19,25 @@ class TestImportazione : public QObject {
     Q_OBJECT
 
 private slots:
+    // A file whose customer's name holds a NUL stays out, its field named, and so does its
+    // customer: the archive never holds a text that would stop a sync.
+    void testoNonAmmesso() {
+        QTemporaryDir cartella;
+        QDir d(cartella.path());
+        QByteArray record = prova::recordDi("Verdi", "1234");
+        record[52] = '\0';
+        QVERIFY(prova::scriviFile(d.filePath("verdi.krl"), record));
+        Archivio a;
+        QCOMPARE(a.apri(d.filePath("archivio.sqlite")), Stato::Scrittura);
+        const EsitoImportazione esito = importaCartella(a, cartella.path());
+        QCOMPARE(esito.registrati, 0);
+        QCOMPARE(esito.illeggibili.size(), 1);
+        QCOMPARE(esito.illeggibili[0].motivo, files::Esito::FormatoNonValido);
+        QVERIFY(esito.illeggibili[0].campo.has_value());
+        QCOMPARE(editor::nomeControllo(*esito.illeggibili[0].campo), "txtNome");
+        QCOMPARE(a.numeroImpianti(), 0);
+    }
+
     void cartellaDueVolte() {
         QTemporaryDir cartella;
         QDir d(cartella.path());

@@ -269,7 +269,7 @@ private slots:
         const Impianto i = *a.archivio.creaImpianto(cliente, "7101");
         a.registra(i.id, "3");
         QVERIFY(!a.archivio.creaImpianto(prova::cliente(QString("Ros") + QChar(0) + "si"), "7102"));
-        QVERIFY2(a.archivio.errore().contains("\"Nome\""), qPrintable(a.archivio.errore()));
+        QVERIFY2(a.archivio.errore().contains("Cognome e Nome\""), qPrintable(a.archivio.errore()));
         Connessione anna(come("anna"));
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
         Connessione bruno(come("bruno"));
@@ -410,11 +410,13 @@ private slots:
         const auto id = [&impianti](int n) { return impianti[n].toString(QUuid::WithoutBraces); };
         QVERIFY(dario.esegui("SELECT elimina_impianto('" + id(0) + "', '1900-01-01')"));
         QVERIFY(dario.esegui("SELECT elimina_impianto('" + id(1) + "', '2999-01-01')"));
-        QCOMPARE(amministratore.conta("SELECT count(*) FROM eliminazioni e WHERE impianto IN ('" +
-                                      id(0) + "', '" + id(1) +
-                                      "') AND eliminato > now() - interval '1 hour' AND "
-                                      "eliminato <= now()"),
-                 2);
+        for (const char* tabella : {"eliminazioni", "impianti"})
+            QCOMPARE(amministratore.conta(QString("SELECT count(*) FROM %1 WHERE %2 IN ('")
+                                              .arg(tabella, tabella[0] == 'e' ? "impianto" : "id") +
+                                          id(0) + "', '" + id(1) +
+                                          "') AND eliminato > now() - interval '1 hour' AND "
+                                          "eliminato <= now()"),
+                     2);
 
         for (int n = 2; n < 9; ++n)
             QVERIFY(d.archivio.eliminaImpianto(impianti[n]));
@@ -626,13 +628,13 @@ private slots:
     void versioneDelServer() {
         Connessione amministratore(come(ServerPostgres::amministratore()));
         Portatile a;
-        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 4"));
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 5"));
         Connessione anna(come("anna"));
         EsitoSincronizzazione e = sincronizza(a.archivio, anna.db());
-        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 3"));
+        QVERIFY(amministratore.esegui("UPDATE versione SET numero = 4"));
         QVERIFY(!e.riuscita);
-        QCOMPARE(e.errore, "l'archivio sul server è alla versione 4, questo programma usa la "
-                           "versione 3: serve una versione più recente del programma");
+        QCOMPARE(e.errore, "l'archivio sul server è alla versione 5, questo programma usa la "
+                           "versione 4: serve una versione più recente del programma");
 
         QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL_1, {}, "vecchio");
         QVERIFY2(errore.isEmpty(), qPrintable(errore));
@@ -640,9 +642,9 @@ private slots:
         e = sincronizza(a.archivio, vecchio.db());
         QVERIFY(!e.riuscita);
         QCOMPARE(e.errore, "l'archivio sul server è alla versione 1, questo programma usa la "
-                           "versione 3: l'amministratore lo aggiorni con gli script "
-                           "aggiorna-N.sql da 2 a 3");
-        for (const char* script : {"/aggiorna-2.sql", "/aggiorna-3.sql"}) {
+                           "versione 4: l'amministratore lo aggiorni con gli script "
+                           "aggiorna-N.sql da 2 a 4");
+        for (const char* script : {"/aggiorna-2.sql", "/aggiorna-3.sql", "/aggiorna-4.sql"}) {
             errore = eseguiSulServer(*server_, "vecchio", AGGIORNAMENTI_SQL + QString(script));
             QVERIFY2(errore.isEmpty(), qPrintable(errore));
         }
@@ -677,7 +679,8 @@ private slots:
     }
 
     // "Elimina impianto" on one laptop, offline, removes the installation with its records for
-    // the team once that laptop syncs, noted with who and when; another laptop's unsent
+    // the team once that laptop syncs, noted with who and when (the server keeps the rows,
+    // marked, out of every laptop's sight); another laptop's unsent
     // records for it go with it and never bring it back, also when the removal comes while
     // that laptop is sending them.
     void eliminazionePerTutti() {
@@ -701,7 +704,12 @@ private slots:
         QVERIFY(!a.archivio.impianto(x.id));
         QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
         const QString idX = x.id.toString(QUuid::WithoutBraces);
-        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE id = '" + idX + "'"), 0);
+        const QString visibile = "SELECT count(*) FROM impianti WHERE eliminato IS NULL AND id = '";
+        QCOMPARE(amministratore.conta(visibile + idX + "'"), 0);
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE eliminato_da = 'anna' "
+                                      "AND id = '" +
+                                      idX + "'"),
+                 1);
         QCOMPARE(amministratore.conta("SELECT registrazioni FROM eliminazioni WHERE autore = "
                                       "'anna' AND codice = '5555' AND impianto = '" +
                                       idX + "'"),
@@ -716,19 +724,25 @@ private slots:
         });
         QVERIFY2(e.riuscita, qPrintable(e.errore));
         QCOMPARE(e.eliminati, 2);
-        QCOMPARE(e.scartate, 2);
+        // Bruno's records of both went to the server, which keeps them with the installations
+        // for a restore: none is lost, and he is told where they are.
+        QCOMPARE(e.scartate, 0);
+        QCOMPARE(e.inviate, 2);
         QCOMPARE(e.avvisi.size(), 2);
         QCOMPARE(e.avvisi[0], "L'impianto Doppione (periferica 5555) è stato eliminato per tutti "
-                              "da anna; tolte con esso le registrazioni di questo computer non "
-                              "ancora inviate: 1.");
-        QCOMPARE(e.inviate, 0);
+                              "da anna; le registrazioni inviate ora da questo computer (1) "
+                              "restano sul server con l'impianto, che l'amministratore può "
+                              "ripristinare.");
         QVERIFY(!b.archivio.impianto(x.id));
         QVERIFY(!b.archivio.impianto(y.id));
         QVERIFY(b.archivio.impianto(z.id));
         QCOMPARE(daInviare(b.archivio), 0);
-        QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni r JOIN eliminazioni e "
-                                      "ON e.impianto = r.impianto"),
-                 0);
+        // The server holds all five records of them, Bruno's two included, hidden.
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni r JOIN impianti i ON "
+                                      "i.id = r.impianto WHERE i.eliminato IS NOT NULL AND "
+                                      "i.id IN ('" +
+                                      idX + "', '" + y.id.toString(QUuid::WithoutBraces) + "')"),
+                 5);
         // Sending them again, as a laptop cut off before its mark would, adds nothing back.
         QVERIFY(bruno.esegui("INSERT INTO impianti (id, codice, nome, titolo, indirizzo, "
                              "localita, cap, telefono1, telefono2, fax, email, note, etichetta, "
@@ -736,7 +750,7 @@ private slots:
                              idX +
                              "', '5555', 'Doppione', '', '', '', '', '', '', '', '', '', "
                              "'', now())"));
-        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE id = '" + idX + "'"), 0);
+        QCOMPARE(amministratore.conta(visibile + idX + "'"), 0);
 
         // A third laptop never sees them; the note stays as it is, even for the administrator.
         Portatile c;
@@ -749,6 +763,104 @@ private slots:
         QVERIFY(!amministratore.esegui("DELETE FROM eliminazioni"));
         QCOMPARE(amministratore.conta("SELECT count(*) FROM eliminazioni WHERE autore = 'anna'"),
                  2);
+    }
+
+    // A removal is undone by the administrator alone: until then the server keeps the rows,
+    // marked with who removed them and when, and no laptop shows them; then every laptop has
+    // the installation and all its records again, the one that removed it and one that joined
+    // the team meanwhile too, each fetching a row at a time in the one order of arrival.
+    void ripristinoPerTutti() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        Connessione amministratore(come(ServerPostgres::amministratore()));
+        const Impianto x = *a.archivio.creaImpianto(prova::cliente("Ripristinato"), "4545");
+        a.registra(x.id, "2");
+        a.registra(x.id, "3");
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        b.registra(x.id, "4");
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        QSet<QUuid> tutte = a.registrazioni(x.id);
+        QCOMPARE(tutte.size(), 3);
+
+        QVERIFY(a.archivio.eliminaImpianto(x.id));
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        // B, not yet aware of the removal, programs the unit once more: the server keeps that
+        // record with the installation, for a restore.
+        tutte.insert(b.registra(x.id, "5").id);
+        EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        QCOMPARE(e.eliminati, 1);
+        QVERIFY(!b.archivio.impianto(x.id));
+        Portatile c; // joins the team now
+        QVERIFY(sincronizza(c.archivio, bruno.db()).riuscita);
+        QVERIFY(!c.archivio.impianto(x.id));
+        const QString idX = "'" + x.id.toString(QUuid::WithoutBraces) + "'";
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM impianti WHERE id = " + idX +
+                                      " AND eliminato_da = 'anna' AND eliminato >= creato AND "
+                                      "eliminato <= now() AND eliminato > now() - interval '1 "
+                                      "hour'"),
+                 1);
+        QCOMPARE(amministratore.conta("SELECT count(*) FROM registrazioni WHERE impianto = " + idX),
+                 4);
+
+        const QString ripristina = "SELECT ripristina_impianto(" + idX + ")";
+        for (Connessione* installatore : {&anna, &bruno}) {
+            QVERIFY(!installatore->esegui(ripristina));
+            QCOMPARE(installatore->db().errore().sqlstate, "42501");
+        }
+        QCOMPARE(amministratore.conta(ripristina), 4);
+        QVERIFY(!amministratore.esegui(ripristina)); // not removed any more
+        for (Portatile* p : {&a, &b, &c}) {
+            e = sincronizza(p->archivio, anna.db(), 1);
+            QVERIFY2(e.riuscita, qPrintable(e.errore));
+            QCOMPARE(e.impiantiRicevuti, 1);
+            QCOMPARE(e.ricevute, 4);
+            QVERIFY(p->archivio.impianto(x.id));
+            QCOMPARE(p->registrazioni(x.id), tutte);
+        }
+        QCOMPARE(amministratore.conta("SELECT registrazioni FROM ripristini WHERE impianto = " +
+                                      idX + " AND autore = 'amministratore'"),
+                 4);
+
+        // Removed again, it goes again from every laptop.
+        QVERIFY(b.archivio.eliminaImpianto(x.id));
+        QVERIFY(sincronizza(b.archivio, bruno.db()).riuscita);
+        for (Portatile* p : {&a, &c}) {
+            QCOMPARE(sincronizza(p->archivio, anna.db()).eliminati, 1);
+            QVERIFY(!p->archivio.impianto(x.id));
+        }
+    }
+
+    // The technician's name a record was written with, and how a run cut short left the unit,
+    // reach the other laptops beside the server's signature.
+    void tecnicoEInterruzioneArrivanoAgliAltri() {
+        Portatile a;
+        Portatile b;
+        Connessione anna(come("anna"));
+        Connessione bruno(come("bruno"));
+        const Impianto i = *a.archivio.creaImpianto(prova::cliente("Tecnico"), "3131");
+        Registrazione cortaA = prova::registrazione(i.id, prova::recordDi("Rossi", "1234", "3"));
+        cortaA.autore = "Mario Bianchi";
+        cortaA.esito = Esito::NonRiuscita;
+        cortaA.interruzione = "blocco 12 di 27: la periferica non risponde";
+        QVERIFY(a.archivio.aggiungi(cortaA));
+        const Registrazione piena = a.registra(i.id, "4");
+        QVERIFY(sincronizza(a.archivio, anna.db()).riuscita);
+        const EsitoSincronizzazione e = sincronizza(b.archivio, bruno.db());
+        QVERIFY2(e.riuscita, qPrintable(e.errore));
+        const std::optional<Registrazione> suB = b.archivio.registrazione(cortaA.id);
+        QVERIFY(suB.has_value());
+        QCOMPARE(suB->autore, "anna");
+        QCOMPARE(suB->tecnico, "Mario Bianchi");
+        QCOMPARE(suB->interruzione, cortaA.interruzione);
+        QCOMPARE(testoAutore(*suB), "Mario Bianchi (anna)");
+        const std::optional<Registrazione> pienaSuB = b.archivio.registrazione(piena.id);
+        QCOMPARE(pienaSuB->tecnico, a.archivio.registrazione(piena.id)->tecnico);
+        QVERIFY(pienaSuB->interruzione.isEmpty());
     }
 };
 

@@ -118,6 +118,40 @@ private slots:
         QCOMPARE(assente.err, "La cartella " + dir.filePath("nessuna").toUtf8() + " non esiste.\n");
     }
 
+    // An installation removed by its code or by its id's first digits; a key that names none,
+    // or several, removes nothing.
+    void eliminaPerCodiceOIdentificativo() {
+        QTemporaryDir dir;
+        QVERIFY(!salva(dir, "krl/a.krl", "Verdi", "5301").isEmpty());
+        QVERIFY(!salva(dir, "krl/b.krl", "Neri", "5301").isEmpty());
+        QVERIFY(!salva(dir, "krl/c.krl", "Gialli", "5302").isEmpty());
+        QCOMPARE(esegui({"--archivio-importa", dir.filePath("krl")}).stato, 0);
+
+        const Esecuzione due = esegui({"--archivio-elimina", "5301"});
+        QCOMPARE(due.stato, 1);
+        QVERIFY2(due.err.startsWith("Più impianti corrispondono a «5301»") &&
+                     due.err.contains("\tVerdi\t") && due.err.contains("\tNeri\t"),
+                 due.err.constData());
+        const Esecuzione nessuno = esegui({"--archivio-elimina", "5309"});
+        QCOMPARE(nessuno.stato, 1);
+        QCOMPARE(nessuno.err, "Nessun impianto corrisponde a «5309».\n");
+
+        const Esecuzione perCodice = esegui({"--archivio-elimina", "5302"});
+        QCOMPARE(perCodice.stato, 0);
+        QCOMPARE(perCodice.out, "Eliminato l'impianto Gialli (periferica 5302) con 1 "
+                                "registrazione.\n");
+        const QJsonArray verdi =
+            QJsonDocument::fromJson(esegui({"--archivio-elenco", "Verdi", "--json"}).out).array();
+        QCOMPARE(verdi.size(), 1);
+        const QString id = verdi[0].toObject()["id"].toString();
+        QCOMPARE(esegui({"--archivio-elimina", id.left(8)}).stato, 0);
+        const QByteArray restano = esegui({"--archivio-elenco", "530"}).out;
+        QVERIFY2(restano.contains("5301\tNeri\t") && !restano.contains("Verdi") &&
+                     !restano.contains("Gialli"),
+                 restano.constData());
+        QCOMPARE(esegui({"--archivio-elimina", id}).stato, 1); // gone already
+    }
+
     // Plain listings: stored texts escaped as --mostra escapes them, "(vuoto)" for an empty
     // one, one row per line.
     void righeEscapate() {
@@ -208,6 +242,7 @@ private slots:
         QTest::addColumn<QStringList>("argomenti");
         QTest::newRow("--archivio senza unità") << QStringList{"--mostra", "x.krl", "--archivio"};
         QTest::newRow("storia senza impianto") << QStringList{"--archivio-storia"};
+        QTest::newRow("elimina senza impianto") << QStringList{"--archivio-elimina"};
         QTest::newRow("esporta senza file") << QStringList{"--archivio-esporta", "abc"};
         QTest::newRow("importa --json") << QStringList{"--archivio-importa", ".", "--json"};
         QTest::newRow("elenco con due testi") << QStringList{"--archivio-elenco", "a", "b"};

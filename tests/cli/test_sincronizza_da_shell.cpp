@@ -2,6 +2,7 @@
 // starts: with a connection string or a service for this run, and the refusals.
 
 #include "ArchivioSulServer.h"
+#include "ConnessioneServer.h"
 #include "DatiProgrammazione.h"
 #include "FileProgrammazione.h"
 #include "ServerPostgres.h"
@@ -9,8 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -24,11 +29,12 @@ class TestSincronizzaDaShell : public QObject {
     std::unique_ptr<ServerPostgres> server_;
     QTemporaryDir cartella_;
 
-    QString connessione(const QString& altro = "dbname=archivio") const {
-        return QString("host='%1' port=%2 user=anna sslmode=disable %3")
+    QString connessione(const QString& altro = "dbname=archivio",
+                        const QString& utente = "anna") const {
+        return QString("host='%1' port=%2 user=%3 sslmode=disable %4")
             .arg(server_->host())
             .arg(server_->porta())
-            .arg(altro);
+            .arg(utente, altro);
     }
 
 private slots:
@@ -37,7 +43,8 @@ private slots:
         if (server_->binariAssenti())
             QSKIP(qPrintable(server_->motivo()));
         QVERIFY2(server_->motivo().isEmpty(), qPrintable(server_->motivo()));
-        const QString errore = preparaArchivioSulServer(*server_, ARCHIVIO_SQL, {"anna"});
+        const QString errore =
+            preparaArchivioSulServer(*server_, ARCHIVIO_SQL, {"anna", "bruno", "carla"});
         QVERIFY2(errore.isEmpty(), qPrintable(errore));
     }
 
@@ -81,9 +88,10 @@ private slots:
         QVERIFY2(e.stato == 0, e.err.constData());
     }
 
-    // Three laptops, each a data folder of its own, import and sync in a random order through
-    // real processes, some killed mid-way; at the end every laptop holds the same installations
-    // and records, each once, and so does the server.
+    // Three laptops, each a data folder and a login of its own, import, remove installations
+    // and sync in a random order through real processes, some syncs killed mid-way; at the end
+    // every laptop holds the same installations and records, each once, those the server
+    // shows, and none of those removed.
     void portatiliACaso() {
         const quint32 seme = QRandomGenerator::global()->generate();
         qInfo("seme %u", seme);
@@ -97,12 +105,36 @@ private slots:
             p.start(PROGRAMMATORE_ESEGUIBILE, argomenti);
             return p.waitForStarted();
         };
-        const QString conn = connessione("dbname=archivio");
+        const QString utenti[3] = {"anna", "bruno", "carla"};
+        const auto conn = [&](int portatile) {
+            return connessione("dbname=archivio", utenti[portatile]);
+        };
+        // Within the server's bound of removals an hour for each login.
+        int rimozioni[3] = {};
+        QSet<QString> eliminati;
         int file = 0;
-        for (int passo = 0; passo < 40; ++passo) {
+        for (int passo = 0; passo < 50; ++passo) {
             const int portatile = int(caso.bounded(3));
             QProcess p;
-            if (caso.bounded(2) == 0) {
+            const int mossa = int(caso.bounded(6));
+            if (mossa == 0 && rimozioni[portatile] < 4) {
+                QVERIFY(avvia(portatile, {"--archivio-elenco", "--json"}, p));
+                QVERIFY(p.waitForFinished(60000));
+                const QJsonArray impianti =
+                    QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+                if (impianti.isEmpty())
+                    continue;
+                const QString id =
+                    impianti[int(caso.bounded(impianti.size()))].toObject()["id"].toString();
+                QProcess elimina;
+                QVERIFY(avvia(portatile, {"--archivio-elimina", id}, elimina));
+                QVERIFY(elimina.waitForFinished(60000));
+                QVERIFY2(elimina.exitCode() == 0, elimina.readAllStandardError().constData());
+                eliminati.insert(id);
+                ++rimozioni[portatile];
+                continue;
+            }
+            if (mossa < 3) {
                 editor::DatiProgrammazione d;
                 d.setTesto(editor::Testo::txtNome, QString("Cliente %1").arg(caso.bounded(4)));
                 d.setTesto(editor::Testo::txtCodice, QString::number(6200 + caso.bounded(4)));
@@ -115,7 +147,7 @@ private slots:
                 QCOMPARE(p.exitCode(), 0);
                 continue;
             }
-            QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn}, p));
+            QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn(portatile)}, p));
             if (caso.bounded(3) == 0) {
                 // Cut off wherever it has got to.
                 QTest::qWait(int(caso.bounded(150)));
@@ -127,9 +159,10 @@ private slots:
         for (int giro = 0; giro < 2; ++giro)
             for (int portatile = 0; portatile < 3; ++portatile) {
                 QProcess p;
-                QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn}, p));
+                QVERIFY(avvia(portatile, {"--archivio-sincronizza", conn(portatile)}, p));
                 QVERIFY(p.waitForFinished(60000));
                 QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+                QVERIFY2(!p.readAllStandardOutput().contains("rimandate"), "removals held back");
             }
         QStringList contenuti;
         for (QTemporaryDir& c : cartelle) {
@@ -142,16 +175,43 @@ private slots:
                 QVERIFY(q.exec("SELECT (SELECT group_concat(id) FROM (SELECT id FROM impianti "
                                "ORDER BY id)) || '/' || (SELECT group_concat(id) FROM (SELECT id "
                                "FROM registrazioni ORDER BY id)), (SELECT count(*) FROM "
-                               "registrazioni_da_inviare)"));
+                               "registrazioni_da_inviare) + (SELECT count(*) FROM "
+                               "eliminazioni_da_inviare)"));
                 QVERIFY(q.next());
                 contenuti << q.value(0).toString();
                 QCOMPARE(q.value(1).toInt(), 0);
+                QSqlQuery tolti(db);
+                QVERIFY(tolti.exec("SELECT id FROM impianti"));
+                while (tolti.next())
+                    QVERIFY2(!eliminati.contains(tolti.value(0).toString()),
+                             qPrintable(tolti.value(0).toString()));
             }
             QSqlDatabase::removeDatabase(nome);
         }
         QVERIFY(!contenuti[0].isEmpty());
         QCOMPARE(contenuti[1], contenuti[0]);
         QCOMPARE(contenuti[2], contenuti[0]);
+
+        // What the server shows of its archive is what every laptop holds; the removed ones
+        // it keeps, marked.
+        archivio::ImpostazioniServer i;
+        i.host = server_->host();
+        i.porta = server_->porta();
+        i.database = "archivio";
+        i.utente = ServerPostgres::amministratore();
+        i.modoTls = "disable";
+        archivio::ConnessioneServer admin;
+        QVERIFY2(admin.apri(i, QString()), qPrintable(admin.errore().causa));
+        archivio::ConnessioneServer::Righe r;
+        QVERIFY(admin.esegui(
+            "SELECT coalesce((SELECT string_agg(id::text, ',' ORDER BY id::text) FROM impianti "
+            "WHERE eliminato IS NULL), '') || '/' || coalesce((SELECT string_agg(r.id::text, "
+            "',' ORDER BY r.id::text) FROM registrazioni r JOIN impianti i ON i.id = r.impianto "
+            "WHERE i.eliminato IS NULL), ''), (SELECT count(DISTINCT impianto) FROM eliminazioni)",
+            {}, &r));
+        QCOMPARE(r.value(0).value(0).toString(), contenuti[0]);
+        qInfo("impianti eliminati: %d", int(eliminati.size()));
+        QCOMPARE(r.value(0).value(1).toInt(), int(eliminati.size()));
     }
 
     // What is refused, and how: a password on the line before anything is tried.

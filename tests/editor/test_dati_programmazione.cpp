@@ -91,6 +91,59 @@ private slots:
         QCOMPARE(d.testo(Testo::txtSMS, 0).size(), 80);
     }
 
+    // The texts the archive keeps as text take no NUL and no half of a UTF-16 pair, from
+    // whoever writes them; every other character stays, and the unit's own texts take a NUL.
+    void testiAmmessi_data() {
+        QTest::addColumn<Testo>("testo");
+        QTest::addColumn<QString>("scritto");
+        QTest::addColumn<bool>("preso");
+        const QString nul(1, QChar(QChar::Null));
+        QTest::newRow("NUL dentro") << Testo::txtNome << "Ros" + nul + "si" << false;
+        QTest::newRow("NUL in fondo") << Testo::txtIndirizzo << "Via Roma 1" + nul + nul << false;
+        QTest::newRow("NUL nel codice") << Testo::txtCodice << "12" + nul << false;
+        QTest::newRow("NUL nelle note") << Testo::txtNote << "riga\r\n" + nul << false;
+        QTest::newRow("surrogato solo")
+            << Testo::txtTitolo << QStringLiteral("Bar \xD83D") << false;
+        QTest::newRow("surrogato basso")
+            << Testo::txtEmail << QStringLiteral("\xDE00@x.it") << false;
+        QTest::newRow("accenti e simboli")
+            << Testo::txtNome
+            << QStringLiteral(
+                   "Niccol\u00f2 D'Amato \u00e0\u00e9\u00e7\u00df \u20ac\u00a3\u00a7\u00b0")
+            << true;
+        QTest::newRow("fuori dal Latin-1")
+            << Testo::txtLocalita << QStringLiteral("\u0141\u00f3d\u017a \U0001F600") << true;
+        QTest::newRow("spazi in fondo") << Testo::txtCap << QStringLiteral("20  ") << true;
+        QTest::newRow("controlli") << Testo::txtFax << QStringLiteral("\t\x01\x7f") << true;
+        QTest::newRow("NUL in un sms") << Testo::txtSMS << "Zona" + nul + "1" << true;
+    }
+
+    void testiAmmessi() {
+        QFETCH(Testo, testo);
+        QFETCH(QString, scritto);
+        QFETCH(bool, preso);
+        DatiProgrammazione d;
+        const Valori prima = d.valori();
+        QCOMPARE(d.setTesto(testo, scritto), preso);
+        QCOMPARE(d.testo(testo), preso ? scritto : prima.testo(testo));
+        QCOMPARE(d.modificato(), preso);
+
+        // Taken over whole, a refused text leaves the field as it was.
+        Valori v = prima;
+        v.testi[posizioneTesto(testo)] = scritto;
+        d.assegna(v);
+        QCOMPARE(d.testo(testo), preso ? scritto : prima.testo(testo));
+    }
+
+    // Cut at the field's maximum, a text never ends in half a character.
+    void coppiaNonSpezzata() {
+        DatiProgrammazione d;
+        QVERIFY(d.setTesto(Testo::txtCap, QStringLiteral("1234\U0001F600")));
+        QCOMPARE(d.testo(Testo::txtCap), QStringLiteral("1234"));
+        QVERIFY(d.setTesto(Testo::txtCap, QStringLiteral("123\U0001F600")));
+        QCOMPARE(d.testo(Testo::txtCap), QStringLiteral("123\U0001F600"));
+    }
+
     void controlloInesistente() {
         DatiProgrammazione d;
         const Valori prima = d.valori();

@@ -362,6 +362,33 @@ private slots:
                     .contains(QStringLiteral("in uso da un altro programma")));
     }
 
+    // A file whose customer's field holds a NUL is refused whole, the field named as the window
+    // names it, beside the file's name; saved again without it, it reads back byte for byte.
+    void testoNonAmmesso() {
+        DatiProgrammazione dati;
+        dati.assegna(variati());
+        QByteArray record = files::recordDa(dati.valori());
+        const QByteArray buono = record;
+        metti(record, 205, QByteArray("02\0", 3)); // txtTelefono2
+        const QString percorso = cartella_->filePath(QStringLiteral("rossi.krl"));
+        QVERIFY(scrivi(percorso, record));
+        DatiProgrammazione letti;
+        files::CampoRifiutato campo;
+        QCOMPARE(files::Carica_Dati(letti, percorso, &campo), Esito::FormatoNonValido);
+        QCOMPARE(letti.valori(), valoriIniziali());
+        QVERIFY(campo.has_value());
+        QCOMPARE(editor::nomeControllo(*campo), QStringLiteral("txtTelefono2"));
+        QCOMPARE(app::testoErroreFile(Esito::FormatoNonValido, QStringLiteral("rossi.krl"), campo),
+                 QStringLiteral("Formato del file dati non valido.\nrossi.krl: il campo \"Dati "
+                                "utente \u203a Numeri Telefono 2\" contiene un carattere che un "
+                                "testo non pu\u00f2 tenere (NUL o un carattere non valido)."));
+
+        QVERIFY(scrivi(percorso, buono));
+        QCOMPARE(files::Carica_Dati(letti, percorso, &campo), Esito::Ok);
+        QCOMPARE(files::Salva_Dati(letti, percorso), Esito::Ok);
+        QCOMPARE(contenutoDi(percorso), buono);
+    }
+
     // The window's and the command line's reports share their words.
     void testi() {
         QCOMPARE(app::testoErroreFile(Esito::ImpossibileAprire, QStringLiteral("impianto.krl")),

@@ -224,6 +224,27 @@ private slots:
         nessuno.liste[int(Lista::cmbFormatoDati)] = 0;
         riga("formato dati non cifra", conByte(file, 661, "-"), Esito::Ok, nessuno);
 
+        // A text field's padding is its fill bytes only: spaces before them are text, and so
+        // is a NUL, which no field kept as text takes; the unit's own texts keep theirs.
+        const auto campo = [](QByteArrayView testo, int larghezza) {
+            return testo.toByteArray() + QByteArray(larghezza - testo.size(), '\x80');
+        };
+        riga("NUL nel nome", conByte(file, 50, campo(QByteArray("Ros\0si", 6), 40)),
+             Esito::FormatoNonValido, prima);
+        riga("NUL in fondo all'indirizzo", conByte(file, 120, campo(QByteArray("Via\0\0", 5), 40)),
+             Esito::FormatoNonValido, prima);
+        riga("NUL nel codice", conByte(file, 657, QByteArray("12\0\x80", 4)),
+             Esito::FormatoNonValido, prima);
+        riga("vecchio con NUL nelle note", conByte(fileVecchio(), 285, QByteArray("a\0", 2)),
+             Esito::FormatoNonValido, prima);
+        Valori spazi = f;
+        setTesto(spazi, Testo::txtNome, 0, QStringLiteral("Rossi   "));
+        riga("spazi in fondo", conByte(file, 50, campo("Rossi   ", 40)), Esito::Ok, spazi);
+        Valori smsConNul = f;
+        setTesto(smsConNul, Testo::txtSMS, 0, QStringLiteral("Zona") + QChar(QChar::Null));
+        riga("NUL in un sms", conByte(file, 1174, campo(QByteArray("Zona\0", 5), 80)), Esito::Ok,
+             smsConNul);
+
         Valori euro = f;
         setTesto(euro, Testo::txtNome, 0, QStringLiteral("Costo 5 "));
         Valori conEuro = f;

@@ -1,35 +1,28 @@
 #include "ArchivioSulServer.h"
 
+#include "ConnessioneServer.h"
+
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QUuid>
 
 namespace {
 
-// Runs each statement as the superuser in `database`; the first error, or empty.
+// Runs each script as the superuser in `database`, through libpq as the program talks to the
+// server; the first error, or empty.
 QString comeAmministratore(const ServerPostgres& server, const QString& database,
                            const QStringList& istruzioni) {
-    const QString nome = QUuid::createUuid().toString();
-    QString errore;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
-        db.setHostName(server.host());
-        db.setPort(server.porta());
-        db.setDatabaseName(database);
-        db.setUserName(ServerPostgres::amministratore());
-        if (!db.open())
-            errore = db.lastError().text();
-        for (const QString& sql : istruzioni) {
-            QSqlQuery q(db);
-            if (errore.isEmpty() && !q.exec(sql))
-                errore = q.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(nome);
-    return errore;
+    archivio::ImpostazioniServer i;
+    i.host = server.host();
+    i.porta = server.porta();
+    i.database = database;
+    i.utente = ServerPostgres::amministratore();
+    i.modoTls = QStringLiteral("disable");
+    archivio::ConnessioneServer c;
+    if (!c.apri(i, QString()))
+        return c.errore().testo.isEmpty() ? c.errore().causa : c.errore().testo;
+    for (const QString& sql : istruzioni)
+        if (!c.eseguiScript(sql))
+            return c.errore().testo.isEmpty() ? c.errore().causa : c.errore().testo;
+    return QString();
 }
 
 } // namespace
@@ -54,4 +47,9 @@ QString eseguiSulServer(const ServerPostgres& server, const QString& database,
     if (!sql.open(QIODevice::ReadOnly))
         return fileSql + QStringLiteral(": ") + sql.errorString();
     return comeAmministratore(server, database, {QString::fromUtf8(sql.readAll())});
+}
+
+QString istruzioniSulServer(const ServerPostgres& server, const QString& database,
+                            const QStringList& istruzioni) {
+    return comeAmministratore(server, database, istruzioni);
 }

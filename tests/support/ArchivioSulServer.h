@@ -17,3 +17,8 @@ QString preparaArchivioSulServer(const ServerPostgres& server, const QString& fi
 // Runs an administrator's SQL file, as one transaction, in `database`; the error, or empty.
 QString eseguiSulServer(const ServerPostgres& server, const QString& database,
                         const QString& fileSql);
+
+// Runs each statement as the server's superuser in `database`, in order, up to the first that
+// fails; its error, or empty.
+QString istruzioniSulServer(const ServerPostgres& server, const QString& database,
+                            const QStringList& istruzioni);

@@ -27,6 +27,9 @@ public:
     QString altraCa() const { return altraCa_; }
     // From now on `utente` logs in only with its password (the others still without one).
     bool richiedePassword(const QString& utente);
+    // The server of the test's own takes no new connection, a cancel's included, while
+    // `sospeso` (its main process stopped; the sessions go on), then takes them again.
+    bool sospendiAccettazione(bool sospeso);
     // The superuser made by initdb.
     static QString amministratore() { return QStringLiteral("amministratore"); }
 

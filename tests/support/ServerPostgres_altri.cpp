@@ -12,6 +12,10 @@ bool ServerPostgres::richiedePassword(const QString&) {
     return false;
 }
 
+bool ServerPostgres::sospendiAccettazione(bool) {
+    return false;
+}
+
 bool ServerPostgres::esegui(const QString&, const QStringList&) {
     return false;
 }

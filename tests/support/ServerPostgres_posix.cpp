@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <csignal>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@ QString cartellaBinari() {
     const QStringList versioni = QDir(QStringLiteral("/usr/lib/postgresql"))
                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (auto v = versioni.crbegin(); v != versioni.crend(); ++v) {
-        const QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(*v);
+        QString bin = QStringLiteral("/usr/lib/postgresql/%1/bin").arg(*v);
         if (QFile::exists(bin + QStringLiteral("/initdb")) &&
             QFile::exists(bin + QStringLiteral("/pg_ctl")))
             return bin;
@@ -59,6 +60,8 @@ ServerPostgres::ServerPostgres() {
 
 ServerPostgres::~ServerPostgres() {
     if (avviato_)
+        sospendiAccettazione(false);
+    if (avviato_)
         esegui(QStringLiteral("pg_ctl"),
                {QStringLiteral("-D"), cartella_.filePath(QStringLiteral("dati")),
                 QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"),
@@ -77,6 +80,14 @@ bool ServerPostgres::richiedePassword(const QString& utente) {
     return esegui(QStringLiteral("pg_ctl"),
                   {QStringLiteral("-D"), cartella_.filePath(QStringLiteral("dati")),
                    QStringLiteral("reload")});
+}
+
+bool ServerPostgres::sospendiAccettazione(bool sospeso) {
+    QFile pid(cartella_.filePath(QStringLiteral("dati/postmaster.pid")));
+    if (!avviato_ || !pid.open(QIODevice::ReadOnly))
+        return false;
+    const pid_t principale = pid.readLine().trimmed().toInt();
+    return principale > 0 && kill(principale, sospeso ? SIGSTOP : SIGCONT) == 0;
 }
 
 // As the unprivileged account when the test is root; the output goes into the reason.
