@@ -82,8 +82,13 @@ if(WIN32)
   # The program in the installer signed when a certificate is given (build.sh signs the
   # installer itself and the installed folder's program).
   set(CPACK_PROGRAMMATORE_FIRMA ${PROJECT_SOURCE_DIR}/scripts/windows/firma.sh)
+  # NSIS writes the uninstaller only at install time, from data it packs: that data is signed
+  # as NSIS makes it, so the installed Uninstall.exe carries the signature too.
+  set(CPACK_PROGRAMMATORE_FIRMA_DISINSTALLATORE "")
   if(CMAKE_HOST_UNIX)
     set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/windows/FirmaPacchetto.cmake)
+    set(CPACK_PROGRAMMATORE_FIRMA_DISINSTALLATORE
+        "!uninstfinalize 'PROGRAMMATORE_FIRMA_NOME=Uninstall.exe \"${CPACK_PROGRAMMATORE_FIRMA}\" \"%1\"' = 0")
   endif()
   set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
   WriteRegStr SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\Programmatore 59347" "InstallLocation" "$INSTDIR"

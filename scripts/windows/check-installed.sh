@@ -48,16 +48,21 @@ done
 # signature on a copy of the program verifies.
 richiedi osslsigncode "scripts/install-deps.sh --windows"
 firma=$uscita/firma
-mkdir -p "$firma"
-openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Prova firma" \
-  -addext extendedKeyUsage=codeSigning -keyout "$firma/chiave.pem" -out "$firma/ca.crt" 2> /dev/null
-openssl pkcs12 -export -inkey "$firma/chiave.pem" -in "$firma/ca.crt" -out "$firma/firma.pfx" \
-  -passout pass:prova
+scripts/windows/certificato-prova.sh "$firma"
 cp "$programma" "$firma/programmatore.exe"
 PROGRAMMATORE_FIRMA_PFX=$firma/firma.pfx PROGRAMMATORE_FIRMA_PASSWORD=prova \
   scripts/windows/firma.sh "$firma/programmatore.exe" 2> /dev/null || fallito "firma.sh failed"
 osslsigncode verify -CAfile "$firma/ca.crt" -in "$firma/programmatore.exe" > "$firma/verifica.log" 2>&1 ||
   { cat "$firma/verifica.log" >&2; fallito "the signed program's signature does not verify"; }
+# Installed by an installer that check-installer.sh built signed with its own certificate
+# (CA_FIRMA, that certificate): the program and the uninstaller NSIS wrote at install time carry
+# the signature.
+if [ -n "${CA_FIRMA:-}" ]; then
+  for f in "$programma" "$cartella/../Uninstall.exe"; do
+    osslsigncode verify -CAfile "$CA_FIRMA" -in "$f" > "$firma/verifica.log" 2>&1 ||
+      { cat "$firma/verifica.log" >&2; fallito "the signature of the installed $(basename "$f") does not verify"; }
+  done
+fi
 
 versione=$(wine "$programma" --version) || fallito "--version failed"
 [ "$versione" = "Programmatore 59347 versione 2.0.0" ] || fallito "--version printed: $versione"

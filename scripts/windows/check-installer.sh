@@ -82,7 +82,24 @@ installa_e_disinstalla() {
 }
 
 installa_e_disinstalla HKLM 'C:\Program Files\Programmatore 59347'
+
+# The same installer built signed, as build.sh builds it with a company's certificate
+# (PROGRAMMATORE_FIRMA_PFX), here with one made for the check: the installer's signature
+# verifies, and the installation for the user alone is made with it, so that check-installed.sh
+# verifies the signatures of the installed program and of the uninstaller NSIS wrote.
+richiedi osslsigncode "scripts/install-deps.sh --windows"
+firma=$TEMP_WINE/firma
+scripts/windows/certificato-prova.sh "$firma"
+export PROGRAMMATORE_FIRMA_PFX=$firma/firma.pfx PROGRAMMATORE_FIRMA_PASSWORD=prova
+(cd "$build" && cpack -G NSIS -C Release -B "$firma/pacchetto" > "$firma/cpack.log" 2>&1) ||
+  { tail -30 "$firma/cpack.log" >&2; fallito "the signed installer could not be built"; }
+spedito=$installatore
+installatore=$(ls "$firma/pacchetto"/programmatore-59347-*-win64.exe)
+scripts/windows/firma.sh "$installatore" 2> /dev/null || fallito "firma.sh failed on the installer"
+unset PROGRAMMATORE_FIRMA_PFX PROGRAMMATORE_FIRMA_PASSWORD
+osslsigncode verify -CAfile "$firma/ca.crt" -in "$installatore" > "$firma/verifica.log" 2>&1 ||
+  { cat "$firma/verifica.log" >&2; fallito "the signed installer's signature does not verify"; }
 # For the user alone: in the user's own programs folder, the registry of the user.
 locale=$(wine cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')
-installa_e_disinstalla HKCU "$locale\Programs\Programmatore 59347" /CurrentUser
-echo "check-installer: $(basename "$installatore") installs for all users and for the user alone, runs and uninstalls cleanly under wine"
+CA_FIRMA=$firma/ca.crt installa_e_disinstalla HKCU "$locale\Programs\Programmatore 59347" /CurrentUser
+echo "check-installer: $(basename "$spedito") installs for all users and, signed, for the user alone, runs and uninstalls cleanly under wine; the program, the installer and the uninstaller it writes carry the signature"

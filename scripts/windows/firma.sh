@@ -6,13 +6,15 @@
 #                                 never on a command line)
 #   PROGRAMMATORE_FIRMA_TIMESTAMP a time-stamping server's URL (the signature then outlives the
 #                                 certificate), if any
+# PROGRAMMATORE_FIRMA_NOME names the file in the lines it prints (NSIS hands the uninstaller
+# over under a temporary name).
 # Without a certificate it says so and leaves the files unsigned; a certificate that fails to
 # sign fails the build.
 set -euo pipefail
 source "$(dirname "$0")/comune.sh"
 if [ -z "${PROGRAMMATORE_FIRMA_PFX:-}" ]; then
   for f in "$@"; do
-    echo "firma: no certificate given (PROGRAMMATORE_FIRMA_PFX): $(basename "$f") left unsigned" >&2
+    echo "firma: no certificate given (PROGRAMMATORE_FIRMA_PFX): ${PROGRAMMATORE_FIRMA_NOME:-$(basename "$f")} left unsigned" >&2
   done
   exit 0
 fi
@@ -30,5 +32,5 @@ for f in "$@"; do
   osslsigncode sign "${opzioni[@]}" -in "$f" -out "$temporanea/firmato" > "$temporanea/log" 2>&1 ||
     { cat "$temporanea/log" >&2; echo "firma: $f could not be signed" >&2; exit 1; }
   cat "$temporanea/firmato" > "$f"
-  echo "firma: $(basename "$f") signed" >&2
+  echo "firma: ${PROGRAMMATORE_FIRMA_NOME:-$(basename "$f")} signed" >&2
 done
