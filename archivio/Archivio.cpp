@@ -868,10 +868,22 @@ QList<QUuid> Archivio::risolviRegistrazione(const QString& chiave) const {
 }
 
 QList<Impianto> Archivio::adatti(const QString& codice, const QString& nome) const {
-    QList<Impianto> r = conCodice(codice);
+    QList<Impianto> r;
     const QString cercato = perRicerca(nome.trimmed());
-    r.removeIf(
-        [&cercato](const Impianto& i) { return perRicerca(i.cliente.nome.trimmed()) != cercato; });
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    // The searchable text holds the name, so only the installations of that code that may bear
+    // it are read whole: many units left with the same code (the factory's) would otherwise
+    // make an import read every one of them for each file.
+    q.prepare(QStringLiteral("SELECT %1 FROM impianti WHERE codice = ? AND instr(ricerca, ?) > 0 "
+                             "AND %2 ORDER BY attivita DESC, id")
+                  .arg(colonneImpianto(), QLatin1String(kNonUnito)));
+    q.addBindValue(comeSalvato(codice));
+    q.addBindValue(cercato);
+    if (letto(q))
+        while (q.next())
+            if (Impianto i = impiantoDa(q); perRicerca(i.cliente.nome.trimmed()) == cercato)
+                r.append(i);
     return r;
 }
 
