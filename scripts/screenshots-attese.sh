@@ -8,6 +8,10 @@ for piccolo in Piccolo Piccolo150; do
   attese+=("${piccolo}_ripristinata" "${piccolo}_Impianti" "${piccolo}_Scheda")
 done
 for largo in Largo125 Largo150; do attese+=("${largo}_Impianti" "${largo}_Scheda"); done
+# The Windows installer's pages, in their order (scripts/windows/screenshots.sh only).
+attese_installatore=(Installatore_benvenuto Installatore_licenza Installatore_avvisi
+  Installatore_utenti Installatore_collegamenti Installatore_cartella Installatore_menu
+  Installatore_installazione Installatore_fine)
 
 # controlla_attese FOLDER: tells each picture missing from FOLDER; false when one is.
 controlla_attese() {

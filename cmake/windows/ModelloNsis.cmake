@@ -7,6 +7,7 @@
 # - a page with the third-party notices after the licence;
 # - the options page with only the desktop shortcut, in Italian;
 # - "Avvia Programmatore 59347" on the last page;
+# - "Dettagli" on the installation page's button, whose Italian "Visualizza dettagli" does not fit;
 # - the uninstaller signed as NSIS makes it, when the build signs (CPack sets the command);
 # - the program's name in the line at the foot of every page (CPack's own option for it asks
 #   NSIS for a trimming that Debian's NSIS makes only on Windows).
@@ -54,6 +55,7 @@ sostituisci("  RequestExecutionLevel admin" "\
   !define MULTIUSER_INSTALLMODEPAGE_TEXT_CURRENTUSER \"Solo per me\"
   !include MultiUser.nsh
   !include FileFunc.nsh
+  DetailsButtonText \"Dettagli\"
   @CPACK_PROGRAMMATORE_FIRMA_DISINSTALLATORE@")
 # MultiUser's command line brings StrFunc's StrStr; the template's own takes another name.
 sostituisci("Call StrStr" "Call CPackStrStr")

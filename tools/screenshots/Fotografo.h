@@ -20,6 +20,9 @@ public:
     // The whole screen that `finestra` stands on, frame and desktop around it included.
     void fotografaSchermo(QWidget& finestra, const QString& nome);
 
+    // Saves `immagine`, a picture taken elsewhere, as <nome>.png, checked as the others are.
+    void salva(const QImage& immagine, const QString& nome);
+
     // Records a fault seen in picture `nome`.
     void errore(const QString& nome, const QString& cosa);
 
@@ -27,9 +30,6 @@ public:
     const QStringList& errori() const { return errori_; }
 
 private:
-    // Saves the picture and checks it is not blank.
-    void salva(const QImage& immagine, const QString& nome);
-
     QString cartella_;
     QStringList errori_;
 };
