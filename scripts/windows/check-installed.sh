@@ -112,11 +112,16 @@ esito=$(sincronizza "$uscita/portatile-b" verify-full "$server/ca.crt") ||
   fallito "a server certificate of another CA was taken: $esito"
 tests/support/server-postgres-tcp.sh ferma "$server"
 
-# The window, offscreen, with the file: it must come up without the note that Qt's Italian
-# catalogue is missing, and still be running when it is closed from outside.
-WINEQT_QPA_PLATFORM=offscreen timeout 20 wine "$programma" "$(winepath -w "$dati")" \
-  > "$uscita/finestra.out" 2> "$uscita/finestra.err" && stato=0 || stato=$?
-[ "$stato" -eq 124 ] || { cat "$uscita/finestra.err" >&2; fallito "the window ended with $stato"; }
+# The window, offscreen, with the file, as a test start (PROGRAMMATORE_AVVIO_DI_PROVA, see
+# check-finestra-archivio.sh): it must come up without the note that Qt's Italian catalogue is
+# missing, open "Impianti..." over the archive it makes, and close with status 0.
+PROGRAMMATORE_AVVIO_DI_PROVA=1 WINEQT_QPA_PLATFORM=offscreen timeout 300 \
+  wine "$programma" "$(winepath -w "$dati")" > "$uscita/finestra.out" 2> "$uscita/finestra.err" &&
+  stato=0 || stato=$?
+[ "$stato" -eq 0 ] || { cat "$uscita/finestra.err" >&2; fallito "the window ended with $stato"; }
+tr -d '\r' < "$uscita/finestra.err" |
+  grep -qxE "Avvio di prova: finestra aperta, 0 impianti trovati, 0 registrazioni del primo, controllo dell'archivio (superato|non dovuto)" ||
+  { cat "$uscita/finestra.err" >&2; fallito "the window did not come up and close as a test start"; }
 ! grep -q "Traduzioni italiane di Qt non trovate" "$uscita/finestra.err" ||
   fallito "the window found no Italian catalogue of Qt"
 echo "check-installed: $cartella runs under wine without Qt on the PATH"
