@@ -20,10 +20,10 @@ inline constexpr int kAttesaBloccoMs = 8000;
 // The options of a connection to an archive's file.
 QString opzioniConnessione(bool solaLettura);
 
-// Loads SQLite's Qt driver on the calling thread. The window calls it on its own thread before
-// any other thread opens an archive: on Windows (MinGW), the driver's library loaded first by a
-// worker thread left the C++ run-time's end of the process waiting forever, once in a few
-// starts, after the window had closed.
+// Loads SQLite's Qt driver on the calling thread. The window and its background sync call it
+// on the window's thread before any other thread opens an archive: on Windows (MinGW), the
+// driver's library loaded first by a worker thread left the C++ run-time's end of the process
+// waiting forever, once in a few starts, after the window had closed.
 void caricaDriver();
 
 // Runs `corpo` in a write transaction on `db`: BEGIN IMMEDIATE, corpo, COMMIT. When the

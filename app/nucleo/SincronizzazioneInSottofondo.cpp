@@ -2,6 +2,7 @@
 
 #include "Archivio.h"
 #include "AvvisoScrittura.h"
+#include "Transazione.h"
 
 namespace app {
 
@@ -29,6 +30,8 @@ private:
 
 SincronizzazioneInSottofondo::SincronizzazioneInSottofondo(QObject* genitore)
     : QObject(genitore), lavoro_(new Lavoro) {
+    // Before the sync's thread opens the archive (see caricaDriver()).
+    archivio::caricaDriver();
     filo_.setObjectName(QStringLiteral("sincronizzazione"));
     lavoro_->moveToThread(&filo_);
     periodica_.setInterval(kPeriodoMs);
